@@ -1,0 +1,23 @@
+// What every window is given: the shared state and the program's services.
+#pragma once
+
+#include "link/link_view.h"
+#include "link/platform.h"
+#include "shared/message_boxes.h"
+#include "shared/program_state.h"
+
+class QWidget;
+class QMdiArea;
+
+namespace torven {
+
+struct AppContext {
+  ProgramState& state;
+  Platform& platform;
+  MessageBoxes& boxes;
+  StatusPanels& panels;       // the main window's status bar
+  QWidget* main_window = nullptr;  // MDImain: editors size and centre themselves on it
+  QMdiArea* mdi = nullptr;         // where child windows live
+};
+
+}  // namespace torven
