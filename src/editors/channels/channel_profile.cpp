@@ -1,0 +1,134 @@
+#include "editors/channels/channel_profile.h"
+
+#include <cmath>
+
+#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_texts.h"
+
+namespace torven {
+
+int chann_block_pairs(int channels) {
+  return static_cast<int>(std::floor(channels / 4.0 + 0.9)) + 1;
+}
+
+namespace {
+
+// The grid row of an echoed address's first line: 16 * high + low / 16 + 1, rounded
+// half to even as the integer assignment it stands for.
+long first_row(int high, int low) {
+  return std::lrint(16.0 * high + low / 16.0 + 1.0);
+}
+
+bool placeable(const ChannelRows& rows, long row, int channels) {
+  return row >= 1 && row <= channels && row < rows.Rows();
+}
+
+uint8_t byte_of(int16_t v) {
+  return static_cast<uint8_t>(v & 0xFF);
+}
+
+}  // namespace
+
+void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int channels,
+                      uint8_t hi_base, uint8_t lo_base, const ToneLabels& tones) {
+  for (int k = 1; k <= blocks && k < static_cast<int>(rx.size()); ++k) {
+    const auto& reply = rx[static_cast<std::size_t>(k)];
+    const long c = first_row(reply[2] - hi_base, reply[3] - lo_base);
+    for (int j = 0; j < 4; ++j) {
+      if (!placeable(rows, c + j, channels)) continue;
+      Chann_Rec rec;
+      for (int b = 0; b < 16; ++b)
+        rec[b] = byte_of(reply[static_cast<std::size_t>(5 + 16 * j + b)]);
+      ChannRow row = rows.row(static_cast<int>(c + j));
+      Show_Chann_Rec(row, rec, tones);
+      rows.set_row(static_cast<int>(c + j), row);
+    }
+  }
+}
+
+void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels) {
+  for (int i = 2; i <= blocks + 1 && i < static_cast<int>(rx2.size()); ++i) {
+    const auto& reply = rx2[static_cast<std::size_t>(i)];
+    const int a = reply[2] - 0x10;
+    if (a < 0 || a > 31) return;
+    const long c = first_row(a, reply[3]);
+    for (int j = 0; j < 4; ++j) {
+      if (!placeable(rows, c + j, channels)) continue;
+      uint8_t name[6];
+      for (int b = 0; b < 6; ++b)
+        name[b] = byte_of(reply[static_cast<std::size_t>(5 + 16 * j + b)]);
+      ChannRow row = rows.row(static_cast<int>(c + j));
+      row[chann_col::kName] = Show_Chann_Name(name);
+      rows.set_row(static_cast<int>(c + j), row);
+    }
+  }
+}
+
+ChannelExchange::ChannelExchange(ProgramState& state, ChannelRows& rows)
+    : state_(state), rows_(rows), count_(state.Chann_Total), mem_(201) {
+  for (auto& line : mem_) line.fill(0);
+}
+
+void ChannelExchange::set_label(std::string text) {
+  label_ = std::move(text);
+  if (on_label) on_label(label_);
+}
+
+Line ChannelExchange::encode_record(int row) {
+  ChannLine line;
+  line.fill(255);
+  if (rows_.has_row(row)) line = Row_To_Image(rows_.row(row), ToneLabels(state_.Tone_Name));
+  if (row >= 0 && row < static_cast<int>(mem_.size())) mem_[static_cast<std::size_t>(row)] = line;
+  Line out;
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = line[i];
+  set_label(label_values(out.data()));
+  return out;
+}
+
+Line ChannelExchange::encode_name(int row) {
+  Line out;
+  out.fill(255);
+  if (rows_.has_row(row)) out = Get_Chann_Name(rows_.row(row)[chann_col::kName]);
+  if (row >= 0 && row < static_cast<int>(mem_.size())) {
+    auto& line = mem_[static_cast<std::size_t>(row)];
+    for (std::size_t i = 0; i < out.size(); ++i) line[i] = out[i];
+  }
+  set_label(label_values(out.data()));
+  return out;
+}
+
+void ChannelExchange::decode(const RxTable& rx, const RxTable& rx2) {
+  const int blocks = chann_block_pairs(count_);
+  Show_Read_Blocks(rows_, rx, blocks, count_, state_.Addr_Hi_Base, state_.Addr_Lo_Base,
+                   ToneLabels(state_.Tone_Name));
+  Show_Read_Name(rows_, rx2, blocks, count_);
+}
+
+LinkProfile ChannelExchange::profile(std::function<const RxTable&()> rx,
+                                     std::function<const RxTable&()> rx2) {
+  LinkProfile p;
+  p.pace = Pace::Frame_Pace;
+  p.retry_pause_ms = 3000;
+  p.read_base = 0;
+  p.write_base = 0;
+  p.read_blocks = [this] { return chann_block_pairs(count_); };
+  p.write_last = [this] { return count_; };
+  p.write_end = WriteEnd::LastIndex;
+  p.data_phase = DataPhase::ChannelPairs;
+  p.encode_record = [this](int row) { return encode_record(row); };
+  p.encode_name = [this](int row) { return encode_name(row); };
+  p.decode = [this, rx = std::move(rx), rx2 = std::move(rx2)] { decode(rx(), rx2()); };
+  p.click_pre_step = [this] { state_.Second_Pass = 0; };
+  p.read_progress = chann_texts::kReadProgress;
+  p.write_progress = chann_texts::kWriteProgress;
+  p.read_done_box = chann_texts::kReadDone;
+  p.read_done_label = chann_texts::kReadDoneLabel;
+  p.read_done_order = Order::BoxThenLabel;
+  p.write_done_box = chann_texts::kWriteDone;
+  p.write_done_label = chann_texts::kWriteDoneLabel;
+  p.write_done_order = Order::BoxThenLabel;
+  p.port_message = PortMessage::B;
+  return p;
+}
+
+}  // namespace torven

@@ -1,0 +1,108 @@
+// The 16-byte channel record and its codings, and the conversions between a record and
+// one row of the channel grid, held as plain texts (the window copies rows in and out).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace torven {
+
+inline constexpr int kChannCols = 17;  // column 0 the channel number, 1..16 the fields
+using ChannRow = std::array<std::string, kChannCols>;
+
+using Chann_Rec = std::array<uint8_t, 16>;
+// A staged line: the record (0..15) and the six file name codes (16..21).
+using ChannLine = std::array<uint8_t, 22>;
+
+namespace chann_col {
+inline constexpr int kRx = 1, kTx = 2, kRxTone = 3, kTxTone = 4, kPower = 5, kWidth = 6, kPttId = 7,
+                     kOptSig = 8, kSquelch = 9, kBusyLock = 10, kCompander = 11, kEmphasis = 12,
+                     kScanAdd = 13, kScrambler = 14, kSigCode = 15, kName = 16;
+}
+
+// The cell words; the same in both languages.
+namespace chann_text {
+inline constexpr const char* kOff = "Вык";
+inline constexpr const char* kOn = "Вк";
+inline constexpr std::array<const char*, 2> kPower{"Низ", "Выс"};
+inline constexpr std::array<const char*, 2> kWidth{"Шир.", "Узкий"};
+inline constexpr std::array<const char*, 4> kPttId{"Вык", "BOT", "EOT", "Оба"};
+// OptSig_Kind 0..5 ("2 Тон" with a Cyrillic Т, "5 Tон" with a Latin T).
+inline constexpr std::array<const char*, 6> kOptSig{"ZKPN",  "DTMF",     "2 Тон",
+                                                    "5 Tон", "ZKR 1200", "ZKR 2400"};
+inline constexpr std::array<const char*, 3> kSquelch{"QT", "И", "OR"};
+}  // namespace chann_text
+
+// Leading and trailing blanks removed.
+std::string_view trim_blanks(std::string_view s);
+
+// The Tone_Name labels, with their trimmed forms for the encoder's look-up.
+class ToneLabels {
+ public:
+  explicit ToneLabels(const std::array<std::string, 261>& names);
+  static constexpr int kRows = 261;
+  const std::string& label(int row) const { return names_[static_cast<std::size_t>(row)]; }
+  // The first row whose trimmed label equals `trimmed`, or -1.
+  int find(std::string_view trimmed) const;
+
+ private:
+  const std::array<std::string, 261>& names_;
+  std::vector<std::string_view> trimmed_;
+};
+
+// Frequency text of a Bcd_Freq (least significant byte first).
+std::string Cov_Freq(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
+// Bcd_Freq of a frequency text (DDD.DDDDD or DD.DDDDD), least significant byte first.
+std::array<uint8_t, 4> Bcd_Freq(std::string_view text);
+
+// The cell a CtDcs_Code shows; false when the code names no Tone_Name row (the cell is
+// then left as it was).
+bool CtDcs_Text(uint8_t first, uint8_t second, const ToneLabels& tones, std::string& cell);
+// The CtDcs_Code of a tone cell's text.
+std::array<uint8_t, 2> CtDcs_Code(std::string_view cell, const ToneLabels& tones);
+
+// Columns 3..16 emptied.
+void Clear_Row(ChannRow& row);
+// Shows a record in a row; cell 16 (the name) is not touched.
+void Show_Chann_Rec(ChannRow& row, const Chann_Rec& rec, const ToneLabels& tones);
+// Encodes a row: the record and its six file name codes.
+ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones);
+// Label_chann's text for 16 values: each in decimal with one blank in front.
+std::string label_values(const uint8_t* values, std::size_t count = 16);
+
+}  // namespace torven
+
+namespace torven {
+
+// Grid rows as the channel code sees them: row 0 the header, rows 1.. the channels.
+class ChannelRows {
+ public:
+  virtual ~ChannelRows() = default;
+  virtual int Rows() const = 0;  // the header row included
+  virtual ChannRow row(int r) const = 0;
+  virtual void set_row(int r, const ChannRow& cells) = 0;
+  bool has_row(int r) const { return r >= 1 && r < Rows(); }
+};
+
+// Rows held in memory: the headless model of the grid (tests, benchmarks, file decoding).
+class ChannelTable final : public ChannelRows {
+ public:
+  explicit ChannelTable(int rows = 1) : rows_(static_cast<std::size_t>(rows)) {}
+  int Rows() const override { return static_cast<int>(rows_.size()); }
+  ChannRow row(int r) const override { return rows_.at(static_cast<std::size_t>(r)); }
+  void set_row(int r, const ChannRow& cells) override {
+    rows_.at(static_cast<std::size_t>(r)) = cells;
+  }
+  void set_rows(int rows) { rows_.resize(static_cast<std::size_t>(rows)); }
+  std::string& cell(int r, int c) {
+    return rows_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));
+  }
+
+ private:
+  std::vector<ChannRow> rows_;
+};
+
+}  // namespace torven

@@ -1,0 +1,80 @@
+// The grid every editor uses, over QTableWidget: a fixed header row 0 and fixed column 0,
+// a current cell (Row, Col) that only changes through set_current, and LeaveCell raised
+// before every change of it, by the user or the program, while the old cell is current.
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+#include <vector>
+
+namespace torven {
+
+class FlexGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit FlexGrid(QWidget* parent = nullptr);
+
+  // Rows and columns, the fixed row 0 and column 0 included.
+  int Rows() const { return rowCount() + 1; }
+  int Cols() const { return columnCount() + 1; }
+  // Fewer rows than the current row needs moves the current cell first (LeaveCell).
+  void setRows(int rows);
+  void setCols(int cols);
+
+  int Row() const { return row_; }
+  int Col() const { return col_; }
+  void setRow(int row) { set_current(row, col_); }
+  void setCol(int col) { set_current(row_, col); }
+  // Raises LeaveCell (unless the cell stays the same), then makes (row, col) current.
+  void set_current(int row, int col);
+
+  QString TextMatrix(int row, int col) const;
+  void setTextMatrix(int row, int col, const QString& text);
+
+  // "^a|b|^c": header texts of columns 0.. ("^" centres the column).
+  void setFormatString(const QString& format);
+  // Column width in twips (15 per pixel at 96 dpi, scaled by the logical dpi).
+  void setColWidth(int col, int twips);
+  int ColWidth(int col) const;
+
+  // The row and column under the mouse (-1 outside the cells).
+  int MouseRow() const { return mouse_row_; }
+  int MouseCol() const { return mouse_col_; }
+  // A cell's rectangle in the grid's own coordinates (empty when not shown).
+  QRect cell_rect(int row, int col) const;
+
+  static int twips_to_pixels(int twips, const QWidget* w);
+
+ signals:
+  void LeaveCell();
+  void Click();
+  void DblClick();
+  void Scroll();
+  void LostFocus();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyboardSearch(const QString&) override {}
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void show_current();
+  void track_mouse(const QPoint& pos);
+  QTableWidgetItem* item_at(int row, int col);
+
+  int row_ = 1;
+  int col_ = 1;
+  int mouse_row_ = -1;
+  int mouse_col_ = -1;
+  bool pressed_on_cell_ = false;
+  QString corner_text_;
+  std::vector<Qt::Alignment> align_;
+};
+
+}  // namespace torven
