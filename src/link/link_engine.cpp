@@ -258,6 +258,7 @@ void LinkEngine::Timer1_Timer() {
       Tx_Done = -1;
     } else if (profile_.pace == Pace::Byte_Pace) {
       timer1_.start(kBytePaceMs);
+      if (Tx_Pos == Tx_Len - 1) empty_input();  // nothing before it can be its reply
       send_byte(Tx_Frame[static_cast<std::size_t>(Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);
       Tx_Pos += 1;
@@ -271,6 +272,7 @@ void LinkEngine::Timer1_Timer() {
       for (int i = 0; i < Tx_Len; ++i) {
         frame[static_cast<std::size_t>(i)] = static_cast<uint8_t>(Tx_Frame[i] & 0xFF);
       }
+      empty_input();  // late surplus of the last reply must not join the next one
       if (port_.is_open()) {
         port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(Tx_Len)));
       }
