@@ -43,7 +43,10 @@ class LinkEngine {
 
   // The read and write buttons of every editor: the busy box when busy; else (write:
   // `encoded` becomes the lines every attempt sends) Retry_Left 3, start, and when the
-  // port opened the click pre-step, progress 0 and the start label. False when refused.
+  // port opened the click pre-step, progress 0 and the start label. False when refused:
+  // busy, the port did not open, or fewer lines than the profile's end test sends (the
+  // write never sends a line the window did not stage; ChannelPairs with both per-frame
+  // hooks needs none, the hooks fill rows 1..Wr_Last).
   bool read_button();
   bool write_button(const Lines& encoded);
   bool busy() const { return Wr_Busy != 0 || Rd_Busy != 0; }

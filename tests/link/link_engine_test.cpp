@@ -351,6 +351,37 @@ TEST_F(LinkEngineTest, RejectedIdentificationIsDroppedAndTheAttemptRetries) {
   }
 }
 
+TEST_F(LinkEngineTest, RestartDuringThePauseRunsAtOnceAndThePendingPauseStillEnds) {
+  Window& w = window(main_window_profile([] {}));
+  ScriptedRadio& r = radio(w);
+  r.silent = true;
+  w.engine.Restart_Link();
+  clock.advance_ms(2000);  // in the pause that ends at 2585
+  ASSERT_FALSE(w.port.is_open());
+  w.engine.Restart_Link();  // the port dialog's OK
+  ASSERT_TRUE(run_idle(w));
+  const auto hs = r.of(Frame::Handshake);
+  ASSERT_EQ(hs.size(), 5u);  // 1, the restart, then its attempt and two retries left
+  EXPECT_EQ(hs[1].at_ms, 2000 + 85);
+  EXPECT_EQ(hs[2].at_ms, 2585 + 85);
+  EXPECT_EQ(w.view.panels.at(4), "Связь потеряна");
+}
+
+TEST_F(LinkEngineTest, ClosingTheWindowMidExchangeLeavesNothingRunning) {
+  Window& w = window(settings_like());
+  ScriptedRadio& r = radio(w);
+  ASSERT_TRUE(w.engine.read_button());
+  ASSERT_TRUE(clock.run_until([&] { return r.of(Frame::Read).size() == 2; }, 2000));
+  w.engine.shutdown();
+  EXPECT_FALSE(w.port.is_open());
+  EXPECT_FALSE(w.engine.busy());
+  const std::size_t events = w.view.events.size();
+  clock.advance_ms(60000);
+  EXPECT_EQ(w.view.events.size(), events);
+  EXPECT_EQ(r.handshakes, 1);
+  EXPECT_FALSE(ports.registry.held(state.Com_Port));
+}
+
 // ---- reads and writes of the common data phase ----
 
 TEST_F(LinkEngineTest, ReadOfFiveBlocksFillsRowsTwoToSixWithProgressAndLabels) {
