@@ -129,6 +129,10 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
 }
 
 frm_chann::~frm_chann() {
+  // Children outlive the members below: no grid or editor event may reach them.
+  MSF_Chann->disconnect(this);
+  Text_Edit->disconnect(this);
+  Combo_edit->disconnect(this);
   timer4_->on_timeout = nullptr;
   if (!closed_) {
     engine_->shutdown();
