@@ -11,13 +11,16 @@ class QMdiArea;
 
 namespace torven {
 
+class FileDialogs;
+
 struct AppContext {
   ProgramState& state;
   Platform& platform;
   MessageBoxes& boxes;
-  StatusPanels& panels;       // the main window's status bar
-  QWidget* main_window = nullptr;  // MDImain: editors size and centre themselves on it
-  QMdiArea* mdi = nullptr;         // where child windows live
+  StatusPanels& panels;                 // the main window's status bar
+  QWidget* main_window = nullptr;       // MDImain: editors size and centre themselves on it
+  QMdiArea* mdi = nullptr;              // where child windows live
+  FileDialogs* file_dialogs = nullptr;  // the open file-name dialogs; made on first use
 };
 
 }  // namespace torven
