@@ -7,7 +7,8 @@
 //     left it; either way `requester` becomes the editor its accepted name goes to.
 //   close_file_dialog(ctx, FileDialogKind::Form_open_menu);   // closes it when open
 // An accepted name arrives as a file request, served by the editor's FilePoll
-// (dialogs/file_poll.h). The open dialogs are kept in ctx.file_dialogs, made on first use.
+// (dialogs/file_poll.h). The open dialogs are kept in ctx.file_dialogs, made on first use
+// and owned by ctx.main_window (or the application when there is none).
 #pragma once
 
 #include <QObject>

@@ -1,6 +1,8 @@
 // What every window is given: the shared state and the program's services.
 #pragma once
 
+#include <QPointer>
+
 #include "link/link_view.h"
 #include "link/platform.h"
 #include "shared/message_boxes.h"
@@ -17,10 +19,10 @@ struct AppContext {
   ProgramState& state;
   Platform& platform;
   MessageBoxes& boxes;
-  StatusPanels& panels;                 // the main window's status bar
-  QWidget* main_window = nullptr;       // MDImain: editors size and centre themselves on it
-  QMdiArea* mdi = nullptr;              // where child windows live
-  FileDialogs* file_dialogs = nullptr;  // the open file-name dialogs; made on first use
+  StatusPanels& panels;                  // the main window's status bar
+  QWidget* main_window = nullptr;        // MDImain: editors size and centre themselves on it
+  QMdiArea* mdi = nullptr;               // where child windows live
+  QPointer<FileDialogs> file_dialogs{};  // the open file-name dialogs; made on first use
 };
 
 }  // namespace torven

@@ -54,7 +54,7 @@ class TestFileDialogs : public QObject {
   void cleanupTestCase() { QDir::setCurrent(saved_cwd); }
   void init() { t = std::make_unique<test::DialogTestContext>(); }
   void cleanup() {
-    delete t->ctx.file_dialogs;  // closes what a test left open
+    delete t->ctx.file_dialogs.data();  // closes what a test left open
     t.reset();
   }
 
@@ -175,6 +175,21 @@ class TestFileDialogs : public QObject {
     type_name(d, "s.menu");
     click(d, "Command_enter");
     QCOMPARE(t->state.files.flag(RequestFlag::Save_Menu_Ok), int16_t{0});
+  }
+
+  void theMainWindowTakesItsDialogsWithIt() {
+    auto main = std::make_unique<QWidget>();
+    t->ctx.main_window = main.get();
+    QPointer<Form_file_name> d =
+        show_file_dialog(t->ctx, FileDialogKind::Form_open_adj, t->state.files.new_editor_id());
+    QCOMPARE(d->parentWidget(), main.get());
+    QVERIFY(d->isWindow());
+    main.reset();
+    t->ctx.main_window = nullptr;
+    QVERIFY(d.isNull());
+    QVERIFY(!t->ctx.file_dialogs);
+    close_file_dialog(t->ctx, FileDialogKind::Form_open_adj);  // an editor closing late
+    QVERIFY(!find_file_dialog(t->ctx, FileDialogKind::Form_open_adj));
   }
 };
 
