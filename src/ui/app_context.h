@@ -19,10 +19,11 @@ struct AppContext {
   ProgramState& state;
   Platform& platform;
   MessageBoxes& boxes;
-  StatusPanels& panels;                  // the main window's status bar
-  QWidget* main_window = nullptr;        // MDImain: editors size and centre themselves on it
-  QMdiArea* mdi = nullptr;               // where child windows live
-  QPointer<FileDialogs> file_dialogs{};  // the open file-name dialogs; made on first use
+  StatusPanels& panels;       // the main window's status bar
+  QWidget* main_window = nullptr;  // MDImain: editors size and centre themselves on it
+  QMdiArea* mdi = nullptr;         // where child windows live
+  // The open file-name dialogs (Form_file_name.h); made on first use.
+  QPointer<FileDialogs> file_dialogs{};
 };
 
 }  // namespace torven
