@@ -358,7 +358,7 @@ class Server {
     }
     if (last_in_ns_ >= 0 && in_.empty() && now - last_in_ns_ >= kIdleNs) {
       radio_.reset_frame();
-      if (out_.empty()) save_if_dirty();  // the write exchange is over
+      save_if_dirty();  // the write exchange is over
       last_in_ns_ = -1;
     }
     send_due(now);
