@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -30,6 +31,8 @@ using torven::RadioSim;
 constexpr int64_t kByteTimeNs = 1'041'667;  // 10 bits at 9600 baud
 constexpr int64_t kIdleNs = int64_t{RadioSim::kIdleResetMs} * 1'000'000;
 constexpr int64_t kReplugNs = 1'000'000'000;  // a disconnected cable comes back after 1 s
+constexpr int64_t kDrainLimitNs = 1'000'000'000;
+constexpr int64_t kDrainPollNs = 5'000'000;
 
 volatile sig_atomic_t g_stop = 0;
 void on_signal(int) {
@@ -362,7 +365,13 @@ class Server {
       last_in_ns_ = -1;
     }
     send_due(now);
-    if (hang_up_pending_ && out_.empty()) hang_up(now);
+    if (hang_up_pending_ && out_.empty()) {
+      // Hanging up discards what the client has not read yet: let it take the reply.
+      if (hang_up_by_ns_ < 0) hang_up_by_ns_ = now + kDrainLimitNs;
+      int waiting = 0;
+      if (ioctl(pty_.slave, FIONREAD, &waiting) != 0 || waiting == 0 || now >= hang_up_by_ns_)
+        hang_up(now);
+    }
   }
 
   void take(const InByte& in) {
@@ -410,6 +419,7 @@ class Server {
 
   void hang_up(int64_t now) {
     hang_up_pending_ = false;
+    hang_up_by_ns_ = -1;
     if (opt_.log) std::fprintf(stderr, "radio-sim: line dead, hanging up\n");
     remove_link();
     pty_.close();
@@ -438,6 +448,7 @@ class Server {
     if (!out_.empty() && !write_blocked_) consider(out_.front().arrival_ns);
     if (last_in_ns_ >= 0) consider(last_in_ns_ + kIdleNs);
     consider(replug_at_ns_);
+    if (hang_up_pending_ && out_.empty()) consider(now_ns() + kDrainPollNs);
     return d;
   }
 
@@ -452,6 +463,7 @@ class Server {
   int64_t replug_at_ns_ = -1;
   bool write_blocked_ = false;
   bool hang_up_pending_ = false;
+  int64_t hang_up_by_ns_ = -1;
 };
 
 }  // namespace
