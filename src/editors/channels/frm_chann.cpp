@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <algorithm>
 
+#include "dialogs/Form_file_name.h"
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
@@ -67,7 +68,7 @@ class frm_chann::View final : public LinkView {
 };
 
 frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), editor_id_(ctx.state.files.new_editor_id()) {
+    : QWidget(parent), ctx_(ctx), poll_(ctx.state.files, RequestGroup::Chann) {
   setObjectName("frm_chann");
   setAttribute(Qt::WA_DeleteOnClose);
 
@@ -134,10 +135,7 @@ frm_chann::~frm_chann() {
   Text_Edit->disconnect(this);
   Combo_edit->disconnect(this);
   timer4_->on_timeout = nullptr;
-  if (!closed_) {
-    engine_->shutdown();
-    ctx_.state.files.drop(editor_id_);
-  }
+  if (!closed_) engine_->shutdown();
 }
 
 void frm_chann::place_controls() {
@@ -277,7 +275,7 @@ void frm_chann::Command_save_Click() {
     box(chann_texts::kBusy);
     return;
   }
-  ctx_.state.files.File_Name.clear();
+  show_file_dialog(ctx_, FileDialogKind::Form_save_chann, poll_.id());
 }
 
 void frm_chann::Command_open_Click() {
@@ -285,6 +283,7 @@ void frm_chann::Command_open_Click() {
     box(chann_texts::kBusy);
     return;
   }
+  show_file_dialog(ctx_, FileDialogKind::Form_open_chann, poll_.id());
 }
 
 void frm_chann::Command_close_Click() {
@@ -298,21 +297,24 @@ void frm_chann::Command_close_Click() {
   } else {
     close();
   }
+  close_file_dialog(ctx_, FileDialogKind::Form_open_chann);
+  close_file_dialog(ctx_, FileDialogKind::Form_save_chann);
 }
 
 void frm_chann::closeEvent(QCloseEvent* event) {
   if (engine_->busy()) box(chann_texts::kBusyCloseFrame);  // a warning: the window closes
   engine_->shutdown();
   timer4_->stop();
-  ctx_.state.files.drop(editor_id_);
+  poll_.close();
   closed_ = true;
   event->accept();
 }
 
 void frm_chann::Timer4_Timer() {
-  if (engine_->busy()) return;  // a request waits until this window's exchange ends
-  if (ctx_.state.files.take(RequestFlag::Open_Chann_Ok, editor_id_)) Open_File();
-  if (ctx_.state.files.take(RequestFlag::Save_Chann_Ok, editor_id_)) Save_File();
+  // A request that arrives during this window's exchange waits until it ends.
+  poll_.tick(
+      engine_->busy(), [this](const std::string&) { Open_File(); },
+      [this](const std::string&) { Save_File(); });
 }
 
 void frm_chann::Save_File() {

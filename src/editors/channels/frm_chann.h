@@ -9,10 +9,10 @@
 #include <QWidget>
 #include <memory>
 
+#include "dialogs/file_poll.h"
 #include "editors/channels/channel_profile.h"
 #include "editors/channels/channel_rules.h"
 #include "link/link_engine.h"
-#include "shared/file_request.h"
 #include "ui/app_context.h"
 #include "ui/cell_editors.h"
 #include "ui/flex_grid.h"
@@ -33,7 +33,7 @@ class frm_chann : public QWidget {
 
   LinkEngine& engine() { return *engine_; }
   ChannelExchange& exchange() { return *exchange_; }
-  EditorId editor_id() const { return editor_id_; }
+  EditorId editor_id() const { return poll_.id(); }
   const EditorState& editor_state() const { return ed_; }
 
   // Controls, named as the window's description names them.
@@ -85,7 +85,7 @@ class frm_chann : public QWidget {
   QStringList pick_list(int col) const;
 
   AppContext& ctx_;
-  EditorId editor_id_;
+  FilePoll poll_;
   std::unique_ptr<GridRows> rows_;
   std::unique_ptr<ChannelExchange> exchange_;
   std::unique_ptr<View> view_;

@@ -1,0 +1,306 @@
+// The channel window driven by its controls' names, on the simulated radio in virtual time.
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "editors/channels/channel_file.h"
+#include "editors/channels/channel_name.h"
+#include "editors/channels/frm_chann.h"
+#include "recording_message_boxes.h"
+#include "recording_view.h"
+#include "shared/tables.h"
+#include "shared/text_file.h"
+#include "sim_platform.h"
+
+using namespace torven;
+
+namespace {
+
+ChannRow radio_row(int r, const ToneLabels& tones) {
+  ChannLine line{0x00, 0x25, 0x51, 0x14, 0x00, 0x00, 0x50, 0x14, 3,   0,   255,
+                 255,  4,    0x11, 0x01, 0x44, 255,  255,  255,  255, 255, 255};
+  line[1] = static_cast<uint8_t>((r / 10 % 10) << 4 | (r % 10));
+  ChannRow row;
+  Image_To_Row(row, line, tones);
+  row[16] = "R" + std::to_string(r);
+  return row;
+}
+
+}  // namespace
+
+class TstFrmChann : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<ProgramState> state;
+  std::unique_ptr<test::SimPlatform> platform;
+  test::RecordingMessageBoxes boxes;
+  test::RecordingView panels;
+  std::unique_ptr<AppContext> ctx;
+  QPointer<frm_chann> w;
+  std::unique_ptr<ToneLabels> tones;
+
+  template <typename T>
+  T* control(const char* name) {
+    T* c = w->findChild<T*>(name);
+    if (c == nullptr) qFatal("no control %s", name);
+    return c;
+  }
+  void click(const char* button) { control<QPushButton>(button)->click(); }
+  QString cell(int r, int c) { return w->MSF_Chann->TextMatrix(r, c); }
+  void click_cell(int r, int c) {
+    FlexGrid* grid = w->MSF_Chann;
+    grid->scrollTo(grid->model()->index(r - 1, c - 1));
+    QCoreApplication::processEvents();
+    const QRect rect = grid->visualRect(grid->model()->index(r - 1, c - 1));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  bool run_exchange() {
+    return platform->clock().run_until([this] { return !w->engine().busy(); }, 600000);
+  }
+  void load_radio(int channels) {
+    auto& image = platform->radio().image();
+    for (int r = 1; r <= channels; ++r) {
+      const ChannRow row = radio_row(r, *tones);
+      const ChannLine line = Row_To_Image(row, *tones);
+      const Chann_Name_Rec name = Get_Chann_Name(row[16]);
+      for (int i = 0; i < 16; ++i) {
+        image[static_cast<std::size_t>(16 * (r - 1) + i)] = line[static_cast<std::size_t>(i)];
+        image[static_cast<std::size_t>(0x1000 + 16 * (r - 1) + i)] =
+            name[static_cast<std::size_t>(i)];
+      }
+    }
+  }
+
+ private slots:
+  void init() {
+    state = std::make_unique<ProgramState>();
+    Init_Tone_Tables(*state);
+    state->Com_Port = 3;
+    state->Band_Low = 136;
+    state->Band_High = 175;
+    tones = std::make_unique<ToneLabels>(state->Tone_Name);
+    platform = std::make_unique<test::SimPlatform>();
+    boxes.boxes.clear();
+    ctx = std::make_unique<AppContext>(AppContext{*state, *platform, boxes, panels});
+    w = new frm_chann(*ctx);
+    w->Form_Load();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+  }
+
+  void cleanup() {
+    delete w.data();
+    ctx.reset();
+    platform.reset();
+  }
+
+  void loadsAnEmptyNumberedGrid() {
+    QCOMPARE(w->MSF_Chann->Rows(), 201);
+    QCOMPARE(cell(1, 0), QString("0"));
+    QCOMPARE(cell(200, 0), QString("199"));
+    QCOMPARE(w->windowTitle(), QString("Информация канала"));
+    QCOMPARE(control<QPushButton>("Command_read")->text(), QString("Чтен"));
+    QCOMPARE(cell(0, 1), QString("RX Частота  "));
+    QVERIFY(!control<QLineEdit>("Text_Edit")->isVisible());
+    QVERIFY(!control<QProgressBar>("ProgressBar1")->isVisible());
+  }
+
+  void readFillsTheGrid() {
+    load_radio(200);
+    click("Command_read");
+    QVERIFY(w->engine().busy());
+    QVERIFY(run_exchange());
+    for (int r = 1; r <= 200; ++r) {
+      const ChannRow expected = radio_row(r, *tones);
+      for (int c = 1; c <= 16; ++c) QCOMPARE(cell(r, c).toStdString(), expected[c]);
+    }
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из транссивера завершено"));
+    QCOMPARE(control<QLabel>("Label_tr_count")->text(), QString(25, ' '));
+    QCOMPARE(control<QProgressBar>("ProgressBar1")->value(), 100);
+  }
+
+  void editingCommitsOnlyTheCellItWasOpenedOn() {
+    click_cell(1, 1);
+    auto* text = control<QLineEdit>("Text_Edit");
+    QVERIFY(text->isVisible());
+    QTest::keyClicks(text, " 145");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(cell(1, 1), QString("145.00000"));
+    QCOMPARE(cell(1, 2), QString("145.00000"));
+    QCOMPARE(cell(1, 4), QString());
+    QCOMPARE(cell(1, 5), QString("Выс"));
+    QVERIFY(text->isVisible());  // now on TX
+    QCOMPARE(w->MSF_Chann->Col(), 2);
+    QTest::keyClick(text, Qt::Key_Return);  // TX kept: on to the RX tone list
+    auto* combo = control<QComboBox>("Combo_edit");
+    QVERIFY(combo->isVisible());
+    QCOMPARE(combo->count(), 261);
+    QCOMPARE(combo->itemText(0), QString("ВЫК"));
+    QCOMPARE(combo->currentText(), QString("Вык"));
+
+    QTest::keyClicks(combo, "x");  // pick-only: typing puts the text back
+    QCOMPARE(combo->currentText(), QString("Вык"));
+    combo->setCurrentIndex(2);
+    const QString picked = combo->currentText();
+    QTest::keyClick(combo, Qt::Key_Return);  // commits, opens column 4
+    QCOMPARE(cell(1, 3), picked);
+    QCOMPARE(w->MSF_Chann->Col(), 4);
+
+    // Moves with the grid's own keys and by the program change nothing.
+    w->MSF_Chann->setFocus();
+    click_cell(1, 7);
+    const ChannRow before = [&] {
+      ChannRow row;
+      for (int c = 1; c <= 16; ++c) row[c] = cell(1, c).toStdString();
+      return row;
+    }();
+    for (const auto key : {Qt::Key_Left, Qt::Key_Left, Qt::Key_Down, Qt::Key_Up, Qt::Key_Right}) {
+      QTest::keyClick(w->MSF_Chann, key);
+    }
+    w->Form_Activate();
+    for (int c = 1; c <= 16; ++c) QCOMPARE(cell(1, c).toStdString(), before[c]);
+    QVERIFY(boxes.boxes.empty());
+  }
+
+  void outOfRangeShowsItsMessage() {
+    click_cell(2, 1);
+    QTest::keyClicks(control<QLineEdit>("Text_Edit"), "500");
+    click_cell(3, 5);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.boxes[0].text, std::string("Частота приёмника за пределами диапаз"));
+    QCOMPARE(boxes.boxes[0].title, std::string("Подтв.операции"));
+    QCOMPARE(cell(2, 1), QString("136.00000"));
+    QCOMPARE(cell(2, 15), QString("1"));
+  }
+
+  void writeSendsTheGrid() {
+    state->Chann_Total = 4;
+    w->Form_Activate();
+    for (int r = 1; r <= 4; ++r) {
+      const ChannRow row = radio_row(r + 10, *tones);
+      for (int c = 1; c <= 16; ++c)
+        w->MSF_Chann->setTextMatrix(r, c, QString::fromStdString(row[c]));
+    }
+    click("Command_Write");
+    QVERIFY(run_exchange());
+    for (int r = 1; r <= 4; ++r) {
+      const ChannRow row = radio_row(r + 10, *tones);
+      const ChannLine line = Row_To_Image(row, *tones);
+      const Chann_Name_Rec name = Get_Chann_Name(row[16]);
+      for (int i = 0; i < 16; ++i) {
+        QCOMPARE(platform->radio().image()[static_cast<std::size_t>(16 * (r - 1) + i)],
+                 line[static_cast<std::size_t>(i)]);
+        QCOMPARE(platform->radio().image()[static_cast<std::size_t>(0x1000 + 16 * (r - 1) + i)],
+                 name[static_cast<std::size_t>(i)]);
+      }
+    }
+    QCOMPARE(boxes.boxes.back().text, std::string("Запись данных в устройство успешна."));
+  }
+
+  void buttonsAreRefusedWhileBusy() {
+    load_radio(200);
+    click("Command_read");
+    platform->clock().advance_ms(400);
+    QVERIFY(w->engine().busy());
+    const std::string busy = std::string(38, ' ') + ".";
+    const struct {
+      const char* button;
+      std::string text;
+    } cases[] = {
+        {"Command_read", busy},
+        {"Command_Write", busy},
+        {"Command_open", busy},
+        {"Command_save", busy},
+        {"Command_clear", "Read-write operating，don't clear operate .,"},
+        {"Command_close", "Read-write operating，don't close the window. ,"},
+    };
+    for (const auto& c : cases) {
+      boxes.boxes.clear();
+      click(c.button);
+      QCOMPARE(boxes.boxes.size(), std::size_t{1});
+      QCOMPARE(boxes.boxes[0].text, c.text);
+      QCOMPARE(boxes.boxes[0].title, std::string("Подтв.операции"));
+    }
+    QVERIFY(!w.isNull());
+    QVERIFY(w->engine().busy());
+    QVERIFY(run_exchange());
+    QCOMPARE(cell(200, 16), QString("R200"));
+  }
+
+  void closingDuringAnExchangeWarnsAndCloses() {
+    click("Command_read");
+    platform->clock().advance_ms(400);
+    boxes.boxes.clear();
+    w->close();
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QCOMPARE(boxes.boxes[0].text, std::string("Read-write operating，don't close the window.,"));
+    QTRY_VERIFY(w.isNull());
+    platform->clock().advance_ms(20000);  // nothing of the window runs on
+  }
+
+  void countChangedDuringAReadResizesAtItsEnd() {
+    load_radio(200);
+    click("Command_read");
+    platform->clock().advance_ms(400);
+    state->Chann_Total = 10;
+    w->Form_Activate();  // the settings window gave the count; this window comes back
+    QCOMPARE(w->MSF_Chann->Rows(), 201);
+    QVERIFY(run_exchange());
+    QCOMPARE(w->MSF_Chann->Rows(), 11);
+    QCOMPARE(cell(10, 16), QString("R10"));
+  }
+
+  void aFileRequestWaitsForTheExchange() {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("a.chann").toStdString();
+    std::vector<ChannLine> lines(3);
+    lines[1] = Row_To_Image(radio_row(77, *tones), *tones);
+    lines[2] = Row_To_Image(radio_row(78, *tones), *tones);
+    std::string error;
+    QVERIFY(write_text_file_atomic(path, chann_file_text(lines, 2), error));
+    load_radio(200);
+    click("Command_read");
+    platform->clock().advance_ms(300);
+    state->files.raise(RequestFlag::Open_Chann_Ok, w->editor_id(), path);
+    platform->clock().advance_ms(1500);
+    QCOMPARE(state->Chann_Total, int16_t{200});
+    QVERIFY(run_exchange());
+    platform->clock().advance_ms(600);
+    QCOMPARE(state->Chann_Total, int16_t{2});
+    QCOMPARE(w->MSF_Chann->Rows(), 3);
+    QCOMPARE(cell(2, 16), QString("R78"));
+    QCOMPARE(boxes.boxes.back().text, std::string("Загрузка параметров канала успешна."));
+  }
+
+  void aBadFileChangesNothing() {
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("bad.chann").toStdString();
+    std::string error;
+    QVERIFY(write_text_file_atomic(path, " 2 \r\n 1  2  3 \r\n", error));
+    w->MSF_Chann->setTextMatrix(5, 1, "145.00000");
+    state->files.raise(RequestFlag::Open_Chann_Ok, w->editor_id(), path);
+    platform->clock().advance_ms(600);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QVERIFY(boxes.boxes[0].text.find("Ошибка файла параметров канала") == 0);
+    QCOMPARE(state->Chann_Total, int16_t{200});
+    QCOMPARE(w->MSF_Chann->Rows(), 201);
+    QCOMPARE(cell(5, 1), QString("145.00000"));
+  }
+
+  void aFailedSaveShowsNoSuccess() {
+    state->files.raise(RequestFlag::Save_Chann_Ok, w->editor_id(), "/nonexistent-dir/x.chann");
+    platform->clock().advance_ms(600);
+    QCOMPARE(boxes.boxes.size(), std::size_t{1});
+    QVERIFY(boxes.boxes[0].text.find("Ошибка сохранения параметров канала") == 0);
+    QCOMPARE(control<QLabel>("Label_tr_count")->text(), QString());
+  }
+};
+
+QTEST_MAIN(TstFrmChann)
+#include "tst_frm_chann.moc"
