@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -144,7 +145,9 @@ class TstFrmChann : public QObject {
     QCOMPARE(combo->itemText(0), QString("ВЫК"));
     QCOMPARE(combo->currentText(), QString("Вык"));
 
+    QSignalSpy typed(combo, SIGNAL(Change()));
     QTest::keyClicks(combo, "x");  // pick-only: typing puts the text back
+    QCOMPARE(typed.count(), 1);
     QCOMPARE(combo->currentText(), QString("Вык"));
     combo->setCurrentIndex(2);
     const QString picked = combo->currentText();
