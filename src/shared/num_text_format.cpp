@@ -44,9 +44,9 @@ std::optional<int16_t> NumberReader::next(int lo, int hi) {
     ++pos_;
     digits = true;
   }
-  if (!digits || (pos_ < text_.size() && !(text_[pos_] == ' ' || text_[pos_] == ',' ||
-                                           text_[pos_] == '\r' || text_[pos_] == '\n' ||
-                                           text_[pos_] == '\t'))) {
+  if (!digits ||
+      (pos_ < text_.size() && !(text_[pos_] == ' ' || text_[pos_] == ',' || text_[pos_] == '\r' ||
+                                text_[pos_] == '\n' || text_[pos_] == '\t'))) {
     error_ = NumberError::NotInteger;
     return std::nullopt;
   }

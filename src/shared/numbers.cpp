@@ -30,7 +30,9 @@ double leading_number(std::string_view text) {
   return std::strtod(num.c_str(), nullptr);
 }
 
-double round_half_even(double value) { return std::nearbyint(value); }
+double round_half_even(double value) {
+  return std::nearbyint(value);
+}
 
 std::string trim(std::string_view text) {
   std::size_t b = 0, e = text.size();
