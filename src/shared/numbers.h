@@ -1,4 +1,5 @@
-// Number helpers: the leading-number value of a typed text, rounding, trimming.
+// Number and text helpers every editor uses: the leading-number value of a typed text,
+// rounding with halves to even, and blank trimming. Locale-free and exception-free.
 #pragma once
 
 #include <string>
@@ -6,12 +7,25 @@
 
 namespace torven {
 
-// The decimal number at the start of `text` (blanks, tabs and line feeds skipped anywhere;
-// sign, point and exponent allowed); 0 when the text does not begin with a number.
+// The decimal number at the start of `text`: blanks, tabs and line feeds are skipped
+// wherever they stand; an optional sign, digits, "." as decimal point and an optional
+// exponent (e/E, optional sign, digits); reading stops at the first character that
+// cannot continue the number. 0 when the text does not begin with a number. The result
+// is always finite: a magnitude beyond the double range gives +-DBL_MAX.
 double leading_number(std::string_view text);
-// Nearest whole number, halves to the even neighbour.
-double round_half_even(double value);
-// `text` without leading and trailing blanks.
+
+// Nearest integer, halves to the even neighbour (400.5 -> 400, 401.5 -> 402).
+// Not finite values come back unchanged.
+double round_half_even(double v);
+
+// `text` without its leading and trailing blanks (the space character only).
 std::string trim(std::string_view text);
+
+// True when nothing but blanks is in `text`.
+bool is_blank(std::string_view text);
+
+// A whole number as the number-to-text conversion writes it: "-" for a negative value,
+// one blank otherwise, then the digits (400 -> " 400", -1 -> "-1").
+std::string signed_text(long long v);
 
 }  // namespace torven

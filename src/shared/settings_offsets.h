@@ -1,4 +1,5 @@
-// Byte offsets of the settings image (distance from 0x3E00), one per setting.
+// Byte offsets of the settings within the settings image. They never change, so they are
+// compile-time constants rather than variables filled at start-up.
 #pragma once
 
 namespace torven {

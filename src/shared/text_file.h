@@ -1,13 +1,25 @@
-// Reading a text file whole, and writing one through a temporary file and a rename.
+// Whole-file reading and writing for the data files. A write never leaves a half-written
+// target: it goes to a temporary file in the same folder that is renamed over the target.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace torven {
 
-std::optional<std::string> read_text_file(const std::string& path, std::string& error);
-bool write_text_file_atomic(const std::string& path, const std::string& content,
-                            std::string& error);
+inline constexpr std::size_t kMaxTextFileSize = 1024 * 1024;
+
+// The whole file, or nullopt with a short reason (Russian when lang_chn is 0, else
+// Chinese) for a missing file, a folder, a file over 1 MiB or a read error.
+std::optional<std::string> read_text_file(const std::string& path, std::string& error,
+                                          int lang_chn = 0);
+
+// Writes `content` to a temporary file beside `path`, flushes it to disk and renames it
+// over `path`. On any failure the temporary file is removed, the target is left as it
+// was, and false comes back with a reason.
+bool write_text_file_atomic(const std::string& path, std::string_view content, std::string& error,
+                            int lang_chn = 0);
 
 }  // namespace torven

@@ -10,7 +10,7 @@ namespace torven {
 
 std::string SettingsFileFailure::text(int lang_chn) const {
   std::string out = box.text.pick(lang_chn);
-  if (error != NumberError::None) out += "\n" + describe(error, lang_chn);
+  if (error.kind != NumberError::Kind::None) out += "\n" + describe(error, lang_chn);
   if (surplus) out += lang_chn != 0 ? "\n文件数据多于 208 个" : "\nВ файле больше 208 значений";
   return out;
 }
@@ -31,33 +31,34 @@ std::optional<FileRows> parse_settings_file(std::string_view text, SettingsFileF
   for (int i = 0; i < kSettingsFileValues; ++i) {
     const auto v = reader.next(0, 255);
     if (!v) {
-      failure = {SettingsTexts::bad_file, reader.error(), false};
+      failure = {SettingsTexts::bad_file, reader.error(), false, {}};
       return std::nullopt;
     }
     rows[i / 16][i % 16] = static_cast<uint8_t>(*v);
   }
   if (!reader.at_end()) {
-    failure = {SettingsTexts::bad_file, NumberError::None, true};
+    failure = {SettingsTexts::bad_file, {}, true, {}};
     return std::nullopt;
   }
   return rows;
 }
 
-std::optional<FileRows> open_settings_file(const std::string& path, SettingsFileFailure& failure) {
+std::optional<FileRows> open_settings_file(const std::string& path, SettingsFileFailure& failure,
+                                           int lang_chn) {
   std::string error;
-  const auto text = read_text_file(path, error);
+  const auto text = read_text_file(path, error, lang_chn);
   if (!text) {
-    failure = {SettingsTexts::open_failed, NumberError::None, false};
+    failure = {SettingsTexts::open_failed, {}, false, error};
     return std::nullopt;
   }
   return parse_settings_file(*text, failure);
 }
 
-bool save_settings_file(const std::string& path, const FileRows& rows,
-                        SettingsFileFailure& failure) {
+bool save_settings_file(const std::string& path, const FileRows& rows, SettingsFileFailure& failure,
+                        int lang_chn) {
   std::string error;
-  if (write_text_file_atomic(path, format_settings_file(rows), error)) return true;
-  failure = {SettingsTexts::save_failed, NumberError::None, false};
+  if (write_text_file_atomic(path, format_settings_file(rows), error, lang_chn)) return true;
+  failure = {SettingsTexts::save_failed, {}, false, error};
   return false;
 }
 

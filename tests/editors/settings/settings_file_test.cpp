@@ -6,7 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-
 namespace torven {
 namespace {
 
@@ -66,26 +65,26 @@ TEST_F(SettingsFileTest, RefusesAnythingButExactly208Bytes) {
   struct Case {
     const char* what;
     std::string text;
-    NumberError error;
+    NumberError::Kind error;
     bool surplus;
   };
   const Case cases[] = {
-      {"empty", "", NumberError::Missing, false},
-      {"207 values", numbers_text(207, " "), NumberError::Missing, false},
-      {"209 values", numbers_text(209, " "), NumberError::None, true},
-      {"a value of 256", "256 " + numbers_text(207, " "), NumberError::OutOfRange, false},
-      {"a negative value", "-1 " + numbers_text(207, " "), NumberError::OutOfRange, false},
-      {"a fraction", "1.5 " + numbers_text(207, " "), NumberError::NotInteger, false},
-      {"letters", numbers_text(100, " ") + "abc " + numbers_text(107, " "), NumberError::NotInteger,
-       false},
-      {"a huge number", "99999999999999999999 " + numbers_text(207, " "), NumberError::OutOfRange,
-       false},
+      {"empty", "", NumberError::Kind::Missing, false},
+      {"207 values", numbers_text(207, " "), NumberError::Kind::Missing, false},
+      {"209 values", numbers_text(209, " "), NumberError::Kind::None, true},
+      {"a value of 256", "256 " + numbers_text(207, " "), NumberError::Kind::OutOfRange, false},
+      {"a negative value", "-1 " + numbers_text(207, " "), NumberError::Kind::OutOfRange, false},
+      {"a fraction", "1.5 " + numbers_text(207, " "), NumberError::Kind::NotInteger, false},
+      {"letters", numbers_text(100, " ") + "abc " + numbers_text(107, " "),
+       NumberError::Kind::NotInteger, false},
+      {"a huge number", "99999999999999999999 " + numbers_text(207, " "),
+       NumberError::Kind::OutOfRange, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     SettingsFileFailure failure;
     EXPECT_FALSE(parse_settings_file(c.text, failure));
-    EXPECT_EQ(failure.error, c.error);
+    EXPECT_EQ(failure.error.kind, c.error);
     EXPECT_EQ(failure.surplus, c.surplus);
     EXPECT_TRUE(failure.text(0).starts_with("Неверный формат файла параметров"));
     EXPECT_TRUE(failure.text(-1).starts_with("可选参数文件格式错误"));
@@ -99,12 +98,12 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
     for (int i = 0; i < 100; ++i) out << numbers_text(16, " ") << "\r\n";
   }
   SettingsFileFailure failure;
-  ASSERT_TRUE(save_settings_file(p, counting_rows(), failure));
+  ASSERT_TRUE(save_settings_file(p, counting_rows(), failure, 0));
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
   EXPECT_EQ(ss.str(), format_settings_file(counting_rows()));
-  const auto rows = open_settings_file(p, failure);
+  const auto rows = open_settings_file(p, failure, 0);
   ASSERT_TRUE(rows);
   EXPECT_EQ(*rows, counting_rows());
   // The open copies the VFO rows where the decoder looks for them.
@@ -116,10 +115,10 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
 
 TEST_F(SettingsFileTest, MissingFileAndUnwritableFolderFail) {
   SettingsFileFailure failure;
-  EXPECT_FALSE(open_settings_file(path("missing.menu"), failure));
+  EXPECT_FALSE(open_settings_file(path("missing.menu"), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数文件打开失败 ！");
   EXPECT_FALSE(
-      save_settings_file((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure));
+      save_settings_file((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数保存失败 ！");
 }
 

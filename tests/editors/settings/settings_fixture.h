@@ -7,18 +7,14 @@
 
 #include "editors/settings/settings_form.h"
 #include "shared/program_state.h"
+#include "shared/tables.h"
 
 namespace torven::test {
-
-inline void fill_tone_names(ProgramState& state) {
-  state.Tone_Name[0] = "ВЫК";
-  for (int i = 1; i <= 260; ++i) state.Tone_Name[i] = "  T" + std::to_string(i) + "   ";
-}
 
 struct FormHarness {
   explicit FormHarness(int16_t lang_chn = 0) {
     state.Lang_Chn = lang_chn;
-    fill_tone_names(state);
+    Init_Tone_Tables(state);
     form.Load_Defaults();
     messages.clear();
     focus.clear();

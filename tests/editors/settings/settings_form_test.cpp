@@ -99,7 +99,8 @@ TEST(SettingsDefaults, ListsInBothLanguages) {
   EXPECT_EQ(offsets[20], "01.000");
   EXPECT_EQ(offsets[1999], "99.950");
   EXPECT_EQ(std::set<std::string>(offsets.begin(), offsets.end()).size(), 2000u);
-  EXPECT_EQ(h.form.vfo[0].Combo_r_ctdcs.items[5], "T5");  // labels trimmed
+  EXPECT_EQ(h.form.vfo[0].Combo_r_ctdcs.items[1], "67.0");  // labels trimmed
+  EXPECT_EQ(h.form.vfo[0].Combo_r_ctdcs.items[260], "D754I");
   ASSERT_EQ(h.form.Combo_emc_Ch.count(), 200);
   EXPECT_EQ(h.form.Combo_emc_Ch.items.back(), "CH-199");
 }

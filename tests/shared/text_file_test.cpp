@@ -1,0 +1,97 @@
+#include "shared/text_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace torven {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TextFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() /
+          ("torven_text_file_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+  }
+  void TearDown() override {
+    std::error_code ec;
+    fs::permissions(dir, fs::perms::owner_all, ec);
+    fs::remove_all(dir, ec);
+  }
+  std::size_t entries() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), {}));
+  }
+  fs::path dir;
+};
+
+TEST_F(TextFile, RoundTripAndReplace) {
+  const std::string path = (dir / "a.menu").string();
+  std::string error;
+  ASSERT_TRUE(write_text_file_atomic(path, " 0  37  255 \r\n", error)) << error;
+  EXPECT_EQ(read_text_file(path, error), " 0  37  255 \r\n");
+  ASSERT_TRUE(write_text_file_atomic(path, "x", error)) << error;
+  EXPECT_EQ(read_text_file(path, error), "x");
+  EXPECT_EQ(entries(), 1u);  // no temporary file left behind
+}
+
+TEST_F(TextFile, RefusesMissingFolderAndOversizedFiles) {
+  std::string error;
+  EXPECT_FALSE(read_text_file((dir / "none.sig").string(), error));
+  EXPECT_EQ(error, "файл не найден");
+  EXPECT_FALSE(read_text_file((dir / "none.sig").string(), error, -1));
+  EXPECT_EQ(error, "文件不存在");
+  EXPECT_FALSE(read_text_file(dir.string(), error));
+  EXPECT_EQ(error, "это папка, а не файл");
+
+  const std::string big = (dir / "big.adj").string();
+  std::ofstream(big) << std::string(kMaxTextFileSize + 1, '1');
+  EXPECT_FALSE(read_text_file(big, error));
+  EXPECT_EQ(error, "файл больше 1 МиБ");
+  const std::string edge = (dir / "edge.adj").string();
+  std::ofstream(edge) << std::string(kMaxTextFileSize, '1');
+  EXPECT_TRUE(read_text_file(edge, error));
+}
+
+TEST_F(TextFile, AFifoIsRefusedWithoutBlocking) {
+  const std::string fifo = (dir / "pipe.chann").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::string error;
+  EXPECT_FALSE(read_text_file(fifo, error));
+  EXPECT_EQ(error, "это не обычный файл");
+}
+
+TEST_F(TextFile, AFailedWriteLeavesNothingBehind) {
+  std::string error;
+  const fs::path target = dir / "sub";
+  fs::create_directory(target);
+  EXPECT_FALSE(write_text_file_atomic(target.string(), "x", error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(entries(), 1u);
+
+  EXPECT_FALSE(write_text_file_atomic((dir / "no" / "such.menu").string(), "x", error));
+  EXPECT_FALSE(error.empty());
+}
+
+TEST_F(TextFile, AReadOnlyFolderKeepsTheOldFile) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  const std::string path = (dir / "a.sig").string();
+  std::string error;
+  ASSERT_TRUE(write_text_file_atomic(path, "old", error));
+  fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+  EXPECT_FALSE(write_text_file_atomic(path, "new", error));
+  EXPECT_EQ(error, "нет права записи в папку");
+  fs::permissions(dir, fs::perms::owner_all);
+  EXPECT_EQ(read_text_file(path, error), "old");
+  EXPECT_EQ(entries(), 1u);
+}
+
+}  // namespace
+}  // namespace torven
