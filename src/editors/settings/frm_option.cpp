@@ -16,8 +16,34 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#if __has_include("dialogs/file_poll.h")
 #include "dialogs/Form_file_name.h"
 #include "dialogs/file_poll.h"
+#else
+// Until the file dialogs are on this branch: requests are polled, no dialog is shown.
+namespace torven {
+enum class RequestGroup { Menu };
+enum class FileDialogKind { Form_open_menu, Form_save_menu };
+class FilePoll {
+ public:
+  FilePoll(FileRequests& files, RequestGroup) : files_(files), id_(files.new_editor_id()) {}
+  EditorId id() const { return id_; }
+  template <typename F, typename G>
+  void tick(bool busy, const F& open, const G& save) {
+    if (busy) return;
+    if (auto n = files_.take(RequestFlag::Open_Menu_Ok, id_)) open(*n);
+    if (auto n = files_.take(RequestFlag::Save_Menu_Ok, id_)) save(*n);
+  }
+  void close() { files_.drop(id_); }
+
+ private:
+  FileRequests& files_;
+  EditorId id_;
+};
+inline void show_file_dialog(AppContext&, FileDialogKind, EditorId) {}
+inline void close_file_dialog(AppContext&, FileDialogKind) {}
+}  // namespace torven
+#endif
 #include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
@@ -25,8 +51,12 @@
 namespace torven {
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+QString q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+QString q(std::string_view s) {
+  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
 
 }  // namespace
 
@@ -50,9 +80,8 @@ frm_option::frm_option(AppContext& ctx, QWidget* parent)
     form_.Show_Read_Blocks(engine_->rx());
     sync();
   };
-  engine_ = std::make_unique<LinkEngine>(ctx.state, std::move(profile), *port_, *timer1_,
-                                         *timer2_, *timer3_, static_cast<LinkView&>(*this),
-                                         ctx.panels);
+  engine_ = std::make_unique<LinkEngine>(ctx.state, std::move(profile), *port_, *timer1_, *timer2_,
+                                         *timer3_, static_cast<LinkView&>(*this), ctx.panels);
   timer4_->on_timeout = [this] { Timer4_Timer(); };
   build_controls();
   if (ctx_.mdi) {
@@ -69,7 +98,9 @@ frm_option::~frm_option() {
   poll_->close();
 }
 
-EditorId frm_option::editor_id() const { return poll_->id(); }
+EditorId frm_option::editor_id() const {
+  return poll_->id();
+}
 
 // ---- make-up ----
 
@@ -175,7 +206,7 @@ void frm_option::build_controls() {
   for (int r = 0; r < 4; ++r) {
     for (int c = 0; c < 6 && lines[r][c]; ++c) {
       const std::string name = lines[r][c];
-      QWidget* w = name.starts_with("Label") ? static_cast<QWidget*>(label(name))
+      QWidget* w = name.starts_with("Label")   ? static_cast<QWidget*>(label(name))
                    : name.starts_with("Combo") ? static_cast<QWidget*>(combo(name))
                                                : static_cast<QWidget*>(check(name));
       g5->addWidget(w, r, c);
@@ -298,8 +329,12 @@ void frm_option::show_progress(int value) {
   ProgressBar1->setValue(value);
   ProgressBar1->setVisible(true);
 }
-void frm_option::set_progress_value(int value) { ProgressBar1->setValue(value); }
-void frm_option::set_status(const std::string& text) { Label_tr_count->setText(q(text)); }
+void frm_option::set_progress_value(int value) {
+  ProgressBar1->setValue(value);
+}
+void frm_option::set_status(const std::string& text) {
+  Label_tr_count->setText(q(text));
+}
 void frm_option::message_box(const std::string& text, const std::string& title) {
   ctx_.boxes.show(text, title);
 }
@@ -342,14 +377,15 @@ void frm_option::Form_Activate() {
 
 void frm_option::changeEvent(QEvent* event) {
   // A window outside an MDI area is activated as a top-level window.
-  if (event->type() == QEvent::ActivationChange && !ctx_.mdi && isActiveWindow())
-    Form_Activate();
+  if (event->type() == QEvent::ActivationChange && !ctx_.mdi && isActiveWindow()) Form_Activate();
   QWidget::changeEvent(event);
 }
 
 // ---- buttons ----
 
-void frm_option::Command_read_Click() { engine_->read_button(); }
+void frm_option::Command_read_Click() {
+  engine_->read_button();
+}
 
 void frm_option::Command_Write_Click() {
   if (engine_->busy()) {
