@@ -16,34 +16,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#if __has_include("dialogs/file_poll.h")
 #include "dialogs/Form_file_name.h"
 #include "dialogs/file_poll.h"
-#else
-// Until the file dialogs are on this branch: requests are polled, no dialog is shown.
-namespace torven {
-enum class RequestGroup { Menu };
-enum class FileDialogKind { Form_open_menu, Form_save_menu };
-class FilePoll {
- public:
-  FilePoll(FileRequests& files, RequestGroup) : files_(files), id_(files.new_editor_id()) {}
-  EditorId id() const { return id_; }
-  template <typename F, typename G>
-  void tick(bool busy, const F& open, const G& save) {
-    if (busy) return;
-    if (auto n = files_.take(RequestFlag::Open_Menu_Ok, id_)) open(*n);
-    if (auto n = files_.take(RequestFlag::Save_Menu_Ok, id_)) save(*n);
-  }
-  void close() { files_.drop(id_); }
-
- private:
-  FileRequests& files_;
-  EditorId id_;
-};
-inline void show_file_dialog(AppContext&, FileDialogKind, EditorId) {}
-inline void close_file_dialog(AppContext&, FileDialogKind) {}
-}  // namespace torven
-#endif
 #include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
