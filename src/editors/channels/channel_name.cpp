@@ -2,7 +2,7 @@
 
 namespace torven {
 
-std::u32string utf8_chars(std::string_view text) {
+std::u32string cell_chars(std::string_view text) {
   std::u32string out;
   std::size_t i = 0;
   while (i < text.size()) {
@@ -42,7 +42,7 @@ std::u32string utf8_chars(std::string_view text) {
   return out;
 }
 
-std::string utf8_text(std::u32string_view chars) {
+std::string cell_text(std::u32string_view chars) {
   std::string out;
   for (const char32_t cp : chars) {
     if (cp < 0x80) {
@@ -102,7 +102,7 @@ constexpr std::size_t kNameChars = 6;
 Chann_Name_Rec Get_Chann_Name(std::string_view name_cell) {
   Chann_Name_Rec rec;
   rec.fill(255);
-  const std::u32string t = utf8_chars(trim_blanks(name_cell));
+  const std::u32string t = cell_chars(trim_blanks(name_cell));
   for (std::size_t j = 0; j < t.size() && j < kNameChars; ++j) {
     const char32_t ch = t[j];
     if ((ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'Z')) rec[j] = static_cast<uint8_t>(ch);
@@ -116,13 +116,13 @@ std::string Show_Chann_Name(const uint8_t* bytes6) {
     const char32_t ch = radio_name_char(bytes6[k]);
     if (ch != 0) name.push_back(ch);
   }
-  return utf8_text(name);
+  return cell_text(name);
 }
 
 std::array<uint8_t, 6> File_Name_Code(std::string_view name_cell) {
   std::array<uint8_t, 6> codes;
   codes.fill(255);
-  const std::u32string t = utf8_chars(trim_blanks(name_cell));
+  const std::u32string t = cell_chars(trim_blanks(name_cell));
   for (std::size_t i = 0; i < t.size() && i < kNameChars; ++i) {
     const char32_t ch = t[i];
     if (ch >= U'0' && ch <= U'9') {

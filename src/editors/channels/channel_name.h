@@ -27,7 +27,7 @@ std::string File_Name_Text(const uint8_t* codes6);
 void Image_To_Row(ChannRow& row, const ChannLine& line, const ToneLabels& tones);
 
 // UTF-8 helpers for cell texts: characters (code points) of a text, and back.
-std::u32string utf8_chars(std::string_view text);
-std::string utf8_text(std::u32string_view chars);
+std::u32string cell_chars(std::string_view text);
+std::string cell_text(std::u32string_view chars);
 
 }  // namespace torven

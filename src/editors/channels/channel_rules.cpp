@@ -80,7 +80,7 @@ ResetValue reset_value(double band_low) {
 }
 
 std::string upper_text(std::string_view text) {
-  std::u32string chars = utf8_chars(text);
+  std::u32string chars = cell_chars(text);
   for (char32_t& ch : chars) {
     if (ch >= U'a' && ch <= U'z') {
       ch -= 0x20;
@@ -90,7 +90,7 @@ std::string upper_text(std::string_view text) {
       ch -= 0x50;
     }
   }
-  return utf8_text(chars);
+  return cell_text(chars);
 }
 
 namespace {
@@ -151,11 +151,11 @@ CommitResult leave_cell(EditorState& ed, const ChannelRows& rows, std::string_vi
   } else if (c >= kRxTone && c <= kSigCode) {
     row[static_cast<std::size_t>(c)] = std::string(t);
   } else if (c == kName) {
-    std::u32string name = utf8_chars(trim_blanks(t));
+    std::u32string name = cell_chars(trim_blanks(t));
     if (name.size() > 6) out.message = EntryMessage::NameLength;
     if (blank(row[kRx])) name.clear();
     if (name.size() > 6) name.resize(6);
-    row[kName] = upper_text(utf8_text(name));
+    row[kName] = upper_text(cell_text(name));
   } else {
     out.committed = false;
   }
