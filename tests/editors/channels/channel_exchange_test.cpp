@@ -272,3 +272,27 @@ TEST(ShowReadBlocks, PlacesByEchoAndSkipsRowsBeyondTheCount) {
 
 }  // namespace
 }  // namespace torven
+
+namespace torven {
+namespace {
+
+TEST(ChannelExchangeRows, RowsTheGridDoesNotHaveAreNeverTouched) {
+  ProgramState state;
+  state.Tone_Name = test::tone_state().Tone_Name;
+  state.Chann_Total = 8;
+  ChannelTable table(3);  // the grid has two channels
+  ChannelExchange exchange(state, table);
+  exchange.capture_count();
+  Line empty;
+  empty.fill(255);
+  EXPECT_EQ(exchange.encode_record(5), empty);
+  EXPECT_EQ(exchange.encode_name(5), empty);
+  RxTable rx{}, rx2{};
+  rx2[2][2] = 0x10;
+  exchange.decode(rx, rx2);  // blocks name rows 1..8: only 1 and 2 exist
+  EXPECT_EQ(table.Rows(), 3);
+  EXPECT_EQ(table.row(1)[1], "00000000");
+}
+
+}  // namespace
+}  // namespace torven
