@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -42,7 +43,10 @@ class LinkEngine {
 
   // The read and write buttons of every editor: the busy box when busy; else (write:
   // `encoded` becomes the lines every attempt sends) Retry_Left 3, start, and when the
-  // port opened the click pre-step, progress 0 and the start label. False when refused.
+  // port opened the click pre-step, progress 0 and the start label. False when refused:
+  // busy, the port did not open, or fewer lines than the profile's end test sends (the
+  // write never sends a line the window did not stage; ChannelPairs with both per-frame
+  // hooks needs none, the hooks fill rows 1..Wr_Last).
   bool read_button();
   bool write_button(const Lines& encoded);
   bool busy() const { return Wr_Busy != 0 || Rd_Busy != 0; }
@@ -72,22 +76,46 @@ class LinkEngine {
   std::array<uint8_t, 2001> Rx_Buf{};
 
  private:
+  // Marks a step in progress; bytes that arrive meanwhile wait for the step to end.
+  struct StepGuard {
+    explicit StepGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+    ~StepGuard() { flag_ = was_; }
+    StepGuard(const StepGuard&) = delete;
+    StepGuard& operator=(const StepGuard&) = delete;
+    bool& flag_;
+    bool was_;
+  };
+
   void received(std::span<const uint8_t> bytes);
+  bool open_port(bool with_message);
+  void close_port();
   void empty_input();
-  void begin_attempt(Direction dir, bool identify);
+  bool begin_attempt(Direction dir, bool identify);
+  bool counts_fit(bool write, bool identify, int rd_last, int wr_last);
+  void after_button_start();
+  void send_byte(int16_t value);
+  bool receive_step();
+  void take_reply(RxTable& table, int row);
   void identification_step();
   void read_step();
   void write_step(uint8_t byte);
   void pairs_read_step();
   void pairs_write_step();
+  void stage_line(int row, const std::function<Line(int)>& encode);
+  void send_line(int row, uint16_t address);
   void read_done();
   void write_done();
+  void show_done(const LangText& label, const BoxText& box, Order order);
   void give_up();
   void show_port_error();
-  void prepare_read_request(uint16_t address, bool with_ack);
-  void prepare_write_frame(uint16_t address, const Line& data);
   uint16_t overridden(uint16_t address, Direction dir) const;
   bool write_end_met() const;
+  template <std::size_t N>
+  void set_frame(const std::array<uint8_t, N>& frame) {
+    static_assert(N <= std::tuple_size_v<decltype(Tx_Frame)>);
+    for (std::size_t i = 0; i < N; ++i) Tx_Frame[i] = frame[i];
+    Tx_Len = static_cast<int16_t>(N);
+  }
 
   ProgramState& state_;
   LinkProfile profile_;
@@ -101,6 +129,7 @@ class LinkEngine {
   RxTable rx_{};
   RxTable rx2_{};
   Lines tx_lines_;
+  bool stepping_ = false;
 };
 
 }  // namespace torven
