@@ -15,7 +15,7 @@ using Lines = std::vector<Line>;       // a window's staged lines; line n goes o
 
 enum class Pace { Byte_Pace, Frame_Pace };
 enum class WriteEnd { Count, LastIndex };  // Blk_No >= Wr_Last, or Blk_No > Wr_Last
-enum class PortMessage { A, B };          // which Russian wording Open_Port shows
+enum class PortMessage { A, B };           // which Russian wording Open_Port shows
 enum class Direction { Read, Write };
 enum class Order { LabelThenBox, BoxThenLabel };
 enum class DataPhase {

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace torven {
@@ -16,56 +18,91 @@ class RadioSim {
   static constexpr std::size_t kImageSize = 0x4000;
   using Image = std::array<uint8_t, kImageSize>;
 
+  static constexpr std::size_t kIdReplySize = 50;
+  static constexpr std::size_t kReadReplySize = 69;
+  // A partial frame is abandoned when the line has been quiet this long (callers that
+  // know time call reset_frame()).
+  static constexpr int kIdleResetMs = 300;
+
   enum class Fault {
     None,
-    Silence,            // answers nothing at all
-    WrongMakerCode,     // identification with a different maker code
-    WrongEndByte,       // identification whose byte 49 is not 0x55
-    ShortReply,         // replies cut short (identification and read replies)
-    GarbageReply,       // replies of the right length filled with noise
-    SurplusBytes,       // extra bytes after every reply
-    EarlyAck,           // 0x06 as soon as a write frame starts, none after it
-    NoAckAfterLine,     // no acknowledgement from write line `fault_line` on
-    WrongEchoAddress,   // read replies echo another address in header bytes 2 and 3
-    Disconnect,         // the line goes dead after `fault_line` frames
+    Silence,           // answers nothing at all
+    WrongMakerCode,    // identification with a different maker code
+    WrongEndByte,      // identification whose byte 49 is not 0x55
+    ShortReply,        // identification and read replies one byte short
+    GarbageReply,      // replies of the right length filled with noise; acks are not 0x06
+    SurplusBytes,      // extra bytes after every reply
+    EarlyAck,          // 0x06 as soon as a write frame starts, none after it
+    NoAckAfterLine,    // write lines from `fault_line` on (counted per attempt) are
+                       // neither stored nor acknowledged
+    WrongEchoAddress,  // read replies echo the next block's address in header bytes 2 and 3
+    Disconnect,        // the line goes dead after `fault_line` frames of an attempt
   };
 
   struct Identity {
     std::array<uint8_t, 12> band_digits{4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4};
-    std::string model = "TD46U3";              // 6 characters
-    std::string firmware = "010203";           // 6 characters
-    std::string serial = "TV2612170000001A";   // 16 characters
+    std::string model = "TD46U3";             // 6 characters (cut or padded with blanks)
+    std::string firmware = "010203";          // 6 characters
+    std::string serial = "TV2612170000001A";  // 16 characters
   };
+
+  // The surplus bytes SurplusBytes appends to every reply (never 0x06).
+  static constexpr std::array<uint8_t, 3> kSurplus{0xA5, 0x00, 0x5A};
 
   RadioSim();  // the built-in sample image
   explicit RadioSim(const Image& image);
 
   // Bytes from the host; returns what the radio sends back, in order.
   std::vector<uint8_t> receive(std::span<const uint8_t> bytes);
+  // Drops a partly received frame (the line was idle for kIdleResetMs).
+  void reset_frame();
 
-  void set_fault(Fault fault, int fault_line = 0, int attempts = -1);  // attempts -1: always
+  // `attempts` -1: always; n: only while at most n handshakes have been taken, so the
+  // attempts after the first n find a healthy radio.
+  void set_fault(Fault fault, int fault_line = 0, int attempts = -1);
   Fault fault() const { return fault_; }
+  bool fault_active() const;
+  // The line is dead: nothing is answered until a handshake arrives for which the
+  // fault no longer applies.
   bool disconnected() const { return disconnected_; }
 
   Image& image() { return image_; }
   const Image& image() const { return image_; }
   Identity& identity() { return identity_; }
+  const Identity& identity() const { return identity_; }
 
   // Counts of what the radio has taken since construction.
   int handshakes() const { return handshakes_; }
   int lines_written() const { return lines_written_; }
   int blocks_read() const { return blocks_read_; }
-  // Set by every accepted write frame; the caller clears it after saving the image.
+  int acks_taken() const { return acks_taken_; }
+  int bytes_ignored() const { return bytes_ignored_; }
+  // Set by every stored write frame; the caller clears it after saving the image.
   bool dirty = false;
   // One line per frame taken or sent, when logging is on.
   bool log_frames = false;
   std::vector<std::string> log;
 
   static Image sample_image();
+  // The identification reply this radio sends when healthy.
+  std::vector<uint8_t> identification() const;
+
+  static std::string_view fault_name(Fault fault);
+  static std::optional<Fault> fault_from_name(std::string_view name);
+  static const std::vector<Fault>& all_faults();
 
  private:
-  std::vector<uint8_t> identification() const;
+  enum class State { Idle, AfterAck, Handshake, ReadRequest, WriteFrame };
+
   void take(uint8_t byte, std::vector<uint8_t>& out);
+  void start(uint8_t byte);
+  void on_handshake(std::vector<uint8_t>& out);
+  void on_read_request(std::vector<uint8_t>& out);
+  void on_write_frame(std::vector<uint8_t>& out);
+  void frame_taken();
+  bool active(Fault f) const { return fault_ == f && fault_active(); }
+  void add_surplus(std::vector<uint8_t>& out) const;
+  void note(std::string line);
 
   Image image_{};
   Identity identity_;
@@ -73,7 +110,13 @@ class RadioSim {
   int fault_line_ = 0;
   int fault_attempts_ = -1;
   bool disconnected_ = false;
-  int handshakes_ = 0, lines_written_ = 0, blocks_read_ = 0, frames_ = 0;
+  bool in_session_ = false;  // a handshake was taken: data frames are served
+  int handshakes_ = 0, lines_written_ = 0, blocks_read_ = 0, acks_taken_ = 0;
+  int bytes_ignored_ = 0;
+  int attempt_frames_ = 0;  // frames taken since the last handshake, the handshake included
+  int attempt_lines_ = 0;   // write frames taken since the last handshake
+  uint32_t noise_ = 0x12345678;
+  State state_ = State::Idle;
   std::vector<uint8_t> frame_;  // bytes of the frame being received
 };
 

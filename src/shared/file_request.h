@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace torven {
 
@@ -27,19 +28,29 @@ class FileRequests {
 
   EditorId new_editor_id() { return ++last_id_; }
 
-  // A dialog accepted `name` for `requester`: raise the flag.
+  // A dialog accepted `name` for `requester`: raise the flag. Two dialogs share a flag
+  // (the settings and the signalling dialogs, the channel and the alignment ones), so
+  // each requester keeps its own request per flag and a second one replaces only its
+  // own. A requester that has already closed (or none) gets no request.
   void raise(RequestFlag flag, EditorId requester, std::string name);
   // The poll of `editor`: when a request of this flag is pending for it, clear the flag,
   // set File_Name and return the name; otherwise leave it alone.
   std::optional<std::string> take(RequestFlag flag, EditorId editor);
-  // The editor closed: its pending requests are never served.
+  // The editor closed: its pending requests are never served, nor any raised later.
   void drop(EditorId editor);
 
-  const FileRequest& at(RequestFlag flag) const { return slots_[static_cast<int>(flag)]; }
+  // The request of this flag raised last and still pending (flag 0 when none).
+  const FileRequest& at(RequestFlag flag) const;
+  // -1 while a request of this flag is pending for any editor, else 0.
   int16_t flag(RequestFlag f) const { return at(f).flag; }
 
  private:
-  FileRequest slots_[4];
+  struct Pending {
+    RequestFlag flag;
+    FileRequest request;
+  };
+  std::vector<Pending> pending_;  // in the order raised
+  std::vector<EditorId> closed_;
   EditorId last_id_ = kNoEditor;
 };
 

@@ -1,6 +1,8 @@
 // What every window is given: the shared state and the program's services.
 #pragma once
 
+#include <QPointer>
+
 #include "link/link_view.h"
 #include "link/platform.h"
 #include "shared/message_boxes.h"
@@ -11,6 +13,8 @@ class QMdiArea;
 
 namespace torven {
 
+class FileDialogs;
+
 struct AppContext {
   ProgramState& state;
   Platform& platform;
@@ -18,6 +22,8 @@ struct AppContext {
   StatusPanels& panels;            // the main window's status bar
   QWidget* main_window = nullptr;  // MDImain: editors size and centre themselves on it
   QMdiArea* mdi = nullptr;         // where child windows live
+  // The open file-name dialogs (Form_file_name.h); made on first use.
+  QPointer<FileDialogs> file_dialogs{};
 };
 
 }  // namespace torven

@@ -36,7 +36,7 @@ class FakeSerialPort final : public SerialPort {
   int com_port() const { return open_port_; }
   int opens() const { return opens_; }
 
-  std::vector<uint8_t> written;  // every byte written, in order
+  std::vector<uint8_t> written;                              // every byte written, in order
   std::function<void(std::span<const uint8_t>)> on_written;  // the peer's receive side
 
  private:

@@ -2,8 +2,9 @@
 // port behind a 9600-baud line model, all in virtual time.
 #pragma once
 
+#include <cstdint>
 #include <memory>
-#include <vector>
+#include <span>
 
 #include "fake_serial_port.h"
 #include "link/platform.h"
@@ -14,9 +15,13 @@ namespace torven::test {
 
 class SimPlatform final : public Platform {
  public:
+  // One byte on the line: 10 bits at 9600 baud.
+  static constexpr int64_t kByteTimeNs = 1'041'667;
+
   SimPlatform();  // the radio (sample image) answers on COM3; COM1..COM8 exist
   ~SimPlatform() override;
 
+  // Ports made here must not outlive the platform.
   std::unique_ptr<SerialPort> make_port() override;
   std::unique_ptr<Timer> make_timer() override { return clock_.make_timer(); }
 
@@ -25,12 +30,23 @@ class SimPlatform final : public Platform {
   FakePorts& ports() { return ports_; }
   int radio_port = 3;  // the COM port the radio's cable is on; 0: no radio at all
 
+  // Bytes the radio has taken / sent since construction (for timing checks).
+  int64_t bytes_to_radio() const { return bytes_to_radio_; }
+  int64_t bytes_from_radio() const { return bytes_from_radio_; }
+
  private:
-  class Line;
-  VirtualClock clock_;
+  struct PortToken;  // alive exactly as long as its port
+  void host_wrote(const std::shared_ptr<PortToken>& token, std::span<const uint8_t> bytes);
+  void radio_takes(const std::weak_ptr<PortToken>& token, int generation, uint8_t byte);
+  static FakeSerialPort* live_port(const std::weak_ptr<PortToken>& token, int generation);
+
+  VirtualClock clock_;  // first: destroyed last, with every pending line event
   RadioSim radio_;
   FakePorts ports_;
-  std::vector<std::unique_ptr<Line>> lines_;
+  int64_t up_free_ns_ = 0;    // when the host-to-radio line is next free
+  int64_t down_free_ns_ = 0;  // when the radio-to-host line is next free
+  int64_t last_at_radio_ns_ = -1;
+  int64_t bytes_to_radio_ = 0, bytes_from_radio_ = 0;
 };
 
 }  // namespace torven::test

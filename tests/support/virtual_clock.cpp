@@ -37,9 +37,13 @@ class VirtualTimer final : public Timer {
 VirtualClock::VirtualClock() = default;
 VirtualClock::~VirtualClock() = default;
 
-std::unique_ptr<Timer> VirtualClock::make_timer() { return std::make_unique<VirtualTimer>(*this); }
+std::unique_ptr<Timer> VirtualClock::make_timer() {
+  return std::make_unique<VirtualTimer>(*this);
+}
 
-void VirtualClock::at(int64_t when_us, std::function<void()> fn) { schedule(when_us, std::move(fn)); }
+void VirtualClock::at(int64_t when_us, std::function<void()> fn) {
+  schedule(when_us, std::move(fn));
+}
 
 VirtualClock::Key VirtualClock::schedule(int64_t when_us, std::function<void()> fn) {
   Key key{when_us < now_us_ ? now_us_ : when_us, seq_++};
@@ -47,7 +51,9 @@ VirtualClock::Key VirtualClock::schedule(int64_t when_us, std::function<void()> 
   return key;
 }
 
-void VirtualClock::cancel(Key key) { queue_.erase(key); }
+void VirtualClock::cancel(Key key) {
+  queue_.erase(key);
+}
 
 bool VirtualClock::step(int64_t limit_us) {
   if (queue_.empty() || queue_.begin()->first.first > limit_us) return false;

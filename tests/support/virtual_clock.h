@@ -23,7 +23,9 @@ class VirtualClock {
   // Runs `fn` at absolute time `when_us` (not before now); same-time actions run in the
   // order they were scheduled.
   void at(int64_t when_us, std::function<void()> fn);
-  void after_us(int64_t delay_us, std::function<void()> fn) { at(now_us_ + delay_us, std::move(fn)); }
+  void after_us(int64_t delay_us, std::function<void()> fn) {
+    at(now_us_ + delay_us, std::move(fn));
+  }
 
   // Runs everything due within the next `ms` milliseconds, in time order; time ends there.
   void advance_ms(double ms);

@@ -1,0 +1,147 @@
+#include "dialogs/Form_type.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "dialogs/model_dialog.h"
+#include "shared/tables.h"
+#include "ui/app_context.h"
+
+namespace torven {
+namespace {
+
+// 15 twips per pixel at 96 logical dots per inch.
+int twips(const QWidget* w, int t) {
+  return qRound(t * w->logicalDpiX() / (15.0 * 96.0));
+}
+
+QString qs(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+}  // namespace
+
+Form_type::Form_type(AppContext& ctx, QWidget* parent)
+    : QWidget(parent),
+      Frame1(new QGroupBox(this)),
+      Label1(new QLabel(Frame1)),
+      Label2(new QLabel(Frame1)),
+      Label_band(new QLabel(Frame1)),
+      Combo_type(new QComboBox(Frame1)),
+      Command_enter(new QPushButton(this)),
+      Command_cancel(new QPushButton(this)),
+      ctx_(ctx) {
+  setObjectName("Form_type");
+  setAttribute(Qt::WA_DeleteOnClose);
+  Frame1->setObjectName("Frame1");
+  Label1->setObjectName("Label1");
+  Label2->setObjectName("Label2");
+  Label_band->setObjectName("Label_band");
+  Combo_type->setObjectName("Combo_type");
+  Command_enter->setObjectName("Command_enter");
+  Command_cancel->setObjectName("Command_cancel");
+
+  // The list has a text field, but no model can be typed into it.
+  Combo_type->setEditable(true);
+  Combo_type->setInsertPolicy(QComboBox::NoInsert);
+
+  auto* grid = new QGridLayout(Frame1);
+  grid->addWidget(Label1, 0, 0);
+  grid->addWidget(Combo_type, 0, 1);
+  grid->addWidget(Label2, 1, 0);
+  grid->addWidget(Label_band, 1, 1);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(Command_enter);
+  buttons->addWidget(Command_cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Frame1);
+  layout->addLayout(buttons);
+
+  connect(Combo_type, &QComboBox::activated, this, [this] { Combo_type_Click(); });
+  connect(Combo_type->lineEdit(), &QLineEdit::textEdited, this, [this] { Combo_type_Change(); });
+  connect(Command_enter, &QPushButton::clicked, this, [this] { Command_enter_Click(); });
+  connect(Command_cancel, &QPushButton::clicked, this, [this] { Command_cancel_Click(); });
+}
+
+void Form_type::Form_Load() {
+  const int lang = ctx_.state.Lang_Chn;
+  const auto& c = model_dialog_captions();
+  setWindowTitle(qs(c.title.pick(lang)));
+  Command_enter->setText(qs(c.command_enter.pick(lang)));
+  Command_cancel->setText(qs(c.command_cancel.pick(lang)));
+  Label1->setText(qs(c.label1.pick(lang)));
+  Label2->setText(qs(c.label2.pick(lang)));
+
+  QWidget* frame = parentWidget() ? parentWidget() : this;
+  QSize inner;
+  if (ctx_.mdi) {
+    inner = ctx_.mdi->viewport()->size();
+  } else if (ctx_.main_window) {
+    inner = ctx_.main_window->size();
+  }
+  if (inner.isValid()) {
+    const int width = inner.width() / 3;
+    const int height = inner.height() / 3;
+    // Never above the inner area, where the title bar could not be reached.
+    const int top = std::max(0, (inner.height() - height) / 2 - twips(this, 500));
+    frame->setGeometry((inner.width() - width) / 2, top, width, height);
+  }
+  frame->show();
+
+  Combo_type->clear();
+  for (int row = 0; row < kModelCount; ++row) {
+    Combo_type->addItem(qs(ctx_.state.Model_Name[static_cast<std::size_t>(row)]));
+  }
+  // A row outside the list (never set by the program) falls back to the start-up row.
+  const int row = is_model_row(ctx_.state.Model_Index) ? ctx_.state.Model_Index : 3;
+  Combo_type->setCurrentIndex(row);
+  Combo_type_Click();
+  const auto& band = ctx_.state.Model_Band[static_cast<std::size_t>(row)];
+  ctx_.state.Band_Low = band[0];
+  ctx_.state.Band_High = band[1];
+}
+
+void Form_type::Combo_type_Click() {
+  Label_band->setText(qs(band_line(ctx_.state, Combo_type->currentIndex())));
+  saved_text_ = Combo_type->currentText();
+}
+
+void Form_type::Combo_type_Change() {
+  Combo_type->setFocus();
+  Combo_type->setEditText(saved_text_);
+}
+
+void Form_type::Command_enter_Click() {
+  const int row = Combo_type->currentIndex();
+  if (is_model_row(row)) {
+    const auto& band = ctx_.state.Model_Band[static_cast<std::size_t>(row)];
+    ctx_.state.Band_Low = band[0];
+    ctx_.state.Band_High = band[1];
+    ctx_.state.Model_Index = static_cast<int16_t>(row);
+  }
+  close_window();
+}
+
+void Form_type::Command_cancel_Click() {
+  close_window();
+}
+
+void Form_type::close_window() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    sub->close();
+  } else {
+    close();
+  }
+}
+
+}  // namespace torven

@@ -1,0 +1,241 @@
+// The link engine against the simulated radio in virtual time, healthy and with each fault.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "link/main_profile.h"
+#include "sim_engine_rig.h"
+
+namespace torven::test {
+namespace {
+
+using Fault = RadioSim::Fault;
+using Kind = RecordingView::Kind;
+
+const std::string kGiveUpBox = "Сбой связи с передатчиком";
+const std::string kGiveUpPanel = "Связь потеряна";
+
+// Rows 2.. of the receive table hold the blocks read from `base` (header aside).
+void expect_blocks(const SimEngineRig& rig, unsigned base, int blocks) {
+  const auto& image = rig.sim.radio().image();
+  for (int k = 0; k < blocks; ++k) {
+    const auto& row = rig.engine.rx()[static_cast<std::size_t>(k + 2)];
+    for (std::size_t i = 0; i < 64; ++i)
+      ASSERT_EQ(row[5 + i], image[base + 64 * static_cast<unsigned>(k) + i])
+          << "block " << k << " byte " << i;
+  }
+}
+
+void expect_lines(const SimPlatform& sim, unsigned base, const Lines& lines) {
+  SimPlatform& s = const_cast<SimPlatform&>(sim);
+  for (std::size_t n = 0; n < lines.size(); ++n)
+    for (std::size_t i = 0; i < 16; ++i)
+      ASSERT_EQ(s.radio().image()[base + 16 * n + i], lines[n][i]) << "line " << n;
+}
+
+class EngineSim : public testing::Test {
+ protected:
+  SimPlatform sim;
+  int identified = 0;
+  LinkProfile main_profile() {
+    return main_window_profile([this] { ++identified; });
+  }
+};
+
+TEST_F(EngineSim, HealthyExchangesOfEveryKind) {
+  {
+    SimEngineRig rig(sim, main_profile());
+    rig.engine.Restart_Link();
+    ASSERT_TRUE(rig.sim.clock().run_until([&] { return identified > 0; }, 10'000));
+    EXPECT_EQ(rig.view.panels[8], " 400-- 470 MГц");
+    EXPECT_FALSE(rig.port->is_open());
+  }
+  {
+    SimEngineRig rig(sim, frame_read_profile(0x00, 51));
+    ASSERT_TRUE(rig.engine.read_button());
+    ASSERT_TRUE(rig.run_until_idle());
+    expect_blocks(rig, 0x0000, 51);
+    EXPECT_EQ(rig.view.progress, 100);
+  }
+  const Lines bytewise = test_lines(14, 0x10);
+  {
+    SimEngineRig rig(sim, byte_write_profile(0x3E, 13));
+    ASSERT_TRUE(rig.engine.write_button(bytewise));
+    ASSERT_TRUE(rig.run_until_idle());
+    EXPECT_TRUE(rig.view.boxes().empty() || rig.view.boxes().back().text != kGiveUpBox);
+  }
+  expect_lines(sim, 0x3E00, bytewise);
+  const Lines framewise = test_lines(64, 0x80);
+  {
+    SimEngineRig rig(sim, frame_write_profile(0x29, 64));
+    ASSERT_TRUE(rig.engine.write_button(framewise));
+    ASSERT_TRUE(rig.run_until_idle());
+  }
+  expect_lines(sim, 0x2900, framewise);
+  EXPECT_EQ(sim.radio().lines_written(), 14 + 64);
+  EXPECT_EQ(sim.radio().handshakes(), 4);
+}
+
+// Faults that no attempt survives: four handshakes, then the give-up texts.
+enum class Run { Identify, Read5, ByteWrite14, FrameWrite64 };
+struct GiveUpCase {
+  const char* name;
+  Run run;
+  Fault fault;
+  int line;
+  int lines_stored;  // by the radio over all four attempts
+};
+
+class EngineSimGivesUp : public EngineSim, public testing::WithParamInterface<GiveUpCase> {};
+
+TEST_P(EngineSimGivesUp, AfterFourAttempts) {
+  const GiveUpCase& c = GetParam();
+  sim.radio().set_fault(c.fault, c.line);
+  LinkProfile profile = c.run == Run::Identify      ? main_profile()
+                        : c.run == Run::Read5       ? frame_read_profile(0x3E, 5)
+                        : c.run == Run::ByteWrite14 ? byte_write_profile(0x3E, 13)
+                                                    : frame_write_profile(0x29, 64);
+  SimEngineRig rig(sim, std::move(profile));
+  bool started = false;
+  if (c.run == Run::Identify) {
+    rig.engine.Restart_Link();
+    started = true;
+  } else if (c.run == Run::Read5) {
+    started = rig.engine.read_button();
+  } else {
+    started = rig.engine.write_button(test_lines(c.run == Run::ByteWrite14 ? 14 : 64));
+  }
+  ASSERT_TRUE(started);
+  ASSERT_TRUE(rig.run_until_idle());
+  EXPECT_EQ(sim.radio().handshakes(), 4);
+  EXPECT_EQ(sim.radio().lines_written(), c.lines_stored);
+  EXPECT_EQ(identified, 0);
+  if (c.run == Run::Identify) {
+    EXPECT_EQ(rig.view.panels[4], kGiveUpPanel);
+    EXPECT_TRUE(rig.view.boxes().empty());
+  } else {
+    ASSERT_EQ(rig.view.boxes().size(), 1u);
+    EXPECT_EQ(rig.view.boxes()[0].text, kGiveUpBox);
+    EXPECT_EQ(rig.view.status, kGiveUpPanel);
+  }
+  EXPECT_FALSE(rig.port->is_open());
+  // Nothing more happens afterwards.
+  const std::size_t events = rig.view.events.size();
+  sim.clock().advance_ms(20'000);
+  EXPECT_EQ(rig.view.events.size(), events);
+  EXPECT_EQ(sim.radio().handshakes(), 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, EngineSimGivesUp,
+    testing::Values(GiveUpCase{"Silence", Run::Identify, Fault::Silence, 0, 0},
+                    GiveUpCase{"WrongMakerCode", Run::Identify, Fault::WrongMakerCode, 0, 0},
+                    GiveUpCase{"WrongEndByte", Run::Identify, Fault::WrongEndByte, 0, 0},
+                    GiveUpCase{"ShortId", Run::Identify, Fault::ShortReply, 0, 0},
+                    GiveUpCase{"GarbageId", Run::Identify, Fault::GarbageReply, 0, 0},
+                    GiveUpCase{"ShortBlock", Run::Read5, Fault::ShortReply, 0, 0},
+                    GiveUpCase{"EarlyAckBytePace", Run::ByteWrite14, Fault::EarlyAck, 0, 4},
+                    GiveUpCase{"NoAckAfterLine3", Run::FrameWrite64, Fault::NoAckAfterLine, 3, 12},
+                    GiveUpCase{"DisconnectMidRead", Run::Read5, Fault::Disconnect, 3, 0},
+                    GiveUpCase{"DisconnectMidWrite", Run::ByteWrite14, Fault::Disconnect, 5, 4}),
+    [](const testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(EngineSim, EarlyAckPassesUnderFramePaceAndTheLastLineIsLost) {
+  sim.radio().set_fault(Fault::EarlyAck);
+  SimEngineRig rig(sim, frame_write_profile(0x29, 64));
+  const Lines lines = test_lines(64);
+  ASSERT_TRUE(rig.engine.write_button(lines));
+  ASSERT_TRUE(rig.run_until_idle());
+  sim.clock().advance_ms(100);
+  EXPECT_EQ(sim.radio().handshakes(), 1);
+  // The last frame's ack came before the frame had reached the radio, and the engine
+  // closed the port at once: that frame never arrived. Nothing in the protocol tells.
+  EXPECT_EQ(sim.radio().lines_written(), 63);
+  expect_lines(sim, 0x2900, Lines(lines.begin(), lines.end() - 1));
+}
+
+TEST_F(EngineSim, SurplusBytesAreDropped) {
+  sim.radio().set_fault(Fault::SurplusBytes);
+  {
+    SimEngineRig rig(sim, main_profile());
+    rig.engine.Restart_Link();
+    ASSERT_TRUE(rig.sim.clock().run_until([&] { return identified > 0; }, 10'000));
+    EXPECT_EQ(sim.radio().handshakes(), 1);
+  }
+  {
+    SimEngineRig rig(sim, frame_read_profile(0x3E, 5));
+    ASSERT_TRUE(rig.engine.read_button());
+    ASSERT_TRUE(rig.run_until_idle());
+    EXPECT_EQ(sim.radio().handshakes(), 2);
+    expect_blocks(rig, 0x3E00, 5);
+  }
+  const Lines lines = test_lines(14);
+  {
+    SimEngineRig rig(sim, byte_write_profile(0x3E, 13));
+    ASSERT_TRUE(rig.engine.write_button(lines));
+    ASSERT_TRUE(rig.run_until_idle());
+    EXPECT_EQ(sim.radio().handshakes(), 3);
+  }
+  expect_lines(sim, 0x3E00, lines);
+}
+
+TEST_F(EngineSim, WrongEchoAddressIsStoredAsReceived) {
+  sim.radio().set_fault(Fault::WrongEchoAddress);
+  SimEngineRig rig(sim, frame_read_profile(0x3E, 5));
+  ASSERT_TRUE(rig.engine.read_button());
+  ASSERT_TRUE(rig.run_until_idle());
+  expect_blocks(rig, 0x3E00, 5);
+  EXPECT_EQ(rig.engine.rx()[2][3], 0x40);  // the header says block 1; not tested
+}
+
+// A fault limited to the first attempts: the retry succeeds.
+struct RetryCase {
+  const char* name;
+  Run run;
+  Fault fault;
+  int line;
+  int attempts;
+};
+
+class EngineSimRetries : public EngineSim, public testing::WithParamInterface<RetryCase> {};
+
+TEST_P(EngineSimRetries, AndSucceeds) {
+  const RetryCase& c = GetParam();
+  sim.radio().set_fault(c.fault, c.line, c.attempts);
+  if (c.run == Run::Identify) {
+    SimEngineRig rig(sim, main_profile());
+    rig.engine.Restart_Link();
+    ASSERT_TRUE(sim.clock().run_until([&] { return identified > 0; }, 60'000));
+    EXPECT_TRUE(rig.view.panels.count(3) == 0 || rig.view.panels[3].empty());
+  } else if (c.run == Run::Read5) {
+    SimEngineRig rig(sim, frame_read_profile(0x3E, 5));
+    ASSERT_TRUE(rig.engine.read_button());
+    ASSERT_TRUE(rig.run_until_idle());
+    expect_blocks(rig, 0x3E00, 5);
+    EXPECT_EQ(rig.view.progress, 100);
+  } else {
+    const bool bytewise = c.run == Run::ByteWrite14;
+    SimEngineRig rig(sim, bytewise ? byte_write_profile(0x3E, 13) : frame_write_profile(0x29, 64));
+    const Lines lines = test_lines(bytewise ? 14 : 64);
+    ASSERT_TRUE(rig.engine.write_button(lines));
+    ASSERT_TRUE(rig.run_until_idle());
+    expect_lines(sim, bytewise ? 0x3E00 : 0x2900, lines);
+  }
+  EXPECT_EQ(sim.radio().handshakes(), c.attempts + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LimitedFaults, EngineSimRetries,
+    testing::Values(RetryCase{"SilenceTwice", Run::Identify, Fault::Silence, 0, 2},
+                    RetryCase{"WrongMakerCodeThrice", Run::Identify, Fault::WrongMakerCode, 0, 3},
+                    RetryCase{"ShortBlockOnce", Run::Read5, Fault::ShortReply, 0, 1},
+                    RetryCase{"DisconnectMidReadOnce", Run::Read5, Fault::Disconnect, 3, 1},
+                    RetryCase{"EarlyAckOnce", Run::ByteWrite14, Fault::EarlyAck, 0, 1},
+                    RetryCase{"NoAckAfterLine10Twice", Run::FrameWrite64, Fault::NoAckAfterLine, 10,
+                              2}),
+    [](const testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace torven::test

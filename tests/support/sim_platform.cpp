@@ -1,0 +1,83 @@
+#include "sim_platform.h"
+
+#include <algorithm>
+
+namespace torven::test {
+
+// The port's on_written handler holds the only strong reference, so the token dies with
+// the port and line events scheduled for a destroyed port find nothing to deliver to.
+struct SimPlatform::PortToken {
+  FakeSerialPort* port;
+};
+
+namespace {
+int64_t to_us_ceil(int64_t ns) {
+  return (ns + 999) / 1000;
+}
+}  // namespace
+
+SimPlatform::SimPlatform() = default;
+SimPlatform::~SimPlatform() = default;
+
+std::unique_ptr<SerialPort> SimPlatform::make_port() {
+  auto port = std::make_unique<FakeSerialPort>(ports_);
+  auto token = std::make_shared<PortToken>(PortToken{port.get()});
+  port->on_written = [this, token](std::span<const uint8_t> bytes) { host_wrote(token, bytes); };
+  return port;
+}
+
+FakeSerialPort* SimPlatform::live_port(const std::weak_ptr<PortToken>& token, int generation) {
+  auto held = token.lock();
+  if (!held) return nullptr;
+  FakeSerialPort* port = held->port;
+  // A port closed (or closed and reopened) since the bytes left drops them.
+  if (!port->is_open() || port->opens() != generation) return nullptr;
+  return port;
+}
+
+void SimPlatform::host_wrote(const std::shared_ptr<PortToken>& token,
+                             std::span<const uint8_t> bytes) {
+  FakeSerialPort* port = token->port;
+  if (radio_port == 0 || port->com_port() != radio_port) return;  // no radio on this cable
+  const int generation = port->opens();
+  std::weak_ptr<PortToken> weak = token;
+  for (uint8_t byte : bytes) {
+    const int64_t arrival = std::max(clock_.now_us() * 1000, up_free_ns_) + kByteTimeNs;
+    up_free_ns_ = arrival;
+    clock_.at(to_us_ceil(arrival),
+              [this, weak, generation, byte] { radio_takes(weak, generation, byte); });
+  }
+}
+
+void SimPlatform::radio_takes(const std::weak_ptr<PortToken>& token, int generation, uint8_t byte) {
+  if (!live_port(token, generation)) return;
+  const int64_t now_ns = clock_.now_us() * 1000;
+  if (last_at_radio_ns_ >= 0 &&
+      now_ns - last_at_radio_ns_ >= int64_t{RadioSim::kIdleResetMs} * 1'000'000)
+    radio_.reset_frame();
+  last_at_radio_ns_ = now_ns;
+  ++bytes_to_radio_;
+
+  const bool was_dead = radio_.disconnected();
+  const uint8_t one[1] = {byte};
+  const std::vector<uint8_t> reply = radio_.receive(one);
+  for (uint8_t out : reply) {
+    const int64_t arrival = std::max(now_ns, down_free_ns_) + kByteTimeNs;
+    down_free_ns_ = arrival;
+    ++bytes_from_radio_;
+    clock_.at(to_us_ceil(arrival), [token, generation, out] {
+      if (FakeSerialPort* port = live_port(token, generation)) {
+        const uint8_t chunk[1] = {out};
+        port->deliver(chunk);
+      }
+    });
+  }
+  if (!was_dead && radio_.disconnected()) {
+    // The cable goes once the radio's last reply byte is through.
+    clock_.at(to_us_ceil(std::max(now_ns, down_free_ns_)), [token, generation] {
+      if (FakeSerialPort* port = live_port(token, generation)) port->fail();
+    });
+  }
+}
+
+}  // namespace torven::test

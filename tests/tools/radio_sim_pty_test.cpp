@@ -1,0 +1,246 @@
+// The radio-sim program on a real pseudo-terminal: plain POSIX termios as the client.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "link/protocol_constants.h"
+#include "link/radio_sim.h"
+
+namespace torven {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::vector<uint8_t>;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kWait = std::chrono::seconds(5);  // every wait is bounded
+
+class RadioSimProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::string templ = (fs::temp_directory_path() / "radio-sim-test.XXXXXX").string();
+    ASSERT_NE(mkdtemp(templ.data()), nullptr);
+    dir_ = templ;
+    image_ = dir_ / "radio.img";
+  }
+
+  void TearDown() override {
+    if (port_ >= 0) close(port_);
+    stop();
+    if (out_ >= 0) close(out_);
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Starts the program and waits for its "ready" line.
+  void start(const std::vector<std::string>& extra = {}) {
+    std::vector<std::string> args{RADIO_SIM_PATH, "--dir", dir_.string(), "--image",
+                                  image_.string()};
+    args.insert(args.end(), extra.begin(), extra.end());
+    int pipe_fds[2];
+    ASSERT_EQ(pipe(pipe_fds), 0);
+    pid_ = fork();
+    ASSERT_GE(pid_, 0);
+    if (pid_ == 0) {
+      dup2(pipe_fds[1], STDOUT_FILENO);
+      close(pipe_fds[0]);
+      close(pipe_fds[1]);
+      std::vector<char*> argv;
+      for (auto& a : args) argv.push_back(a.data());
+      argv.push_back(nullptr);
+      execv(argv[0], argv.data());
+      _exit(127);
+    }
+    close(pipe_fds[1]);
+    out_ = pipe_fds[0];
+    std::string line;
+    const auto deadline = Clock::now() + kWait;
+    while (line.find('\n') == std::string::npos && Clock::now() < deadline) {
+      pollfd p{out_, POLLIN, 0};
+      if (poll(&p, 1, 100) > 0) {
+        char buf[256];
+        const ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0) break;
+        line.append(buf, static_cast<std::size_t>(n));
+      }
+    }
+    ready_line_ = line;
+    ASSERT_EQ(line.rfind("ready COM3 -> /dev/pts/", 0), 0u) << line;
+  }
+
+  void stop() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    const auto deadline = Clock::now() + kWait;
+    int status = 0;
+    while (waitpid(pid_, &status, WNOHANG) == 0) {
+      if (Clock::now() > deadline) {
+        kill(pid_, SIGKILL);
+        waitpid(pid_, &status, 0);
+        ADD_FAILURE() << "radio-sim ignored SIGTERM";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    exit_status_ = status;
+    pid_ = -1;
+  }
+
+  void open_port() {
+    port_ = open((dir_ / "COM3").c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK);
+    ASSERT_GE(port_, 0);
+    termios tio{};
+    ASSERT_EQ(tcgetattr(port_, &tio), 0);
+    cfmakeraw(&tio);
+    cfsetispeed(&tio, B9600);
+    cfsetospeed(&tio, B9600);
+    ASSERT_EQ(tcsetattr(port_, TCSANOW, &tio), 0);
+  }
+
+  void send(const Bytes& bytes) {
+    ASSERT_EQ(write(port_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+  }
+
+  // Reads exactly n bytes, or what came within the bounded wait.
+  Bytes receive(std::size_t n) {
+    Bytes got;
+    const auto deadline = Clock::now() + kWait;
+    while (got.size() < n && Clock::now() < deadline) {
+      pollfd p{port_, POLLIN, 0};
+      if (poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
+        uint8_t buf[128];
+        const ssize_t r = read(port_, buf, std::min(sizeof buf, n - got.size()));
+        if (r > 0) got.insert(got.end(), buf, buf + r);
+      }
+    }
+    return got;
+  }
+
+  Bytes image_file() const {
+    std::ifstream in(image_, std::ios::binary);
+    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+
+  Bytes handshake() const { return Bytes(Handshake_Frame.begin(), Handshake_Frame.end()); }
+
+  fs::path dir_, image_;
+  pid_t pid_ = -1;
+  int out_ = -1;
+  int port_ = -1;
+  int exit_status_ = 0;
+  std::string ready_line_;
+};
+
+TEST_F(RadioSimProgram, IdentifiesReadsWritesAndSavesTheImage) {
+  start();
+  const RadioSim::Image sample = RadioSim::sample_image();
+  EXPECT_EQ(image_file(), Bytes(sample.begin(), sample.end()));  // created from the sample
+  open_port();
+
+  send(handshake());
+  const Bytes id = receive(50);
+  ASSERT_EQ(id.size(), 50u);
+  EXPECT_TRUE(std::equal(kMakerCode.begin(), kMakerCode.end(), id.begin() + 13));
+  EXPECT_EQ(id[49], 0x55);
+
+  send({0x06, 0x53, 0x3E, 0x00, 0x40});
+  const Bytes block = receive(69);
+  ASSERT_EQ(block.size(), 69u);
+  EXPECT_EQ(block[2], 0x3E);
+  EXPECT_EQ(block[3], 0x00);
+  EXPECT_TRUE(std::equal(block.begin() + 5, block.end(), sample.begin() + 0x3E00));
+  send({0x06});
+
+  Bytes frame{0x06, 0x58, 0x30, 0x10, 0x10};
+  for (uint8_t i = 0; i < 16; ++i) frame.push_back(static_cast<uint8_t>(0xA0 + i));
+  send(frame);
+  EXPECT_EQ(receive(1), Bytes{0x06});
+
+  // Written back once the line has been idle.
+  Bytes saved;
+  const auto deadline = Clock::now() + kWait;
+  do {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    saved = image_file();
+  } while ((saved.size() != sample.size() || saved[0x3010] != 0xA0) && Clock::now() < deadline);
+  ASSERT_EQ(saved.size(), sample.size());
+  for (uint8_t i = 0; i < 16; ++i) EXPECT_EQ(saved[0x3010 + i], 0xA0 + i);
+  EXPECT_EQ(saved[0x300F], sample[0x300F]);
+  EXPECT_EQ(saved[0x3020], sample[0x3020]);
+
+  // The client closes and reopens the port: the program still serves it.
+  close(port_);
+  port_ = -1;
+  open_port();
+  send(handshake());
+  EXPECT_EQ(receive(50).size(), 50u);
+
+  close(port_);
+  port_ = -1;
+  stop();
+  EXPECT_TRUE(WIFEXITED(exit_status_));
+  EXPECT_EQ(WEXITSTATUS(exit_status_), 0);
+  EXPECT_FALSE(fs::is_symlink(dir_ / "COM3"));
+}
+
+TEST_F(RadioSimProgram, ServesAnExistingImageAndInjectsFaults) {
+  RadioSim::Image custom = RadioSim::sample_image();
+  custom[0x0005] = 0x42;
+  {
+    std::ofstream out(image_, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(custom.data()),
+              static_cast<std::streamsize>(custom.size()));
+  }
+  start({"--fault", "wrong-end-byte", "--fault-attempts", "1", "--band", "136174400470"});
+  open_port();
+  send(handshake());
+  Bytes id = receive(50);
+  ASSERT_EQ(id.size(), 50u);
+  EXPECT_NE(id[49], 0x55);
+  send(handshake());
+  id = receive(50);
+  ASSERT_EQ(id.size(), 50u);
+  EXPECT_EQ(id[49], 0x55);
+  EXPECT_EQ(Bytes(id.begin() + 1, id.begin() + 13), (Bytes{1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0}));
+  send({0x06, 0x53, 0x00, 0x00, 0x40});
+  const Bytes block = receive(69);
+  ASSERT_EQ(block.size(), 69u);
+  EXPECT_EQ(block[5 + 5], 0x42);
+
+  // Ended right after a write: the changed image is saved on the way out.
+  Bytes frame{0x06, 0x58, 0x00, 0x00, 0x10};
+  frame.resize(21, 0x11);
+  send(frame);
+  EXPECT_EQ(receive(1), Bytes{0x06});
+  stop();
+  const Bytes saved = image_file();
+  ASSERT_EQ(saved.size(), custom.size());
+  EXPECT_EQ(saved[0x0005], 0x11);
+}
+
+TEST_F(RadioSimProgram, RefusesBadOptions) {
+  for (const char* bad : {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate"}) {
+    const std::string cmd = std::string(RADIO_SIM_PATH) + " " + bad + " >/dev/null 2>&1";
+    const int status = std::system(cmd.c_str());
+    ASSERT_TRUE(WIFEXITED(status)) << bad;
+    EXPECT_EQ(WEXITSTATUS(status), 2) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace torven
