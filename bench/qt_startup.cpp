@@ -123,7 +123,19 @@ int main(int argc, char** argv) {
   char tmpl[] = "/tmp/torven_bench_XXXXXX";
   if (mkdtemp(tmpl) == nullptr) return 1;
   const std::string dir = tmpl;
-  const std::vector<std::string> probe{"TORVEN_STARTUP_PROBE=1", "TORVEN_EXIT_AFTER_MS=400"};
+  std::vector<std::string> probe{"TORVEN_STARTUP_PROBE=1", "TORVEN_EXIT_AFTER_MS=400"};
+  // Offscreen (the default here) with a 1280 x 1024 screen, so no small-screen box waits.
+  const char* qpa = getenv("QT_QPA_PLATFORM");
+  if (qpa == nullptr || std::string(qpa).rfind("offscreen", 0) == 0) {
+    const std::string config = dir + "/screen.json";
+    if (FILE* f = fopen(config.c_str(), "w")) {
+      std::fputs(R"({"screens":[{"name":"S","x":0,"y":0,"width":1280,"height":1024,)"
+                 R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})",
+                 f);
+      fclose(f);
+    }
+    probe.push_back("QT_QPA_PLATFORM=offscreen:configfile=" + config);
+  }
 
   std::vector<double> min_shown, min_mem, prog_shown, prog_byte, prog_mem;
   for (int i = 0; i < runs; ++i) {
@@ -150,8 +162,7 @@ int main(int argc, char** argv) {
 
   const Stats ms = stats(min_shown), ps = stats(prog_shown), pb = stats(prog_byte);
   const Stats mm = stats(min_mem), pm = stats(prog_mem);
-  std::printf("runs: %d, QT_QPA_PLATFORM=%s\n", runs,
-              getenv("QT_QPA_PLATFORM") ? getenv("QT_QPA_PLATFORM") : "(default)");
+  std::printf("runs: %d, platform: %s\n", runs, qpa ? qpa : "offscreen 1280x1024");
   std::printf("minimal MDI window   start->shown  median %7.1f ms  (min %.1f, max %.1f)\n",
               ms.median, ms.min, ms.max);
   std::printf("torven main window   start->shown  median %7.1f ms  (min %.1f, max %.1f)\n",

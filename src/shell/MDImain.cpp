@@ -11,6 +11,8 @@
 #include <QStatusBar>
 
 #include "dialogs/Form_setup.h"
+#include "dialogs/Form_type.h"
+#include "dialogs/frmAbout.h"
 #include "link/main_profile.h"
 #include "shared/main_window_texts.h"
 #include "shared/tables.h"
@@ -23,14 +25,6 @@
 #if __has_include("editors/settings/frm_option.h")
 #include "editors/settings/frm_option.h"
 #define TORVEN_HAVE_FRM_OPTION 1
-#endif
-#if __has_include("dialogs/frmAbout.h")
-#include "dialogs/frmAbout.h"
-#define TORVEN_HAVE_FRM_ABOUT 1
-#endif
-#if __has_include("dialogs/Form_type.h")
-#include "dialogs/Form_type.h"
-#define TORVEN_HAVE_FORM_TYPE 1
 #endif
 
 namespace torven {
@@ -340,9 +334,7 @@ void MDImain::about_Click() {
     }
     return;
   }
-#ifdef TORVEN_HAVE_FRM_ABOUT
   load_once<frmAbout>(frmAbout_, ctx_);
-#endif
 }
 
 void MDImain::Open_Adj_Test() {
@@ -350,9 +342,7 @@ void MDImain::Open_Adj_Test() {
 }
 
 void MDImain::Open_Form_type() {
-#ifdef TORVEN_HAVE_FORM_TYPE
   load_once<Form_type>(Form_type_, ctx_);
-#endif
 }
 
 void MDImain::Language_chn_Click() {

@@ -351,10 +351,18 @@ void TstMdimain::exit_closes_children_and_window() {
   Shell s;
   s.load();
   QVERIFY(s.run_until([&] { return s.identified(); }, 3000));
+  auto* mdi = s.w->findChild<QMdiArea*>();
   s.trigger("proc_setup");
-  QVERIFY(s.port_dialog() != nullptr);
+  s.w->Open_Form_type();
+  s.trigger("about");
+  QCOMPARE(mdi->subWindowList().size(), 3);
+  // About again: no second box; the open one comes to the front.
+  mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s.port_dialog()->parentWidget()));
+  s.trigger("about");
+  QCOMPARE(mdi->subWindowList().size(), 3);
+  QCOMPARE(mdi->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAbout"));
   s.trigger("Menu_Exit");
-  QVERIFY(s.port_dialog() == nullptr);
+  for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
   QVERIFY(!s.w->isVisible());
   QVERIFY(s.boxes.boxes.empty());
 }

@@ -1,5 +1,8 @@
 #include "link/qt/qt_serial_port.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "link/port_names.h"
 
 namespace torven {
@@ -18,7 +21,10 @@ QtSerialPort::~QtSerialPort() {
 bool QtSerialPort::open(int com_port) {
   if (port_.isOpen() || held_ != 0) return false;
   const std::string device = port_device(com_port);
-  if (device.empty() || !registry_.claim(com_port)) return false;
+  // A device that is not there fails at once, without QSerialPort's lock-file work.
+  std::error_code ec;
+  if (device.empty() || !std::filesystem::exists(device, ec)) return false;
+  if (!registry_.claim(com_port)) return false;
   held_ = com_port;
   port_.setPortName(QString::fromStdString(device));
   port_.setBaudRate(QSerialPort::Baud9600);
@@ -45,6 +51,7 @@ void QtSerialPort::close() {
 void QtSerialPort::write(std::span<const uint8_t> bytes) {
   if (!port_.isOpen() || bytes.empty()) return;
   port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  port_.flush();  // on the line now, not at the next turn of the event loop
 }
 
 void QtSerialPort::clear_input() {
