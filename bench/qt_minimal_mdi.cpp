@@ -4,13 +4,14 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTableWidget>
 
 #include "shell/startup_probe.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  torven::ProbedApplication app(argc, argv);
   QMainWindow w;
   auto* mdi = new QMdiArea(&w);
   w.setCentralWidget(mdi);
@@ -22,8 +23,8 @@ int main(int argc, char** argv) {
   }
   mdi->addSubWindow(table)->resize(800, 500);
   w.statusBar()->showMessage(QStringLiteral("ready"));
-  torven::StartupProbe probe(&w);
-  w.resize(1024, 768);
+  app.watch(&w);
+  w.setGeometry(w.screen()->availableGeometry());  // full screen, as the program
   w.show();
   return app.exec();
 }

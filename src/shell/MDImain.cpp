@@ -3,12 +3,13 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QLinearGradient>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
+#include <algorithm>
 
 #include "dialogs/Form_setup.h"
 #include "dialogs/Form_type.h"
@@ -35,38 +36,47 @@ QString q(const std::string& s) {
   return QString::fromStdString(s);
 }
 
-// The MDI client area with the background picture, drawn in code: a gradient and the
-// product name.
+// The MDI client area with the background picture, drawn in code: a vertical gradient and
+// the product name. The gradient is filled as solid rows (a gradient brush over a whole
+// screen costs a start-up frame several times over).
 class BackgroundArea final : public QMdiArea {
  public:
-  explicit BackgroundArea(QWidget* parent) : QMdiArea(parent) {
-    QLinearGradient g(0, 0, 0, 1);
-    g.setCoordinateMode(QGradient::ObjectMode);
-    g.setColorAt(0, QColor(0x1d, 0x3b, 0x5c));
-    g.setColorAt(0.6, QColor(0x3a, 0x6d, 0x99));
-    g.setColorAt(1, QColor(0x8f, 0xb8, 0xd8));
-    setBackground(QBrush(g));
-  }
+  explicit BackgroundArea(QWidget* parent) : QMdiArea(parent) { setBackground(QBrush(kTop)); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
-    QMdiArea::paintEvent(event);
     QPainter p(viewport());
-    p.setRenderHint(QPainter::TextAntialiasing);
     const QRect r = viewport()->rect();
+    const QRect dirty = event->rect();
+    const int h = std::max(1, r.height());
+    constexpr int kBand = 4;
+    for (int y = dirty.top() - dirty.top() % kBand; y <= dirty.bottom(); y += kBand) {
+      p.fillRect(QRect(dirty.left(), y, dirty.width(), kBand), shade(static_cast<double>(y) / h));
+    }
+    p.setRenderHint(QPainter::TextAntialiasing);
     QFont big = font();
     big.setBold(true);
-    big.setPixelSize(std::max(24, r.height() / 7));
+    big.setPixelSize(std::clamp(r.height() / 10, 24, 96));
     big.setLetterSpacing(QFont::PercentageSpacing, 115);
     p.setFont(big);
-    p.setPen(QColor(255, 255, 255, 70));
+    p.setPen(QColor(0x6f, 0x93, 0xb8));
     p.drawText(r.adjusted(0, 0, 0, -r.height() / 8), Qt::AlignCenter, QStringLiteral("TORVEN"));
     QFont small = font();
-    small.setPixelSize(std::max(12, r.height() / 30));
+    small.setPixelSize(std::clamp(r.height() / 40, 12, 24));
     p.setFont(small);
-    p.setPen(QColor(255, 255, 255, 110));
-    p.drawText(r.adjusted(0, r.height() / 6, 0, 0), Qt::AlignCenter,
+    p.setPen(QColor(0xb4, 0xcb, 0xe0));
+    p.drawText(r.adjusted(0, r.height() / 8, 0, 0), Qt::AlignCenter,
                QStringLiteral("Dual-band handheld radio programming"));
+  }
+
+ private:
+  static constexpr QColor kTop{0x1d, 0x3b, 0x5c};
+  static constexpr QColor kBottom{0x8f, 0xb8, 0xd8};
+  static QColor shade(double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    auto mix = [t](int a, int b) { return static_cast<int>(a + (b - a) * t + 0.5); };
+    return QColor(mix(kTop.red(), kBottom.red()), mix(kTop.green(), kBottom.green()),
+                  mix(kTop.blue(), kBottom.blue()));
   }
 };
 

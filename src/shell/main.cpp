@@ -51,12 +51,12 @@ void arm_screenshot(torven::MDImain& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  torven::ProbedApplication app(argc, argv);
   torven::ProgramState state;
   torven::QtPlatform platform;
   torven::QtMessageBoxes boxes;
   torven::MDImain w(state, platform, boxes);
-  torven::StartupProbe probe(&w);
+  app.watch(&w);
   w.MDIForm_Load();
   arm_screenshot(w);
   return app.exec();
