@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "link/protocol_constants.h"
 #include "link/qt/qt_platform.h"
 #include "recording_message_boxes.h"
 #include "shell/MDImain.h"
@@ -22,6 +23,7 @@ class TstShellE2e : public QObject {
   void cleanup();
   void identifies_over_the_real_port();
   void simulator_killed_mid_identification();
+  void a_port_opens_for_one_window_at_a_time();
 
  private:
   bool start_sim();
@@ -106,12 +108,31 @@ void TstShellE2e::simulator_killed_mid_identification() {
   // box and the exchange is over, without the give-up texts.
   QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes.size(), boxes_before + 1, 10000);
   QCOMPARE(boxes_.boxes.back().text, std::string("Ошибка открытия комм.-порта"));
-  QVERIFY(errors <= 1);
+  QCOMPARE(errors, 1);  // the port closed itself and reported once
   QVERIFY(!w_->engine().busy());
   QTest::qWait(300);
   QCOMPARE(boxes_.boxes.size(), boxes_before + 1);
   QVERIFY(panel(2).isEmpty());
   QCOMPARE(panel(4), QString());
+}
+
+void TstShellE2e::a_port_opens_for_one_window_at_a_time() {
+  auto first = platform_->make_port();
+  auto second = platform_->make_port();
+  QVERIFY(first->open(3));
+  QVERIFY(!first->open(3));  // already open
+  QVERIFY(!second->open(3));
+  QVERIFY(!second->open(4));  // not there
+  first->close();
+  QVERIFY(second->open(3));
+  // Bytes both ways: the handshake gets the 50-byte identification.
+  QByteArray got;
+  second->on_received = [&](std::span<const uint8_t> b) {
+    got.append(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+  };
+  second->write(Handshake_Frame);
+  QTRY_VERIFY_WITH_TIMEOUT(got.size() >= 50, 5000);
+  QCOMPARE(static_cast<uint8_t>(got[49]), 0x55);
 }
 
 }  // namespace torven
