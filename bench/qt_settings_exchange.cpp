@@ -1,0 +1,128 @@
+// A read and a write of the settings area through the Qt serial adapter against radio-sim
+// on a pseudo-terminal at 9600 baud, beside the bound: the line time of every byte plus the
+// Byte_Pace sender delays (15 ms before each frame, 10 ms before each further byte).
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "editors/settings/settings_form.h"
+#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_profile.h"
+#include "link/link_engine.h"
+#if __has_include("link/qt/qt_platform.h")
+#include "link/qt/qt_platform.h"
+#define TORVEN_HAVE_QT_PLATFORM 1
+#endif
+#include "shared/tables.h"
+
+using namespace torven;
+
+#ifndef TORVEN_HAVE_QT_PLATFORM
+int main() {
+  std::fprintf(stderr, "the Qt serial adapter is not in this build\n");
+  return 0;
+}
+#else
+
+namespace {
+
+constexpr double kByteMs = 10.0 / 9600 * 1000;
+
+double bound_ms(const std::vector<int>& frames, int direct, int received) {
+  double ms = (direct + received) * kByteMs;
+  for (int len : frames) ms += len * kByteMs + 15 + 10.0 * (len - 1);
+  return ms;
+}
+
+struct NullView : LinkView, StatusPanels {
+  void show_progress(int) override {}
+  void set_progress_value(int) override {}
+  void set_status(const std::string&) override {}
+  void message_box(const std::string&, const std::string&) override {}
+  void set_panel(int, const std::string&) override {}
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QCoreApplication app(argc, argv);
+  QTemporaryDir dir;
+  int fds[2];
+  if (!dir.isValid() || pipe(fds) != 0) return 1;
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(fds[1], STDOUT_FILENO);
+    close(fds[0]);
+    close(fds[1]);
+    const std::string d = dir.path().toStdString();
+    execl(RADIO_SIM_PATH, RADIO_SIM_PATH, "--dir", d.c_str(), "--port", "3",
+          static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  close(fds[1]);
+  std::string line;
+  char c;
+  while (line.find('\n') == std::string::npos && read(fds[0], &c, 1) == 1) line += c;
+  close(fds[0]);
+  if (line.rfind("ready", 0) != 0) {
+    std::fprintf(stderr, "radio-sim did not start\n");
+    return 1;
+  }
+  qputenv("TORVEN_PORT_DIR", dir.path().toUtf8());
+
+  ProgramState state;
+  state.Com_Port = 3;
+  Init_Tone_Tables(state);
+  SettingsForm form(state, {});
+  form.Load_Defaults();
+  QtPlatform platform;
+  NullView view;
+  auto port = platform.make_port();
+  auto t1 = platform.make_timer(), t2 = platform.make_timer(), t3 = platform.make_timer();
+  LinkProfile profile = make_settings_profile();
+  LinkEngine* engine_ptr = nullptr;
+  profile.decode = [&] { form.Show_Read_Blocks(engine_ptr->rx()); };
+  LinkEngine engine(state, std::move(profile), *port, *t1, *t2, *t3, view, view);
+  engine_ptr = &engine;
+
+  auto timed = [&](auto start) {
+    QElapsedTimer clock;
+    clock.start();
+    start();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      if (!engine.busy()) loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  };
+
+  const double read_bound = bound_ms({8, 5, 4, 4, 4, 4}, 5, 50 + 5 * 69);
+  std::vector<int> write_frames{8};
+  for (int n = 0; n < kWriteLines; ++n) write_frames.push_back(21);
+  const double write_bound = bound_ms(write_frames, 0, 50 + kWriteLines);
+
+  std::printf("%-16s %10s %10s %7s\n", "exchange", "ms", "bound ms", "ratio");
+  for (int run = 0; run < 3; ++run) {
+    const double r = timed([&] { engine.read_button(); });
+    std::printf("%-16s %10.1f %10.1f %7.3f\n", "settings read", r, read_bound, r / read_bound);
+    const WriteLines lines = form.Form_To_Image();
+    const double w = timed([&] { engine.write_button(Lines(lines.begin(), lines.end())); });
+    std::printf("%-16s %10.1f %10.1f %7.3f\n", "settings write", w, write_bound, w / write_bound);
+  }
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  return 0;
+}
+#endif

@@ -1,0 +1,126 @@
+#include "editors/settings/settings_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace torven {
+namespace {
+
+namespace fs = std::filesystem;
+
+FileRows counting_rows() {
+  FileRows rows{};
+  for (int i = 0; i < kSettingsFileValues; ++i) rows[i / 16][i % 16] = static_cast<uint8_t>(i);
+  return rows;
+}
+
+std::string numbers_text(int count, const char* separator) {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += std::to_string(i % 256) + separator;
+  return s;
+}
+
+class SettingsFileTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("settings_file_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  fs::path dir_;
+};
+
+TEST_F(SettingsFileTest, WritesThirteenLinesOfSixteenNumbers) {
+  const std::string text = format_settings_file(counting_rows());
+  std::istringstream in(text);
+  std::string line;
+  int lines = 0;
+  while (std::getline(in, line)) {
+    ASSERT_FALSE(line.empty());
+    EXPECT_EQ(line.back(), '\r');
+    ++lines;
+  }
+  EXPECT_EQ(lines, 13);
+  EXPECT_TRUE(text.starts_with(" 0  1  2 "));
+  EXPECT_TRUE(text.ends_with(" 207 \r\n"));
+}
+
+TEST_F(SettingsFileTest, ReadsTheSameValuesWhateverTheLineBreaks) {
+  SettingsFileFailure failure;
+  for (const char* sep : {" ", "\r\n", ",", " ,\n  "}) {
+    SCOPED_TRACE(testing::PrintToString(sep));
+    const auto rows = parse_settings_file(numbers_text(208, sep), failure);
+    ASSERT_TRUE(rows);
+    EXPECT_EQ(*rows, counting_rows());
+  }
+}
+
+TEST_F(SettingsFileTest, RefusesAnythingButExactly208Bytes) {
+  struct Case {
+    const char* what;
+    std::string text;
+    NumberError::Kind error;
+    bool surplus;
+  };
+  const Case cases[] = {
+      {"empty", "", NumberError::Kind::Missing, false},
+      {"207 values", numbers_text(207, " "), NumberError::Kind::Missing, false},
+      {"209 values", numbers_text(209, " "), NumberError::Kind::None, true},
+      {"a value of 256", "256 " + numbers_text(207, " "), NumberError::Kind::OutOfRange, false},
+      {"a negative value", "-1 " + numbers_text(207, " "), NumberError::Kind::OutOfRange, false},
+      {"a fraction", "1.5 " + numbers_text(207, " "), NumberError::Kind::NotInteger, false},
+      {"letters", numbers_text(100, " ") + "abc " + numbers_text(107, " "),
+       NumberError::Kind::NotInteger, false},
+      {"a huge number", "99999999999999999999 " + numbers_text(207, " "),
+       NumberError::Kind::OutOfRange, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsFileFailure failure;
+    EXPECT_FALSE(parse_settings_file(c.text, failure));
+    EXPECT_EQ(failure.error.kind, c.error);
+    EXPECT_EQ(failure.surplus, c.surplus);
+    EXPECT_TRUE(failure.text(0).starts_with("Неверный формат файла параметров"));
+    EXPECT_TRUE(failure.text(-1).starts_with("可选参数文件格式错误"));
+  }
+}
+
+TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
+  const std::string p = path("a.menu");
+  {
+    std::ofstream out(p);
+    for (int i = 0; i < 100; ++i) out << numbers_text(16, " ") << "\r\n";
+  }
+  SettingsFileFailure failure;
+  ASSERT_TRUE(save_settings_file(p, counting_rows(), failure, 0));
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  EXPECT_EQ(ss.str(), format_settings_file(counting_rows()));
+  const auto rows = open_settings_file(p, failure, 0);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(*rows, counting_rows());
+  // The open copies the VFO rows where the decoder looks for them.
+  const Stage stage = stage_from_file(*rows);
+  EXPECT_EQ(stage[16], (*rows)[9]);
+  EXPECT_EQ(stage[19], (*rows)[12]);
+  EXPECT_EQ(stage[13], Line{});
+}
+
+TEST_F(SettingsFileTest, MissingFileAndUnwritableFolderFail) {
+  SettingsFileFailure failure;
+  EXPECT_FALSE(open_settings_file(path("missing.menu"), failure, -1));
+  EXPECT_EQ(failure.box.text.chn, "可选参数文件打开失败 ！");
+  EXPECT_FALSE(
+      save_settings_file((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure, -1));
+  EXPECT_EQ(failure.box.text.chn, "可选参数保存失败 ！");
+}
+
+}  // namespace
+}  // namespace torven
