@@ -14,6 +14,7 @@
 #include "dialogs/Form_setup.h"
 #include "dialogs/Form_type.h"
 #include "dialogs/frmAbout.h"
+#include "editors/settings/frm_option.h"
 #include "link/main_profile.h"
 #include "shared/main_window_texts.h"
 #include "shared/tables.h"
@@ -22,10 +23,6 @@
 #if __has_include("editors/channels/frm_chann.h")
 #include "editors/channels/frm_chann.h"
 #define TORVEN_HAVE_FRM_CHANN 1
-#endif
-#if __has_include("editors/settings/frm_option.h")
-#include "editors/settings/frm_option.h"
-#define TORVEN_HAVE_FRM_OPTION 1
 #endif
 
 namespace torven {
@@ -322,9 +319,7 @@ void MDImain::chann_edit_Click() {
 }
 
 void MDImain::sys_edit_Click() {
-#ifdef TORVEN_HAVE_FRM_OPTION
   load_once<frm_option>(frm_option_, ctx_);
-#endif
 }
 
 // The signalling editors are not built yet.

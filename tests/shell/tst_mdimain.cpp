@@ -355,11 +355,13 @@ void TstMdimain::exit_closes_children_and_window() {
   s.trigger("proc_setup");
   s.w->Open_Form_type();
   s.trigger("about");
-  QCOMPARE(mdi->subWindowList().size(), 3);
+  s.trigger("sys_edit");
+  s.trigger("sys_edit");  // already open: nothing
+  QCOMPARE(mdi->subWindowList().size(), 4);
   // About again: no second box; the open one comes to the front.
   mdi->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(s.port_dialog()->parentWidget()));
   s.trigger("about");
-  QCOMPARE(mdi->subWindowList().size(), 3);
+  QCOMPARE(mdi->subWindowList().size(), 4);
   QCOMPARE(mdi->activeSubWindow()->widget()->objectName(), QStringLiteral("frmAbout"));
   s.trigger("Menu_Exit");
   for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
