@@ -19,7 +19,7 @@ struct AppContext {
   ProgramState& state;
   Platform& platform;
   MessageBoxes& boxes;
-  StatusPanels& panels;       // the main window's status bar
+  StatusPanels& panels;            // the main window's status bar
   QWidget* main_window = nullptr;  // MDImain: editors size and centre themselves on it
   QMdiArea* mdi = nullptr;         // where child windows live
   // The open file-name dialogs (Form_file_name.h); made on first use.

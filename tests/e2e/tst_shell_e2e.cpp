@@ -1,0 +1,141 @@
+// The main window with the real serial port against the radio-sim program on a
+// pseudo-terminal, in real time.
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "link/protocol_constants.h"
+#include "link/qt/qt_platform.h"
+#include "recording_message_boxes.h"
+#include "shell/MDImain.h"
+
+using torven::test::RecordingMessageBoxes;
+
+namespace torven {
+
+class TstShellE2e : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void identifies_over_the_real_port();
+  void simulator_killed_mid_identification();
+  void a_port_opens_for_one_window_at_a_time();
+
+ private:
+  bool start_sim();
+  QString panel(int n) const {
+    auto* label = w_->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
+    return label ? label->text() : QString();
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<QProcess> sim_;
+  ProgramState state_;
+  std::unique_ptr<QtPlatform> platform_;
+  RecordingMessageBoxes boxes_;
+  std::unique_ptr<MDImain> w_;
+};
+
+bool TstShellE2e::start_sim() {
+  sim_ = std::make_unique<QProcess>();
+  sim_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  sim_->start(QStringLiteral(RADIO_SIM_PATH), {"--dir", dir_->path(), "--port", "3"});
+  if (!sim_->waitForStarted(5000)) return false;
+  QByteArray out;
+  while (!out.contains("ready")) {
+    if (!sim_->waitForReadyRead(5000)) return false;
+    out += sim_->readAllStandardOutput();
+  }
+  return true;
+}
+
+void TstShellE2e::init() {
+  dir_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(dir_->isValid());
+  qputenv("TORVEN_PORT_DIR", dir_->path().toUtf8());
+  QVERIFY2(start_sim(), "radio-sim did not report ready");
+  state_ = ProgramState{};
+  platform_ = std::make_unique<QtPlatform>();
+  boxes_.boxes.clear();
+  w_ = std::make_unique<MDImain>(state_, *platform_, boxes_);
+}
+
+void TstShellE2e::cleanup() {
+  w_.reset();
+  platform_.reset();
+  if (sim_) {
+    sim_->terminate();
+    if (!sim_->waitForFinished(3000)) sim_->kill();
+    sim_->waitForFinished(3000);
+  }
+  sim_.reset();
+  dir_.reset();
+  qunsetenv("TORVEN_PORT_DIR");
+}
+
+void TstShellE2e::identifies_over_the_real_port() {
+  w_->MDIForm_Load();
+  QCOMPARE(state_.Com_Port, 3);  // the only port in the folder
+  QTRY_VERIFY_WITH_TIMEOUT(!panel(2).isEmpty(), 10000);
+  QCOMPARE(panel(2), QStringLiteral("TD46U3"));
+  QCOMPARE(panel(4), QStringLiteral("TV2612--170000--001A"));
+  QCOMPARE(panel(6), QStringLiteral("01.02.0.3"));
+  QCOMPARE(panel(8), QString::fromUtf8(" 400-- 470 MГц"));
+  QCOMPARE(panel(10), QString::fromUtf8(" 136-- 174 MГц"));
+  QVERIFY(w_->findChild<QAction*>("chann_edit")->isEnabled());
+  QVERIFY(!w_->engine().port().is_open());
+  QVERIFY(boxes_.boxes.empty() || boxes_.boxes[0].text.find("1024") != std::string::npos);
+}
+
+void TstShellE2e::simulator_killed_mid_identification() {
+  int errors = 0;
+  w_->MDIForm_Load();
+  auto& port = w_->engine().port();
+  auto engine_error = port.on_error;
+  port.on_error = [&] {
+    ++errors;
+    if (engine_error) engine_error();
+  };
+  const std::size_t boxes_before = boxes_.boxes.size();  // a small-screen warning, if any
+  QTRY_VERIFY_WITH_TIMEOUT(w_->engine().Tx_Pos >= 2, 2000);
+  sim_->kill();
+  QVERIFY(sim_->waitForFinished(3000));
+  // The reply time-out ends the attempt; the retry cannot open the vanished port: one port
+  // box and the exchange is over, without the give-up texts.
+  QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes.size(), boxes_before + 1, 10000);
+  QCOMPARE(boxes_.boxes.back().text, std::string("Ошибка открытия комм.-порта"));
+  QCOMPARE(errors, 1);  // the port closed itself and reported once
+  QVERIFY(!w_->engine().busy());
+  QTest::qWait(300);
+  QCOMPARE(boxes_.boxes.size(), boxes_before + 1);
+  QVERIFY(panel(2).isEmpty());
+  QCOMPARE(panel(4), QString());
+}
+
+void TstShellE2e::a_port_opens_for_one_window_at_a_time() {
+  auto first = platform_->make_port();
+  auto second = platform_->make_port();
+  QVERIFY(first->open(3));
+  QVERIFY(!first->open(3));  // already open
+  QVERIFY(!second->open(3));
+  QVERIFY(!second->open(4));  // not there
+  first->close();
+  QVERIFY(second->open(3));
+  // Bytes both ways: the handshake gets the 50-byte identification.
+  QByteArray got;
+  second->on_received = [&](std::span<const uint8_t> b) {
+    got.append(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+  };
+  second->write(Handshake_Frame);
+  QTRY_VERIFY_WITH_TIMEOUT(got.size() >= 50, 5000);
+  QCOMPARE(static_cast<uint8_t>(got[49]), 0x55);
+}
+
+}  // namespace torven
+
+QTEST_MAIN(torven::TstShellE2e)
+#include "tst_shell_e2e.moc"
