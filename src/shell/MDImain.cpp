@@ -14,16 +14,12 @@
 #include "dialogs/Form_setup.h"
 #include "dialogs/Form_type.h"
 #include "dialogs/frmAbout.h"
+#include "editors/channels/frm_chann.h"
 #include "editors/settings/frm_option.h"
 #include "link/main_profile.h"
 #include "shared/main_window_texts.h"
 #include "shared/tables.h"
 #include "ui/twips.h"
-
-#if __has_include("editors/channels/frm_chann.h")
-#include "editors/channels/frm_chann.h"
-#define TORVEN_HAVE_FRM_CHANN 1
-#endif
 
 namespace torven {
 
@@ -313,9 +309,7 @@ void MDImain::fm_chann_edit_Click() {
 }
 
 void MDImain::chann_edit_Click() {
-#ifdef TORVEN_HAVE_FRM_CHANN
   load_once<frm_chann>(frm_chann_, ctx_);
-#endif
 }
 
 void MDImain::sys_edit_Click() {

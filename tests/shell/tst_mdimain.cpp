@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "dialogs/Form_setup.h"
+#include "editors/channels/frm_chann.h"
 #include "recording_message_boxes.h"
 #include "shell/MDImain.h"
 #include "sim_platform.h"
@@ -87,6 +88,7 @@ class TstMdimain : public QObject {
   void port_dialog_ok_while_identifying();
   void port_dialog_cancel();
   void exit_closes_children_and_window();
+  void editor_entries();
 };
 
 void TstMdimain::startup_without_port() {
@@ -367,6 +369,52 @@ void TstMdimain::exit_closes_children_and_window() {
   for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
   QVERIFY(!s.w->isVisible());
   QVERIFY(s.boxes.boxes.empty());
+}
+
+void TstMdimain::editor_entries() {
+  Shell s;
+  s.load();
+  QVERIFY(s.run_until([&] { return s.identified(); }, 3000));
+  auto* mdi = s.w->findChild<QMdiArea*>();
+  auto open_channel_editor = [&]() -> frm_chann* {
+    for (auto* c : s.w->findChildren<frm_chann*>()) {
+      if (is_window_open(c)) return c;
+    }
+    return nullptr;
+  };
+  s.trigger("chann_edit");
+  frm_chann* chann = open_channel_editor();
+  QVERIFY(chann != nullptr);
+  s.trigger("chann_edit");  // already open: not loaded again
+  QCOMPARE(mdi->subWindowList().size(), 1);
+
+  // The FM entry closes the channel editor, even during its exchange (after its warning).
+  chann->Command_read->click();
+  QVERIFY(chann->engine().busy());
+  s.trigger("fm_chann_edit");
+  QVERIFY(open_channel_editor() == nullptr);
+  QCOMPARE(s.boxes.boxes.size(), 1u);
+  QVERIFY(!s.sim.ports().registry.held(3));  // its port went with it
+
+  // Exit unloads the model dialog before the channel editor, and the channel editor before
+  // the settings editor and the About box.
+  s.w->Open_Form_type();
+  s.trigger("chann_edit");
+  s.trigger("sys_edit");
+  s.trigger("about");
+  open_channel_editor()->Command_read->click();
+  std::vector<QString> open_at_warning;
+  s.boxes.on_show = [&](const RecordingMessageBoxes::Box&) {
+    for (QMdiSubWindow* sub : mdi->subWindowList()) {
+      if (!sub->isHidden()) open_at_warning.push_back(sub->widget()->objectName());
+    }
+  };
+  s.trigger("Menu_Exit");
+  QCOMPARE(s.boxes.boxes.size(), 2u);
+  std::sort(open_at_warning.begin(), open_at_warning.end());
+  QCOMPARE(open_at_warning, (std::vector<QString>{"frmAbout", "frm_chann", "frm_option"}));
+  for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
+  QVERIFY(!s.w->isVisible());
 }
 
 }  // namespace torven
