@@ -28,8 +28,10 @@ struct Traffic {
   double bound_ms() const {
     double ms = (direct_bytes + received) * kByteMs;
     for (int len : frames) {
-      ms += len * kByteMs + kFirstByteDelayMs;
-      if (pace == Pace::Byte_Pace) ms += (len - 1) * kBytePaceMs;
+      // Under byte pace a byte's line time runs inside the 10 ms gap after it; only the
+      // last byte's line time adds to the frame.
+      ms += kFirstByteDelayMs +
+            (pace == Pace::Byte_Pace ? (len - 1) * kBytePaceMs + kByteMs : len * kByteMs);
     }
     return ms;
   }
@@ -107,9 +109,9 @@ int main() {
 
   std::printf("exchange against the simulated radio at 9600 baud, virtual time\n");
   std::printf(
-      "bound: line time of every byte + 15 ms before each frame + 10 ms per further\n"
-      "byte under byte pace (the byte gaps overlap the line time, so byte pace stays"
-      " below 1)\n");
+      "bound: 15 ms before each frame, then its bytes' line time (frame pace) or 10 ms\n"
+      "per further byte plus the last byte's line time (byte pace); plus the line time\n"
+      "of every byte received and of each acknowledgement sent alone\n");
   std::printf("%-34s %10s %10s %7s\n", "exchange", "took ms", "bound ms", "ratio");
   for (const Case& c : cases) run(c);
   return 0;

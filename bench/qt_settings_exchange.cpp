@@ -1,14 +1,11 @@
 // A read and a write of the settings area through the Qt serial adapter against radio-sim
 // on a pseudo-terminal at 9600 baud, beside the bound: the line time of every byte plus the
-// Byte_Pace sender delays (15 ms before each frame, 10 ms before each further byte).
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+// Byte_Pace sender delays (15 ms before each frame, 10 ms before each further byte), the
+// line time of a frame's bytes overlapping those gaps but for its last byte.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 #include <string>
@@ -18,20 +15,11 @@
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
 #include "link/link_engine.h"
-#if __has_include("link/qt/qt_platform.h")
 #include "link/qt/qt_platform.h"
-#define TORVEN_HAVE_QT_PLATFORM 1
-#endif
+#include "radio_sim_process.h"
 #include "shared/tables.h"
 
 using namespace torven;
-
-#ifndef TORVEN_HAVE_QT_PLATFORM
-int main() {
-  std::fprintf(stderr, "the Qt serial adapter is not in this build\n");
-  return 0;
-}
-#else
 
 namespace {
 
@@ -39,7 +27,8 @@ constexpr double kByteMs = 10.0 / 9600 * 1000;
 
 double bound_ms(const std::vector<int>& frames, int direct, int received) {
   double ms = (direct + received) * kByteMs;
-  for (int len : frames) ms += len * kByteMs + 15 + 10.0 * (len - 1);
+  // A byte's line time runs inside the 10 ms gap after it; only the last one adds.
+  for (int len : frames) ms += 15 + 10.0 * (len - 1) + kByteMs;
   return ms;
 }
 
@@ -55,29 +44,12 @@ struct NullView : LinkView, StatusPanels {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  QTemporaryDir dir;
-  int fds[2];
-  if (!dir.isValid() || pipe(fds) != 0) return 1;
-  const pid_t pid = fork();
-  if (pid == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    const std::string d = dir.path().toStdString();
-    execl(RADIO_SIM_PATH, RADIO_SIM_PATH, "--dir", d.c_str(), "--port", "3",
-          static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  close(fds[1]);
-  std::string line;
-  char c;
-  while (line.find('\n') == std::string::npos && read(fds[0], &c, 1) == 1) line += c;
-  close(fds[0]);
-  if (line.rfind("ready", 0) != 0) {
+  test::RadioSimProcess sim;
+  if (!sim.start({}, 3, false)) {
     std::fprintf(stderr, "radio-sim did not start\n");
     return 1;
   }
-  qputenv("TORVEN_PORT_DIR", dir.path().toUtf8());
+  qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim.dir()));
 
   ProgramState state;
   state.Com_Port = 3;
@@ -121,8 +93,5 @@ int main(int argc, char** argv) {
     const double w = timed([&] { engine.write_button(Lines(lines.begin(), lines.end())); });
     std::printf("%-16s %10.1f %10.1f %7.3f\n", "settings write", w, write_bound, w / write_bound);
   }
-  kill(pid, SIGTERM);
-  waitpid(pid, nullptr, 0);
   return 0;
 }
-#endif

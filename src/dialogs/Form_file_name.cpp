@@ -13,6 +13,8 @@
 #include <QSignalBlocker>
 
 #include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace torven {
 namespace {
@@ -20,17 +22,8 @@ namespace {
 constexpr int kClientWidth = 6195;  // twips
 constexpr int kClientHeight = 5145;
 
-// 15 twips per pixel at 96 logical dots per inch.
-int twips(const QWidget* w, int t) {
-  return qRound(t * w->logicalDpiX() / (15.0 * 96.0));
-}
-
 void place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(twips(w, left), twips(w, top), twips(w, width), twips(w, height));
-}
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
+  w->setGeometry(to_pixels(left, w), to_pixels(top, w), to_pixels(width, w), to_pixels(height, w));
 }
 
 bool folder_is_readable(const QString& path) {
@@ -73,7 +66,7 @@ Form_file_name::Form_file_name(AppContext& ctx, FileDialogKind kind, EditorId re
   place(Text1, 120, 4260, 5955, 315);
   place(Command_enter, 3180, 4680, 1335, 375);
   place(Command_close, 4740, 4680, 1335, 375);
-  setFixedSize(twips(this, kClientWidth), twips(this, kClientHeight));
+  setFixedSize(to_pixels(kClientWidth, this), to_pixels(kClientHeight, this));
 
   for (const QFileInfo& drive : QDir::drives()) {
     const QString root = drive.absoluteFilePath();
@@ -101,12 +94,12 @@ void Form_file_name::Form_Load() {
   const int lang = ctx_.state.Lang_Chn;
   const auto& info = file_dialog_info(kind_);
   const auto& captions = file_dialog_captions();
-  setWindowTitle(qs(info.title.pick(lang)));
-  Label_drive->setText(qs(captions.label_drive.pick(lang)));
-  Label_name->setText(qs(label_name_text(kind_).pick(lang)));
-  Command_enter->setText(qs(captions.command_enter.pick(lang)));
-  Command_close->setText(qs(captions.command_close.pick(lang)));
-  Text1->setText(qs(initial_name_text(kind_)));
+  setWindowTitle(q(info.title.pick(lang)));
+  Label_drive->setText(q(captions.label_drive.pick(lang)));
+  Label_name->setText(q(label_name_text(kind_).pick(lang)));
+  Command_enter->setText(q(captions.command_enter.pick(lang)));
+  Command_close->setText(q(captions.command_close.pick(lang)));
+  Text1->setText(q(initial_name_text(kind_)));
 
   if (!show_folder(QDir::currentPath())) show_folder(QDir::rootPath());
   Dir1_Change();

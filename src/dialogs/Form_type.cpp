@@ -15,20 +15,11 @@
 #include "dialogs/model_dialog.h"
 #include "shared/tables.h"
 #include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace torven {
-namespace {
-
-// 15 twips per pixel at 96 logical dots per inch.
-int twips(const QWidget* w, int t) {
-  return qRound(t * w->logicalDpiX() / (15.0 * 96.0));
-}
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
-
-}  // namespace
+namespace {}  // namespace
 
 Form_type::Form_type(AppContext& ctx, QWidget* parent)
     : QWidget(parent),
@@ -76,11 +67,11 @@ Form_type::Form_type(AppContext& ctx, QWidget* parent)
 void Form_type::Form_Load() {
   const int lang = ctx_.state.Lang_Chn;
   const auto& c = model_dialog_captions();
-  setWindowTitle(qs(c.title.pick(lang)));
-  Command_enter->setText(qs(c.command_enter.pick(lang)));
-  Command_cancel->setText(qs(c.command_cancel.pick(lang)));
-  Label1->setText(qs(c.label1.pick(lang)));
-  Label2->setText(qs(c.label2.pick(lang)));
+  setWindowTitle(q(c.title.pick(lang)));
+  Command_enter->setText(q(c.command_enter.pick(lang)));
+  Command_cancel->setText(q(c.command_cancel.pick(lang)));
+  Label1->setText(q(c.label1.pick(lang)));
+  Label2->setText(q(c.label2.pick(lang)));
 
   QWidget* frame = parentWidget() ? parentWidget() : this;
   QSize inner;
@@ -93,14 +84,14 @@ void Form_type::Form_Load() {
     const int width = inner.width() / 3;
     const int height = inner.height() / 3;
     // Never above the inner area, where the title bar could not be reached.
-    const int top = std::max(0, (inner.height() - height) / 2 - twips(this, 500));
+    const int top = std::max(0, (inner.height() - height) / 2 - to_pixels(500, this));
     frame->setGeometry((inner.width() - width) / 2, top, width, height);
   }
   frame->show();
 
   Combo_type->clear();
   for (int row = 0; row < kModelCount; ++row) {
-    Combo_type->addItem(qs(ctx_.state.Model_Name[static_cast<std::size_t>(row)]));
+    Combo_type->addItem(q(ctx_.state.Model_Name[static_cast<std::size_t>(row)]));
   }
   // A row outside the list (never set by the program) falls back to the start-up row.
   const int row = is_model_row(ctx_.state.Model_Index) ? ctx_.state.Model_Index : 3;
@@ -112,7 +103,7 @@ void Form_type::Form_Load() {
 }
 
 void Form_type::Combo_type_Click() {
-  Label_band->setText(qs(band_line(ctx_.state, Combo_type->currentIndex())));
+  Label_band->setText(q(band_line(ctx_.state, Combo_type->currentIndex())));
   saved_text_ = Combo_type->currentText();
 }
 

@@ -13,21 +13,14 @@
 
 #include "shared/tables.h"
 #include "ui/app_context.h"
+#include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace torven {
 namespace {
 
 constexpr int kBoxWidth = 6600;  // twips
 constexpr int kBoxHeight = 4200;
-
-// 15 twips per pixel at 96 logical dots per inch.
-int twips(const QWidget* w, int t) {
-  return qRound(t * w->logicalDpiX() / (15.0 * 96.0));
-}
-
-QString qs(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // The program's icon: a handheld radio, drawn here so that no image file is needed.
 QPixmap radio_icon(int side) {
@@ -69,7 +62,7 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent)
   cmdOk->setObjectName("cmdOk");
   cmdSysInfo->setObjectName("cmdSysInfo");
 
-  picIcon->setPixmap(radio_icon(twips(this, 480)));
+  picIcon->setPixmap(radio_icon(to_pixels(480, this)));
   picIcon->setAlignment(Qt::AlignTop);
   QFont title_font = lblTitle->font();
   title_font.setPointSizeF(title_font.pointSizeF() * 1.4);
@@ -109,16 +102,16 @@ frmAbout::frmAbout(AppContext& ctx, QWidget* parent)
 void frmAbout::Form_Load() {
   Load_Texts(ctx_.state);
   const ProgramState& s = ctx_.state;
-  lblTitle->setText(qs(s.Txt_About_Title));
-  lblVersion->setText(qs(s.Txt_About_Copy));
-  lblDescription->setText(qs(s.Txt_About_Maker));
-  lblDisclaimer->setText(qs(s.Txt_About_Warn));
-  cmdOk->setText(qs(s.Txt_Ok));
-  cmdSysInfo->setText(qs(s.Txt_SysInfo));
-  setWindowTitle(qs(s.Txt_About_Title));
+  lblTitle->setText(q(s.Txt_About_Title));
+  lblVersion->setText(q(s.Txt_About_Copy));
+  lblDescription->setText(q(s.Txt_About_Maker));
+  lblDisclaimer->setText(q(s.Txt_About_Warn));
+  cmdOk->setText(q(s.Txt_Ok));
+  cmdSysInfo->setText(q(s.Txt_SysInfo));
+  setWindowTitle(q(s.Txt_About_Title));
 
   QWidget* frame = parentWidget() ? parentWidget() : this;
-  const QSize wanted(twips(this, kBoxWidth), twips(this, kBoxHeight));
+  const QSize wanted(to_pixels(kBoxWidth, this), to_pixels(kBoxHeight, this));
   frame->resize(frame->size().expandedTo(wanted).expandedTo(frame->minimumSizeHint()));
   QSize inner;
   if (ctx_.mdi) {
@@ -128,7 +121,7 @@ void frmAbout::Form_Load() {
   }
   if (inner.isValid()) {
     // Never above the inner area, where the title bar could not be reached.
-    const int top = std::max(0, (inner.height() - frame->height()) / 2 - twips(this, 500));
+    const int top = std::max(0, (inner.height() - frame->height()) / 2 - to_pixels(500, this));
     frame->move((inner.width() - frame->width()) / 2, top);
   }
   frame->show();

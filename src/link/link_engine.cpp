@@ -257,7 +257,9 @@ void LinkEngine::Timer1_Timer() {
       timer1_.stop();
       Tx_Done = -1;
     } else if (profile_.pace == Pace::Byte_Pace) {
-      timer1_.start(kBytePaceMs);
+      // 15 ms to the first byte, then every 10 ms: restart only when the interval changes,
+      // so that late ticks do not push every later byte back.
+      if (Tx_Pos == 0) timer1_.start(kBytePaceMs);
       if (Tx_Pos == Tx_Len - 1) empty_input();  // nothing before it can be its reply
       send_byte(Tx_Frame[static_cast<std::size_t>(Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);

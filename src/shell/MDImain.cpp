@@ -19,15 +19,12 @@
 #include "link/main_profile.h"
 #include "shared/main_window_texts.h"
 #include "shared/tables.h"
+#include "ui/qt_text.h"
 #include "ui/twips.h"
 
 namespace torven {
 
 namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
 
 // The MDI client area with the background picture, drawn in code: a vertical gradient and
 // the product name. The gradient is filled as solid rows (a gradient brush over a whole

@@ -1,23 +1,17 @@
 // The channel window end to end: the Qt serial adapter on a pseudo-terminal against the
 // radio-sim program; 200 channels read, one cell edited, written back, and the simulator's
 // image file compared with the expected bytes.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 #include <iterator>
 
 #include "editors/channels/channel_name.h"
 #include "editors/channels/frm_chann.h"
-#if __has_include("link/qt/qt_platform.h")
 #include "link/qt/qt_platform.h"
-#define TORVEN_HAVE_QT_PLATFORM 1
-#endif
+#include "radio_sim_process.h"
 #include "recording_message_boxes.h"
 #include "recording_view.h"
 #include "shared/tables.h"
@@ -27,53 +21,21 @@ using namespace torven;
 class tst_channels_e2e : public QObject {
   Q_OBJECT
 
-  QTemporaryDir dir_;
-  pid_t pid_ = -1;
+  test::RadioSimProcess sim_;
 
-  QString image_path() const { return dir_.path() + "/radio.img"; }
   std::vector<uint8_t> image_file() const {
-    std::ifstream in(image_path().toStdString(), std::ios::binary);
+    std::ifstream in(sim_.image(), std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
-
-  bool start_sim() {
-    int fds[2];
-    if (pipe(fds) != 0) return false;
-    pid_ = fork();
-    if (pid_ == 0) {
-      dup2(fds[1], STDOUT_FILENO);
-      close(fds[0]);
-      close(fds[1]);
-      const std::string d = dir_.path().toStdString(), img = image_path().toStdString();
-      execl(RADIO_SIM_PATH, RADIO_SIM_PATH, "--dir", d.c_str(), "--image", img.c_str(), "--port",
-            "3", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(fds[1]);
-    std::string line;
-    char c;
-    while (line.find('\n') == std::string::npos && read(fds[0], &c, 1) == 1) line += c;
-    close(fds[0]);
-    return line.rfind("ready COM3", 0) == 0;
-  }
-  void stop_sim() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    pid_ = -1;
-  }
+  bool start_sim() { return sim_.start(); }
+  void stop_sim() { sim_.stop(); }
 
  private slots:
   void cleanup() { stop_sim(); }
 
   void readEditWriteReachesTheRadiosImage() {
-#ifndef TORVEN_HAVE_QT_PLATFORM
-    QSKIP("the Qt serial adapter is not in this build");
-#else
-    if (!QFileInfo::exists(RADIO_SIM_PATH)) QSKIP("radio-sim not built");
-    QVERIFY(dir_.isValid());
-    qputenv("TORVEN_PORT_DIR", dir_.path().toUtf8());
+    QVERIFY(!sim_.dir().empty());
+    qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim_.dir()));
     QVERIFY(start_sim());
 
     ProgramState state;
@@ -144,7 +106,6 @@ class tst_channels_e2e : public QObject {
       if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));
     }
     QCOMPARE(after[0x1000 + 32], uint8_t('E'));
-#endif
   }
 };
 

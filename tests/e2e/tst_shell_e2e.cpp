@@ -1,13 +1,12 @@
 // The main window with the real serial port against the radio-sim program on a
 // pseudo-terminal, in real time.
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 #include "link/protocol_constants.h"
 #include "link/qt/qt_platform.h"
+#include "radio_sim_process.h"
 #include "recording_message_boxes.h"
 #include "shell/MDImain.h"
 
@@ -26,38 +25,23 @@ class TstShellE2e : public QObject {
   void a_port_opens_for_one_window_at_a_time();
 
  private:
-  bool start_sim();
   QString panel(int n) const {
     auto* label = w_->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n));
     return label ? label->text() : QString();
   }
 
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<QProcess> sim_;
+  std::unique_ptr<test::RadioSimProcess> sim_;
   ProgramState state_;
   std::unique_ptr<QtPlatform> platform_;
   RecordingMessageBoxes boxes_;
   std::unique_ptr<MDImain> w_;
 };
 
-bool TstShellE2e::start_sim() {
-  sim_ = std::make_unique<QProcess>();
-  sim_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  sim_->start(QStringLiteral(RADIO_SIM_PATH), {"--dir", dir_->path(), "--port", "3"});
-  if (!sim_->waitForStarted(5000)) return false;
-  QByteArray out;
-  while (!out.contains("ready")) {
-    if (!sim_->waitForReadyRead(5000)) return false;
-    out += sim_->readAllStandardOutput();
-  }
-  return true;
-}
-
 void TstShellE2e::init() {
-  dir_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(dir_->isValid());
-  qputenv("TORVEN_PORT_DIR", dir_->path().toUtf8());
-  QVERIFY2(start_sim(), "radio-sim did not report ready");
+  sim_ = std::make_unique<test::RadioSimProcess>();
+  QVERIFY(!sim_->dir().empty());
+  qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim_->dir()));
+  QVERIFY2(sim_->start({}, 3, false), "radio-sim did not report ready");
   state_ = ProgramState{};
   platform_ = std::make_unique<QtPlatform>();
   boxes_.boxes.clear();
@@ -67,13 +51,7 @@ void TstShellE2e::init() {
 void TstShellE2e::cleanup() {
   w_.reset();
   platform_.reset();
-  if (sim_) {
-    sim_->terminate();
-    if (!sim_->waitForFinished(3000)) sim_->kill();
-    sim_->waitForFinished(3000);
-  }
   sim_.reset();
-  dir_.reset();
   qunsetenv("TORVEN_PORT_DIR");
 }
 
@@ -102,8 +80,7 @@ void TstShellE2e::simulator_killed_mid_identification() {
   };
   const std::size_t boxes_before = boxes_.boxes.size();  // a small-screen warning, if any
   QTRY_VERIFY_WITH_TIMEOUT(w_->engine().Tx_Pos >= 2, 2000);
-  sim_->kill();
-  QVERIFY(sim_->waitForFinished(3000));
+  sim_->kill_now();
   // The reply time-out ends the attempt; the retry cannot open the vanished port: one port
   // box and the exchange is over, without the give-up texts.
   QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes.size(), boxes_before + 1, 10000);

@@ -20,6 +20,7 @@
 
 #include "link/protocol_constants.h"
 #include "link/radio_sim.h"
+#include "radio_sim_process.h"
 
 namespace torven {
 namespace {
@@ -33,72 +34,25 @@ constexpr auto kWait = std::chrono::seconds(5);  // every wait is bounded
 class RadioSimProgram : public testing::Test {
  protected:
   void SetUp() override {
-    std::string templ = (fs::temp_directory_path() / "radio-sim-test.XXXXXX").string();
-    ASSERT_NE(mkdtemp(templ.data()), nullptr);
-    dir_ = templ;
-    image_ = dir_ / "radio.img";
+    ASSERT_FALSE(sim_.dir().empty());
+    dir_ = sim_.dir();
+    image_ = sim_.image();
   }
 
   void TearDown() override {
     if (port_ >= 0) close(port_);
-    stop();
-    if (out_ >= 0) close(out_);
-    std::error_code ec;
-    fs::remove_all(dir_, ec);
+    if (sim_.running()) stop();
   }
 
   // Starts the program and waits for its "ready" line.
   void start(const std::vector<std::string>& extra = {}) {
-    std::vector<std::string> args{RADIO_SIM_PATH, "--dir", dir_.string(), "--image",
-                                  image_.string()};
-    args.insert(args.end(), extra.begin(), extra.end());
-    int pipe_fds[2];
-    ASSERT_EQ(pipe(pipe_fds), 0);
-    pid_ = fork();
-    ASSERT_GE(pid_, 0);
-    if (pid_ == 0) {
-      dup2(pipe_fds[1], STDOUT_FILENO);
-      close(pipe_fds[0]);
-      close(pipe_fds[1]);
-      std::vector<char*> argv;
-      for (auto& a : args) argv.push_back(a.data());
-      argv.push_back(nullptr);
-      execv(argv[0], argv.data());
-      _exit(127);
-    }
-    close(pipe_fds[1]);
-    out_ = pipe_fds[0];
-    std::string line;
-    const auto deadline = Clock::now() + kWait;
-    while (line.find('\n') == std::string::npos && Clock::now() < deadline) {
-      pollfd p{out_, POLLIN, 0};
-      if (poll(&p, 1, 100) > 0) {
-        char buf[256];
-        const ssize_t n = read(out_, buf, sizeof buf);
-        if (n <= 0) break;
-        line.append(buf, static_cast<std::size_t>(n));
-      }
-    }
-    ready_line_ = line;
-    ASSERT_EQ(line.rfind("ready COM3 -> /dev/pts/", 0), 0u) << line;
+    ASSERT_TRUE(sim_.start(extra)) << sim_.ready_line();
+    ASSERT_EQ(sim_.ready_line().rfind("ready COM3 -> /dev/pts/", 0), 0u) << sim_.ready_line();
   }
 
   void stop() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    const auto deadline = Clock::now() + kWait;
-    int status = 0;
-    while (waitpid(pid_, &status, WNOHANG) == 0) {
-      if (Clock::now() > deadline) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, &status, 0);
-        ADD_FAILURE() << "radio-sim ignored SIGTERM";
-        break;
-      }
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    exit_status_ = status;
-    pid_ = -1;
+    EXPECT_TRUE(sim_.stop()) << "radio-sim ignored SIGTERM";
+    exit_status_ = sim_.exit_status();
   }
 
   void open_port() {
@@ -138,12 +92,10 @@ class RadioSimProgram : public testing::Test {
 
   Bytes handshake() const { return Bytes(Handshake_Frame.begin(), Handshake_Frame.end()); }
 
+  test::RadioSimProcess sim_;
   fs::path dir_, image_;
-  pid_t pid_ = -1;
-  int out_ = -1;
   int port_ = -1;
   int exit_status_ = 0;
-  std::string ready_line_;
 };
 
 TEST_F(RadioSimProgram, IdentifiesReadsWritesAndSavesTheImage) {

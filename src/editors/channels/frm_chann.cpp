@@ -10,16 +10,13 @@
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
 #include "shared/text_file.h"
+#include "ui/qt_text.h"
 
 namespace torven {
 
 using namespace chann_col;
 
-namespace {
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-}  // namespace
+namespace {}  // namespace
 
 // The grid's rows as the channel core sees them.
 class frm_chann::GridRows final : public ChannelRows {

@@ -21,18 +21,10 @@
 #include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
+#include "ui/qt_text.h"
 
 namespace torven {
-namespace {
-
-QString q(const std::string& s) {
-  return QString::fromStdString(s);
-}
-QString q(std::string_view s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
     : QWidget(parent),
