@@ -1,11 +1,17 @@
 // The program: the application, the shared state, the Qt platform and the main window.
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <cstdlib>
 #include <string>
 
+#include "editors/channels/frm_chann.h"
+#include "editors/settings/frm_option.h"
 #include "link/qt/qt_platform.h"
 #include "shell/MDImain.h"
 #include "shell/startup_probe.h"
@@ -13,9 +19,52 @@
 
 namespace {
 
-// TORVEN_SCREENSHOT=file.png:delay_ms saves the main window (or, with TORVEN_SCREENSHOT_OPEN
-// naming a menu entry or Form_type, that child window) after the delay and quits;
-// TORVEN_SCREENSHOT_LANG=chn switches to Chinese first. For the screenshot script.
+// Developer screenshots, for scripts/screenshots; nothing happens without TORVEN_SCREENSHOT.
+// TORVEN_SCREENSHOT=file.png:delay_ms saves the main window after the delay and quits;
+// TORVEN_SCREENSHOT_OPEN=<menu entry or Form_type> saves that child window instead;
+// TORVEN_SCREENSHOT_READ=1 also presses its Command_read and saves once the read has ended,
+// closing the box it ends with (a modal box would otherwise stop the picture);
+// TORVEN_SCREENSHOT_LANG=chn switches to Chinese first.
+QWidget* active_child(torven::MDImain& w) {
+  auto* mdi = w.findChild<QMdiArea*>();
+  return mdi != nullptr ? mdi->activeSubWindow() : nullptr;
+}
+
+// Exits at once: a modal box may be running its own event loop.
+[[noreturn]] void save_and_exit(QWidget* target, const QString& path) {
+  const bool saved = target != nullptr && target->grab().save(path);
+  std::exit(saved ? 0 : 2);  // a window that is not there: a failing exit status
+}
+
+bool engine_busy(QWidget* sub) {
+  if (sub == nullptr) return false;
+  if (auto* c = sub->findChild<torven::frm_chann*>()) return c->engine().busy();
+  if (auto* o = sub->findChild<torven::frm_option*>()) return o->engine().busy();
+  return false;
+}
+
+// Polls until the read is over and no box is up, closing boxes; saves 300 ms later.
+void read_then_save(torven::MDImain& w, const QString& path) {
+  QWidget* sub = active_child(w);
+  auto* read = sub != nullptr ? sub->findChild<QPushButton*>("Command_read") : nullptr;
+  if (read == nullptr) std::exit(2);
+  auto* poll = new QTimer(&w);
+  QObject::connect(poll, &QTimer::timeout, &w, [&w, poll, sub, path] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      box->done(0);
+      return;
+    }
+    if (engine_busy(sub)) return;
+    poll->stop();
+    // The read leaves the grid at its last rows; the first ones hold the sample's channels.
+    for (auto* area : sub->findChildren<QAbstractScrollArea*>())
+      area->verticalScrollBar()->setValue(0);
+    QTimer::singleShot(300, &w, [sub, path] { save_and_exit(sub, path); });
+  });
+  poll->start(200);
+  read->click();  // an error box opens here, inside the click; the poll closes it
+}
+
 void arm_screenshot(torven::MDImain& w) {
   const char* spec = std::getenv("TORVEN_SCREENSHOT");
   if (spec == nullptr) return;
@@ -34,16 +83,14 @@ void arm_screenshot(torven::MDImain& w) {
     if (what == "proc_setup") w.proc_setup_Click();
     if (what == "about") w.about_Click();
     if (what == "Form_type") w.Open_Form_type();
-    QTimer::singleShot(300, &w, [&w, path, what] {
-      QWidget* target = &w;
-      if (!what.empty()) {
-        auto* mdi = w.findChild<QMdiArea*>();
-        target = mdi != nullptr ? mdi->activeSubWindow() : nullptr;
-      }
-      // A window that is not there: no picture, and a failing exit status.
-      // Exit at once: a modal box may be running its own event loop.
-      const bool saved = target != nullptr && target->grab().save(path);
-      std::exit(saved ? 0 : 2);
+    if (what == "chann_edit") w.chann_edit_Click();
+    if (what == "sys_edit") w.sys_edit_Click();
+    const char* read = std::getenv("TORVEN_SCREENSHOT_READ");
+    const bool and_read = read != nullptr && std::string(read) == "1";
+    QTimer::singleShot(300, &w, [&w, path, what, and_read] {
+      if (what.empty()) return save_and_exit(&w, path);
+      if (and_read) return read_then_save(w, path);
+      save_and_exit(active_child(w), path);
     });
   });
 }
