@@ -3,14 +3,12 @@
 // Frame_Pace sender delay of 15 ms before each frame.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "editors/channels/channel_profile.h"
+#include "exchange_timing.h"
 #include "link/link_engine.h"
 #include "link/qt/qt_platform.h"
 #include "radio_sim_process.h"
@@ -27,14 +25,6 @@ double bound_ms(const std::vector<int>& frames, int direct, int received) {
   for (int len : frames) ms += len * kByteMs + 15;
   return ms;
 }
-
-struct NullView : LinkView, StatusPanels {
-  void show_progress(int) override {}
-  void set_progress_value(int) override {}
-  void set_status(const std::string&) override {}
-  void message_box(const std::string&, const std::string&) override {}
-  void set_panel(int, const std::string&) override {}
-};
 
 }  // namespace
 
@@ -53,7 +43,7 @@ int main(int argc, char** argv) {
   ChannelTable table(201);
   ChannelExchange exchange(state, table);
   QtPlatform platform;
-  NullView view;
+  bench::CompletionView view;
   auto port = platform.make_port();
   auto t1 = platform.make_timer(), t2 = platform.make_timer(), t3 = platform.make_timer();
   LinkEngine* engine_ptr = nullptr;
@@ -63,18 +53,8 @@ int main(int argc, char** argv) {
                     *port, *t1, *t2, *t3, view, view);
   engine_ptr = &engine;
 
-  auto timed = [&](auto start) {
-    QElapsedTimer clock;
-    clock.start();
-    start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (!engine.busy()) loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  auto timed = [&](const std::function<void()>& start) {
+    return bench::time_exchange(engine, view, start);
   };
 
   const int blocks = chann_block_pairs(200);

@@ -4,9 +4,6 @@
 // line time of a frame's bytes overlapping those gaps but for its last byte.
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -14,6 +11,7 @@
 #include "editors/settings/settings_form.h"
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
+#include "exchange_timing.h"
 #include "link/link_engine.h"
 #include "link/qt/qt_platform.h"
 #include "radio_sim_process.h"
@@ -32,14 +30,6 @@ double bound_ms(const std::vector<int>& frames, int direct, int received) {
   return ms;
 }
 
-struct NullView : LinkView, StatusPanels {
-  void show_progress(int) override {}
-  void set_progress_value(int) override {}
-  void set_status(const std::string&) override {}
-  void message_box(const std::string&, const std::string&) override {}
-  void set_panel(int, const std::string&) override {}
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -57,7 +47,7 @@ int main(int argc, char** argv) {
   SettingsForm form(state, {});
   form.Load_Defaults();
   QtPlatform platform;
-  NullView view;
+  bench::CompletionView view;
   auto port = platform.make_port();
   auto t1 = platform.make_timer(), t2 = platform.make_timer(), t3 = platform.make_timer();
   LinkProfile profile = make_settings_profile();
@@ -66,18 +56,8 @@ int main(int argc, char** argv) {
   LinkEngine engine(state, std::move(profile), *port, *t1, *t2, *t3, view, view);
   engine_ptr = &engine;
 
-  auto timed = [&](auto start) {
-    QElapsedTimer clock;
-    clock.start();
-    start();
-    QEventLoop loop;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      if (!engine.busy()) loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
-    return static_cast<double>(clock.nsecsElapsed()) / 1e6;
+  auto timed = [&](const std::function<void()>& start) {
+    return bench::time_exchange(engine, view, start);
   };
 
   const double read_bound = bound_ms({8, 5, 4, 4, 4, 4}, 5, 50 + 5 * 69);
