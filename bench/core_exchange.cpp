@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/settings/settings_profile.h"
 #include "link/main_profile.h"
 #include "sim_engine_rig.h"
 
@@ -106,6 +107,18 @@ int main() {
                    [](std::function<void()>) { return frame_write_profile(0x29, 64); },
                    [](LinkEngine& e) { e.write_button(test_lines(64)); },
                    write_traffic(Pace::Frame_Pace, 64)});
+
+  cases.push_back({"settings read (its own profile)",
+                   [](std::function<void()> done) {
+                     LinkProfile p = make_settings_profile();
+                     p.decode = done;
+                     return p;
+                   },
+                   [](LinkEngine& e) { e.read_button(); }, read_traffic(Pace::Byte_Pace, 5)});
+  cases.push_back({"settings write (its own profile)",
+                   [](std::function<void()>) { return make_settings_profile(); },
+                   [](LinkEngine& e) { e.write_button(test_lines(14)); },
+                   write_traffic(Pace::Byte_Pace, 14)});
 
   std::printf("exchange against the simulated radio at 9600 baud, virtual time\n");
   std::printf(
