@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "radio-sim did not start\n");
     return 1;
   }
-  qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim.dir()));
+  sim.export_port_dir();
 
   ProgramState state;
   state.Com_Port = 3;

@@ -15,6 +15,7 @@
 #include "dialogs/model_dialog.h"
 #include "shared/tables.h"
 #include "ui/app_context.h"
+#include "ui/child_placement.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -74,18 +75,10 @@ void Form_type::Form_Load() {
   Label2->setText(q(c.label2.pick(lang)));
 
   QWidget* frame = parentWidget() ? parentWidget() : this;
-  QSize inner;
-  if (ctx_.mdi) {
-    inner = ctx_.mdi->viewport()->size();
-  } else if (ctx_.main_window) {
-    inner = ctx_.main_window->size();
-  }
+  const QSize inner = child_area(ctx_);
   if (inner.isValid()) {
-    const int width = inner.width() / 3;
-    const int height = inner.height() / 3;
-    // Never above the inner area, where the title bar could not be reached.
-    const int top = std::max(0, (inner.height() - height) / 2 - to_pixels(500, this));
-    frame->setGeometry((inner.width() - width) / 2, top, width, height);
+    frame->resize(inner.width() / 3, inner.height() / 3);
+    centre_raised(frame, inner, 500);
   }
   frame->show();
 

@@ -13,6 +13,7 @@
 
 #include "shared/tables.h"
 #include "ui/app_context.h"
+#include "ui/child_placement.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -113,17 +114,7 @@ void frmAbout::Form_Load() {
   QWidget* frame = parentWidget() ? parentWidget() : this;
   const QSize wanted(to_pixels(kBoxWidth, this), to_pixels(kBoxHeight, this));
   frame->resize(frame->size().expandedTo(wanted).expandedTo(frame->minimumSizeHint()));
-  QSize inner;
-  if (ctx_.mdi) {
-    inner = ctx_.mdi->viewport()->size();
-  } else if (ctx_.main_window) {
-    inner = ctx_.main_window->size();
-  }
-  if (inner.isValid()) {
-    // Never above the inner area, where the title bar could not be reached.
-    const int top = std::max(0, (inner.height() - frame->height()) / 2 - to_pixels(500, this));
-    frame->move((inner.width() - frame->width()) / 2, top);
-  }
+  centre_raised(frame, child_area(ctx_), 500);
   frame->show();
 }
 

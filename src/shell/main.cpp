@@ -66,9 +66,9 @@ void read_then_save(torven::MDImain& w, const QString& path) {
 }
 
 void arm_screenshot(torven::MDImain& w) {
-  const char* spec = std::getenv("TORVEN_SCREENSHOT");
-  if (spec == nullptr) return;
-  std::string s = spec;
+  const char* request = std::getenv("TORVEN_SCREENSHOT");
+  if (request == nullptr) return;
+  std::string s = request;
   int delay = 2000;
   if (auto colon = s.rfind(':'); colon != std::string::npos) {
     delay = std::atoi(s.c_str() + colon + 1);

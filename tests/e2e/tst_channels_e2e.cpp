@@ -5,8 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
-#include <fstream>
-#include <iterator>
 
 #include "editors/channels/channel_name.h"
 #include "editors/channels/frm_chann.h"
@@ -23,20 +21,12 @@ class tst_channels_e2e : public QObject {
 
   test::RadioSimProcess sim_;
 
-  std::vector<uint8_t> image_file() const {
-    std::ifstream in(sim_.image(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  bool start_sim() { return sim_.start(); }
-  void stop_sim() { sim_.stop(); }
-
  private slots:
-  void cleanup() { stop_sim(); }
+  void cleanup() { sim_.stop(); }
 
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(!sim_.dir().empty());
-    qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim_.dir()));
-    QVERIFY(start_sim());
+    QVERIFY(sim_.start());
+    sim_.export_port_dir();
 
     ProgramState state;
     state.Com_Port = 3;
@@ -53,7 +43,7 @@ class tst_channels_e2e : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 60000);
     QCOMPARE(boxes.boxes.size(), size_t(1));
     QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из транссивера завершено"));
-    const std::vector<uint8_t> before = image_file();
+    const std::vector<uint8_t> before = sim_.image_bytes();
     QCOMPARE(before.size(), size_t(0x4000));
     // The grid shows what the radio holds (bands follow the identification).
     for (int r = 1; r <= 200; ++r) {
@@ -98,9 +88,9 @@ class tst_channels_e2e : public QObject {
       }
     }
     delete w;
-    stop_sim();  // saves the written image
+    sim_.stop();  // saves the written image
 
-    const std::vector<uint8_t> after = image_file();
+    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
     for (std::size_t a = 0; a < after.size(); ++a) {
       if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));

@@ -4,8 +4,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QtTest>
-#include <fstream>
-#include <iterator>
 
 #include "editors/settings/frm_option.h"
 #include "link/qt/qt_platform.h"
@@ -22,20 +20,12 @@ class tst_settings_e2e : public QObject {
 
   test::RadioSimProcess sim_;
 
-  std::vector<uint8_t> image_file() const {
-    std::ifstream in(sim_.image(), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  bool start_sim() { return sim_.start(); }
-  void stop_sim() { sim_.stop(); }
-
  private slots:
-  void cleanup() { stop_sim(); }
+  void cleanup() { sim_.stop(); }
 
   void readChangeWriteReachesTheRadiosImage() {
-    QVERIFY(!sim_.dir().empty());
-    qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim_.dir()));
-    QVERIFY(start_sim());
+    QVERIFY(sim_.start());
+    sim_.export_port_dir();
 
     ProgramState state;
     state.Com_Port = 3;
@@ -51,7 +41,7 @@ class tst_settings_e2e : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 15000);
     QCOMPARE(boxes.boxes.size(), size_t(1));
     QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из устройства завершено."));
-    const std::vector<uint8_t> before = image_file();
+    const std::vector<uint8_t> before = sim_.image_bytes();
 
     auto* tot = w->findChild<QComboBox*>("Combo_tot");
     tot->setCurrentIndex(33);
@@ -60,9 +50,9 @@ class tst_settings_e2e : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 15000);
     QCOMPARE(boxes.boxes.back().text, std::string("Запись доп. параметров в транссивер завершена"));
     delete w;
-    stop_sim();  // saves the changed image
+    sim_.stop();  // saves the changed image
 
-    const std::vector<uint8_t> after = image_file();
+    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
     QCOMPARE(int(after[0x3E00 + Ofs_tot]), 33);
     if (before.size() == after.size()) {

@@ -39,9 +39,8 @@ class TstShellE2e : public QObject {
 
 void TstShellE2e::init() {
   sim_ = std::make_unique<test::RadioSimProcess>();
-  QVERIFY(!sim_->dir().empty());
-  qputenv("TORVEN_PORT_DIR", QByteArray::fromStdString(sim_->dir()));
   QVERIFY2(sim_->start({}, 3, false), "radio-sim did not report ready");
+  sim_->export_port_dir();
   state_ = ProgramState{};
   platform_ = std::make_unique<QtPlatform>();
   boxes_.boxes.clear();

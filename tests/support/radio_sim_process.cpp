@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 namespace torven::test {
@@ -100,6 +102,15 @@ bool RadioSimProcess::stop() {
   if (out_ >= 0) close(out_);
   out_ = -1;
   return clean;
+}
+
+std::vector<uint8_t> RadioSimProcess::image_bytes() const {
+  std::ifstream in(image(), std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void RadioSimProcess::export_port_dir() const {
+  setenv("TORVEN_PORT_DIR", dir_.c_str(), 1);
 }
 
 void RadioSimProcess::kill_now() {

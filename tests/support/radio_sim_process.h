@@ -4,6 +4,7 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class RadioSimProcess {
   const std::string& dir() const { return dir_; }
   std::string image() const { return dir_ + "/radio.img"; }
   std::string link(int port = 3) const { return dir_ + "/COM" + std::to_string(port); }
+  // The image file as the program last saved it.
+  std::vector<uint8_t> image_bytes() const;
+  // Points the program's port names at this folder (TORVEN_PORT_DIR).
+  void export_port_dir() const;
   const std::string& ready_line() const { return ready_line_; }
   int exit_status() const { return exit_status_; }
   bool running() const { return pid_ > 0; }
