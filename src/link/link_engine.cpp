@@ -411,12 +411,7 @@ void LinkEngine::identification_step() {
   const uint8_t hi = state_.Addr_Hi_Base, lo = state_.Addr_Lo_Base;
   if (profile_.identify_only) {
     if (profile_.on_identified) profile_.on_identified();
-    timer1_.stop();
-    timer2_.stop();
-    timer3_.stop();
-    close_port();
-    Wr_Busy = 0;
-    Rd_Busy = 0;
+    shutdown();  // timers stopped, port closed: the identification is over
     return;
   }
   const bool pairs = profile_.data_phase == DataPhase::ChannelPairs;
