@@ -10,35 +10,6 @@
 
 namespace torven {
 
-void CheckBox::set(int16_t value) {
-  if (value == Value) return;
-  Value = value;
-  if (Click) Click();
-}
-
-void PickList::clear() {
-  items.clear();
-  ListIndex = -1;
-  Text.clear();
-}
-
-void PickList::select(int i) {
-  ListIndex = std::clamp(i, -1, count() - 1);
-  Text = ListIndex >= 0 ? items[static_cast<std::size_t>(ListIndex)] : std::string();
-  if (Click) Click();
-}
-
-void PickList::edit(std::string typed) {
-  Text = std::move(typed);
-  ListIndex = -1;
-  if (Change) Change();
-}
-
-void TextBox::set(std::string text) {
-  Text = std::move(text);
-  if (Change) Change();
-}
-
 namespace {
 
 constexpr std::array<std::string_view, 21> kShownLists{
