@@ -93,7 +93,7 @@ int main() {
     cases.push_back({"read " + std::to_string(blocks) + " blocks (frame pace)",
                      [blocks](std::function<void()> done) {
                        LinkProfile p = frame_read_profile(0x00, blocks);
-                       p.decode = done;
+                       p.decode = [done](ExchangeBase) { done(); };
                        return p;
                      },
                      [](LinkEngine& e) { e.read_button(); },
@@ -111,7 +111,7 @@ int main() {
   cases.push_back({"settings read (its own profile)",
                    [](std::function<void()> done) {
                      LinkProfile p = make_settings_profile();
-                     p.decode = done;
+                     p.decode = [done](ExchangeBase) { done(); };
                      return p;
                    },
                    [](LinkEngine& e) { e.read_button(); }, read_traffic(Pace::Byte_Pace, 5)});

@@ -126,7 +126,7 @@ int main(int argc, char** argv) {
     app.processEvents();
   };
   const double read_ms = median_ms(21, clear, [&] {
-    w->exchange().decode(rx_read, rx2_read);
+    w->exchange().decode(rx_read, rx2_read, {});
     app.processEvents();
   });
 

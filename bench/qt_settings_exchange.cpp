@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   auto t1 = platform.make_timer(), t2 = platform.make_timer(), t3 = platform.make_timer();
   LinkProfile profile = make_settings_profile();
   LinkEngine* engine_ptr = nullptr;
-  profile.decode = [&] { form.Show_Read_Blocks(engine_ptr->rx()); };
+  profile.decode = [&](ExchangeBase) { form.Show_Read_Blocks(engine_ptr->rx()); };
   LinkEngine engine(state, std::move(profile), *port, *t1, *t2, *t3, view, view);
   engine_ptr = &engine;
 

@@ -28,6 +28,9 @@ const BoxText kGiveUpBox{{"与对讲机联络失败 ！", "Сбой связи �
 const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
 const LangText kGiveUpPanel3{"状态:", "Стат:"};
 const LangText kGiveUpPanel4{"联机故障 ！", "Связь потеряна"};
+const BoxText kRefusedBox{{"数据量超出本窗口的范围，未与对讲机通讯 ！",
+                           "Объём данных не помещается в окно, обмен не начат."},
+                          {kTitleChn, kTitleRusLower}};
 
 // Int(n / d × 100) for the progress bar, in whole numbers so that no rounding of the
 // quotient shows one less.
@@ -38,10 +41,56 @@ int percent(int n, int d) {
 
 // The receive tables hold rows 0..70.
 constexpr int kLastRxRow = 70;
-// Keeps Blk_No and its progress arithmetic well inside 16 bits.
-constexpr int kMaxWriteLast = 10000;
+// Keeps the counts and their progress arithmetic well inside 16 bits.
+constexpr int kMaxLast = 10000;
+
+// A platform engine: the port and timers are made before the engine and go after it.
+struct OwnedLinkParts {
+  std::unique_ptr<SerialPort> port;
+  std::unique_ptr<Timer> timer1, timer2, timer3;
+};
+
+class PlatformLinkEngine final : private OwnedLinkParts, public LinkEngine {
+ public:
+  PlatformLinkEngine(OwnedLinkParts parts, ProgramState& state, LinkProfile profile, LinkView& view,
+                     StatusPanels& panels)
+      : OwnedLinkParts(std::move(parts)),
+        LinkEngine(state, std::move(profile), *OwnedLinkParts::port, *timer1, *timer2, *timer3,
+                   view, panels) {}
+};
 
 }  // namespace
+
+Plan blocks_plan(const LinkProfile& profile, Direction direction, int last, ExchangeBase base) {
+  Plan plan;
+  auto overridden = [&](uint16_t address, std::size_t n) {
+    return n > 0 && profile.address_override ? profile.address_override(address, direction)
+                                             : address;
+  };
+  if (direction == Direction::Read) {
+    for (int k = 0; k < last; ++k) {
+      const std::size_t n = plan.size();
+      plan.push_back({overridden(read_block_address(k, base.hi, base.lo), n), k + 2, RxSlot::Rx, 0,
+                      k > 0 ? k + 2 : -1});
+    }
+    return plan;
+  }
+  const int lines = profile.write_end == WriteEnd::Count ? last : last + 1;
+  for (int n = 0; n < lines; ++n) {
+    plan.push_back({overridden(write_line_address(n, base.hi, base.lo), plan.size()), n, RxSlot::Rx,
+                    0, n > 0 ? n : -1});
+  }
+  return plan;
+}
+
+std::unique_ptr<LinkEngine> make_link_engine(Platform& platform, ProgramState& state,
+                                             LinkProfile profile, LinkView& view,
+                                             StatusPanels& panels) {
+  OwnedLinkParts parts{platform.make_port(), platform.make_timer(), platform.make_timer(),
+                       platform.make_timer()};
+  return std::make_unique<PlatformLinkEngine>(std::move(parts), state, std::move(profile), view,
+                                              panels);
+}
 
 LinkEngine::LinkEngine(ProgramState& state, LinkProfile profile, SerialPort& port, Timer& timer1,
                        Timer& timer2, Timer& timer3, LinkView& view, StatusPanels& panels)
@@ -74,8 +123,12 @@ LinkEngine::~LinkEngine() {
 
 bool LinkEngine::open_port(bool with_message) {
   state_.Port_Err = 0;
-  in_buf_.clear();
-  if (port_.open(state_.Com_Port)) return true;
+  if (port_.open(state_.Com_Port)) {
+    // Only a port this call opened starts empty: a refused second opening must not drop
+    // a reply the running exchange is waiting for.
+    in_buf_.clear();
+    return true;
+  }
   // Set before the box: a modal box runs other windows' events meanwhile.
   state_.Port_Err = -1;
   if (with_message) show_port_error();
@@ -91,7 +144,7 @@ void LinkEngine::Try_Open_Port() {
 }
 
 void LinkEngine::show_port_error() {
-  const BoxText& box = profile_.port_message == PortMessage::A ? kPortErrorA : kPortErrorB;
+  const BoxText& box = profile_.texts.port_message == PortMessage::A ? kPortErrorA : kPortErrorB;
   view_.message_box(box.text.pick(state_.Lang_Chn), box.title.pick(state_.Lang_Chn));
 }
 
@@ -119,81 +172,88 @@ void LinkEngine::Start_Identify() {
   begin_attempt(Direction::Read, true);
 }
 
-bool LinkEngine::counts_fit(bool write, bool identify, int rd_last, int wr_last) {
-  if (identify) return true;
-  if (!write) {
-    // Every reply needs its receive-table row (rows up to Rd_Last + 1).
-    return rd_last >= 1 && rd_last <= kLastRxRow - 1;
+bool LinkEngine::plan_fits(bool write) {
+  if (plan_.empty() || plan_.size() > static_cast<std::size_t>(2 * kMaxLast)) return false;
+  std::size_t lines_needed = 0;
+  for (const Step& step : plan_) {
+    if (step.row < 0) return false;
+    // Every reply needs its receive-table row.
+    if (!write && step.row > kLastRxRow) return false;
+    if (write) lines_needed = std::max(lines_needed, static_cast<std::size_t>(step.row) + 1);
   }
-  if (wr_last > kMaxWriteLast) return false;
-  std::size_t needed = 0;
-  if (profile_.data_phase == DataPhase::ChannelPairs) {
-    if (wr_last < 1) return false;
-    needed = static_cast<std::size_t>(wr_last) + 1;  // rows 1..Wr_Last
-    if (profile_.encode_record && profile_.encode_name) {
-      // Each row is encoded by the hooks just before its frames.
-      if (tx_lines_.size() < needed) tx_lines_.resize(needed);
-      return true;
-    }
-  } else if (profile_.write_end == WriteEnd::Count) {
-    if (wr_last < 1) return false;
-    needed = static_cast<std::size_t>(wr_last);  // lines 0..Wr_Last-1
-  } else {
-    if (wr_last < 0) return false;
-    needed = static_cast<std::size_t>(wr_last) + 1;  // lines 0..Wr_Last
+  if (!write) return true;
+  if (profile_.encode_frame) {
+    // Each line is staged by the hook just before its frame.
+    if (tx_lines_.size() < lines_needed) tx_lines_.resize(lines_needed);
+    return true;
   }
-  // Fewer staged lines than the end test sends: refuse rather than send lines the
-  // window never filled.
-  return tx_lines_.size() >= needed;
+  // Fewer staged lines than the plan sends: refuse rather than send lines the window
+  // never filled.
+  return tx_lines_.size() >= lines_needed;
 }
 
 bool LinkEngine::begin_attempt(Direction dir, bool identify) {
-  if (Wr_Busy != 0 || Rd_Busy != 0) return false;
+  if (busy()) return false;
   bool opened_here = false;
   if (!port_.is_open()) {
-    if (!open_port(true)) return false;
+    if (!open_port(true)) {
+      finish(ExchangeEnd::PortRefused);
+      return false;
+    }
     opened_here = true;
   }
   const bool write = dir == Direction::Write && !identify;
   if (write && profile_.encode_each_attempt) profile_.encode_each_attempt(tx_lines_);
-  const int rd_last = identify ? 1 : (write ? Rd_Last : profile_.read_blocks());
-  const int wr_last = write ? profile_.write_last() : Wr_Last;
-  if (!counts_fit(write, identify, rd_last, wr_last)) {
+  const int rd_last = identify ? 1 : (write ? s_.Rd_Last : profile_.read_blocks());
+  const int wr_last = write ? profile_.write_last() : s_.Wr_Last;
+  const ExchangeBase base{write ? profile_.write_base : profile_.read_base, 0};
+  const int last = write ? wr_last : rd_last;
+  plan_.clear();
+  if (identify) {
+    plan_.push_back({});
+  } else if (last >= 0 && last <= kMaxLast) {
+    plan_ = profile_.plan ? profile_.plan(profile_, dir, last, base)
+                          : blocks_plan(profile_, dir, last, base);
+  }
+  if (!plan_fits(write)) {
     if (opened_here) port_.close();
+    plan_.clear();
+    view_.message_box(kRefusedBox.text.pick(state_.Lang_Chn),
+                      kRefusedBox.title.pick(state_.Lang_Chn));
+    finish(ExchangeEnd::Refused);
     return false;
   }
 
-  Id_Ok = 0;
-  Link_Ok = 0;
-  Blk_Got = 0;
+  s_.Id_Ok = 0;
+  s_.Link_Ok = 0;
+  s_.Blk_Got = 0;
   empty_input();
-  Tx_Frame.fill(0);
-  std::copy(Handshake_Frame.begin(), Handshake_Frame.end(), Tx_Frame.begin());
-  Tx_Len = static_cast<int16_t>(Handshake_Frame.size());
-  Wr_Mode = write ? -1 : 0;
-  Blk_No = 0;
-  Wr_Last = static_cast<int16_t>(wr_last);
-  Rd_Last = static_cast<int16_t>(rd_last);
-  state_.Addr_Hi_Base = write ? profile_.write_base : profile_.read_base;
-  state_.Addr_Lo_Base = 0;
-  Wr_Busy = write ? -1 : 0;
-  Rd_Busy = write ? 0 : -1;
+  s_.Tx_Frame.fill(0);
+  set_frame(Handshake_Frame);
+  s_.Wr_Mode = write ? -1 : 0;
+  s_.Blk_No = 0;
+  step_ = 0;
+  s_.Wr_Last = static_cast<int16_t>(wr_last);
+  s_.Rd_Last = static_cast<int16_t>(rd_last);
+  base_ = base;
+  s_.Wr_Busy = write ? -1 : 0;
+  s_.Rd_Busy = write ? 0 : -1;
   Start_Send();
   return true;
 }
 
 void LinkEngine::Start_Send() {
-  Tx_Done = 0;
-  Blk_Got = 0;
-  Tx_Pos = 0;
+  s_.Tx_Done = 0;
+  s_.Blk_Got = 0;
+  s_.Tx_Pos = 0;
   timer1_.start(kFirstTickMs);
 }
 
 void LinkEngine::Restart_Link() {
   close_port();
-  Wr_Busy = 0;
-  Rd_Busy = 0;
-  Retry_Left = 3;
+  s_.Wr_Busy = 0;
+  s_.Rd_Busy = 0;
+  s_.Retry_Left = 3;
   Start_Identify();
 }
 
@@ -204,7 +264,7 @@ bool LinkEngine::read_button() {
     show_busy_box();
     return false;
   }
-  Retry_Left = 3;
+  s_.Retry_Left = 3;
   if (!begin_attempt(Direction::Read, false)) return false;
   after_button_start();
   return true;
@@ -216,7 +276,7 @@ bool LinkEngine::write_button(const Lines& encoded) {
     return false;
   }
   tx_lines_ = encoded;  // every attempt sends this snapshot, whatever the window does
-  Retry_Left = 3;
+  s_.Retry_Left = 3;
   if (!begin_attempt(Direction::Write, false)) return false;
   after_button_start();
   return true;
@@ -237,8 +297,21 @@ void LinkEngine::shutdown() {
   timer2_.stop();
   timer3_.stop();
   close_port();
-  Wr_Busy = 0;
-  Rd_Busy = 0;
+  s_.Wr_Busy = 0;
+  s_.Rd_Busy = 0;
+}
+
+void LinkEngine::reset() {
+  shutdown();
+  s_.Link_Ok = 0;
+  s_.Wr_Mode = 0;
+  s_.Id_Ok = 0;
+  s_.Blk_Got = 0;
+  s_.Tx_Done = 0;
+}
+
+void LinkEngine::finish(ExchangeEnd end) {
+  if (on_finished) on_finished(end);
 }
 
 // ---- sender and timers ----
@@ -253,35 +326,36 @@ void LinkEngine::send_byte(int16_t value) {
 void LinkEngine::Timer1_Timer() {
   {
     StepGuard guard(stepping_);
-    if (Tx_Pos < 0 || Tx_Pos >= Tx_Len || Tx_Len > static_cast<int16_t>(Tx_Frame.size())) {
+    if (s_.Tx_Pos < 0 || s_.Tx_Pos >= s_.Tx_Len ||
+        s_.Tx_Len > static_cast<int16_t>(s_.Tx_Frame.size())) {
       timer1_.stop();
-      Tx_Done = -1;
+      s_.Tx_Done = -1;
     } else if (profile_.pace == Pace::Byte_Pace) {
       // 15 ms to the first byte, then every 10 ms: restart only when the interval changes,
       // so that late ticks do not push every later byte back.
-      if (Tx_Pos == 0) timer1_.start(kBytePaceMs);
-      if (Tx_Pos == Tx_Len - 1) empty_input();  // nothing before it can be its reply
-      send_byte(Tx_Frame[static_cast<std::size_t>(Tx_Pos)]);
+      if (s_.Tx_Pos == 0) timer1_.start(kBytePaceMs);
+      if (s_.Tx_Pos == s_.Tx_Len - 1) empty_input();  // nothing before it can be its reply
+      send_byte(s_.Tx_Frame[static_cast<std::size_t>(s_.Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);
-      Tx_Pos += 1;
-      if (Tx_Pos == Tx_Len) {
+      s_.Tx_Pos += 1;
+      if (s_.Tx_Pos == s_.Tx_Len) {
         timer2_.start(kReplyTimeoutMs);
         timer1_.stop();
-        Tx_Done = -1;
+        s_.Tx_Done = -1;
       }
     } else {
       std::array<uint8_t, 201> frame{};
-      for (int i = 0; i < Tx_Len; ++i) {
-        frame[static_cast<std::size_t>(i)] = static_cast<uint8_t>(Tx_Frame[i] & 0xFF);
+      for (int i = 0; i < s_.Tx_Len; ++i) {
+        frame[static_cast<std::size_t>(i)] = static_cast<uint8_t>(s_.Tx_Frame[i] & 0xFF);
       }
       empty_input();  // late surplus of the last reply must not join the next one
       if (port_.is_open()) {
-        port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(Tx_Len)));
+        port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(s_.Tx_Len)));
       }
-      Tx_Pos = Tx_Len;
+      s_.Tx_Pos = s_.Tx_Len;
       timer2_.start(kReplyTimeoutMs);
       timer1_.stop();
-      Tx_Done = -1;
+      s_.Tx_Done = -1;
     }
   }
   // Bytes a peer answered with while the frame was handed over.
@@ -299,16 +373,16 @@ void LinkEngine::Timer3_Timer() {
   timer1_.stop();
   timer2_.stop();
   timer3_.stop();
-  Wr_Busy = 0;
-  Rd_Busy = 0;
-  if (Retry_Left < 1) {
+  s_.Wr_Busy = 0;
+  s_.Rd_Busy = 0;
+  if (s_.Retry_Left < 1) {
     give_up();
     return;
   }
-  Retry_Left -= 1;
+  s_.Retry_Left -= 1;
   if (profile_.identify_only) {
     Start_Identify();
-  } else if (Wr_Mode != 0) {
+  } else if (s_.Wr_Mode != 0) {
     Start_Write();
   } else {
     Start_Read();
@@ -320,11 +394,12 @@ void LinkEngine::give_up() {
   if (profile_.give_up_in_status_bar) {
     panels_.set_panel(3, kGiveUpPanel3.pick(lang));
     panels_.set_panel(4, kGiveUpPanel4.pick(lang));
-    return;
+  } else {
+    view_.message_box(kGiveUpBox.text.pick(lang), kGiveUpBox.title.pick(lang));
+    view_.set_progress_value(0);
+    view_.set_status(kGiveUpLabel.pick(lang));
   }
-  view_.message_box(kGiveUpBox.text.pick(lang), kGiveUpBox.title.pick(lang));
-  view_.set_progress_value(0);
-  view_.set_status(kGiveUpLabel.pick(lang));
+  finish(ExchangeEnd::GivenUp);
 }
 
 // ---- receiving ----
@@ -347,25 +422,17 @@ bool LinkEngine::receive_step() {
     in_buf_.clear();
     return false;
   }
-  if (Id_Ok != 0 && Wr_Mode != 0) {
+  if (s_.Id_Ok != 0 && s_.Wr_Mode != 0) {
     const uint8_t byte = in_buf_.front();
     in_buf_.pop_front();
-    if (byte != Ack_Byte || Tx_Done == 0) return true;  // no acknowledgement
-    Rx_Buf[0] = byte;
-    if (profile_.data_phase == DataPhase::ChannelPairs) {
-      pairs_write_step();
-    } else {
-      write_step(byte);
-    }
+    if (byte != Ack_Byte || s_.Tx_Done == 0) return true;  // no acknowledgement
+    s_.Rx_Buf[0] = byte;
+    write_step();
     return true;
   }
-  if (Id_Ok != 0) {
+  if (s_.Id_Ok != 0) {
     if (in_buf_.size() < kReadReplyLen) return false;
-    if (profile_.data_phase == DataPhase::ChannelPairs) {
-      pairs_read_step();
-    } else {
-      read_step();
-    }
+    read_step();
     return true;
   }
   if (in_buf_.size() < kIdReplyLen) return false;
@@ -385,13 +452,13 @@ void LinkEngine::take_reply(RxTable& table, int row) {
 }
 
 void LinkEngine::identification_step() {
-  std::copy_n(in_buf_.begin(), kIdReplyLen, Rx_Buf.begin());
+  std::copy_n(in_buf_.begin(), kIdReplyLen, s_.Rx_Buf.begin());
   empty_input();
-  const std::span<const uint8_t> reply(Rx_Buf.data(), kIdReplyLen);
+  const std::span<const uint8_t> reply(s_.Rx_Buf.data(), kIdReplyLen);
   if (!id_accepted(reply)) return;
 
-  Id_Ok = -1;
-  Link_Ok = -1;
+  s_.Id_Ok = -1;
+  s_.Link_Ok = -1;
   timer2_.stop();
   timer3_.stop();
 
@@ -408,135 +475,78 @@ void LinkEngine::identification_step() {
   state_.Band_Low = state_.BandA_Low;
   state_.Band_High = state_.BandA_High;
 
-  const uint8_t hi = state_.Addr_Hi_Base, lo = state_.Addr_Lo_Base;
   if (profile_.identify_only) {
     if (profile_.on_identified) profile_.on_identified();
     shutdown();  // timers stopped, port closed: the identification is over
+    finish(ExchangeEnd::Completed);
     return;
   }
-  const bool pairs = profile_.data_phase == DataPhase::ChannelPairs;
-  if (Wr_Mode == 0) {
-    // The first request of the exchange, Ack_Byte in front, at the base without override.
-    const uint16_t address = pairs ? based_address(0, hi, lo) : read_block_address(0, hi, lo);
-    set_frame(first_read_request(address));
-    Blk_No = pairs ? 1 : 2;
-    if (pairs) state_.Second_Pass = 0;
+  step_ = 0;
+  const Step& first = plan_.front();
+  s_.Blk_No = static_cast<int16_t>(first.row);
+  if (s_.Wr_Mode == 0) {
+    // The first request of the exchange, Ack_Byte in front.
+    set_frame(first_read_request(first.address));
     Start_Send();
     empty_input();
     return;
   }
-  if (pairs) {
-    Blk_No = 1;
-    state_.Second_Pass = 0;
-    stage_line(1, profile_.encode_record);
-    send_line(1, based_address(0, hi, lo));
-    return;
+  send_line(first);
+}
+
+void LinkEngine::show_step_progress(Direction dir) {
+  const Step& step = plan_[step_];
+  if (step.progress < 0) return;
+  const int lang = state_.Lang_Chn;
+  if (dir == Direction::Read) {
+    view_.show_progress(percent(step.progress, s_.Rd_Last + 1));
+    view_.set_status(profile_.texts.read_progress.with(lang, step.progress));
+  } else {
+    view_.show_progress(percent(step.progress, s_.Wr_Last));
+    view_.set_status(profile_.texts.write_progress.with(lang, step.progress - 1));
   }
-  Blk_No = 0;
-  send_line(0, write_line_address(0, hi, lo));
-  Blk_No = 1;
 }
 
 void LinkEngine::read_step() {
-  take_reply(rx_, Blk_No);
-  if (Blk_No > Rd_Last) {
+  const Step& done = plan_[step_];
+  take_reply(done.table == RxSlot::Rx ? rx_ : rx2_, done.row);
+  if (step_ + 1 >= plan_.size()) {
     read_done();
     return;
   }
-  const uint16_t address = read_block_address(Blk_No - 1, state_.Addr_Hi_Base, state_.Addr_Lo_Base);
-  set_frame(read_request(overridden(address, Direction::Read)));
-  Blk_No += 1;
+  step_ += 1;
+  const Step& next = plan_[step_];
+  s_.Blk_No = static_cast<int16_t>(next.row);
+  set_frame(read_request(next.address));
   Start_Send();
-  view_.show_progress(percent(Blk_No, Rd_Last + 1));
-  view_.set_status(profile_.read_progress.with(state_.Lang_Chn, Blk_No));
+  show_step_progress(Direction::Read);
 }
 
-void LinkEngine::write_step(uint8_t /*byte*/) {
+void LinkEngine::write_step() {
   timer2_.stop();
-  if (write_end_met()) {
+  if (step_ + 1 >= plan_.size()) {
     write_done();
     return;
   }
-  view_.show_progress(percent(Blk_No, Wr_Last));
-  view_.set_status(profile_.write_progress.with(state_.Lang_Chn, Blk_No - 1));
-  const uint16_t address = write_line_address(Blk_No, state_.Addr_Hi_Base, state_.Addr_Lo_Base);
-  const int row = Blk_No;
-  Blk_No += 1;
-  send_line(row, overridden(address, Direction::Write));
+  step_ += 1;
+  s_.Blk_No = static_cast<int16_t>(plan_[step_].row);
+  show_step_progress(Direction::Write);
+  send_line(plan_[step_]);
 }
 
-void LinkEngine::pairs_read_step() {
-  const bool name_block = state_.Second_Pass != 0;
-  take_reply(name_block ? rx2_ : rx_, Blk_No);
-  const uint8_t hi = state_.Addr_Hi_Base, lo = state_.Addr_Lo_Base;
-  const int x = Blk_No;
-  if (!name_block) {
-    const uint16_t a = static_cast<uint16_t>(kNameArea + 64 * (x - 1));
-    set_frame(read_request(overridden(based_address(a, hi, lo), Direction::Read)));
-    Blk_No = static_cast<int16_t>(x + 1);
-    Start_Send();
-    state_.Second_Pass = -1;
-  } else {
-    state_.Second_Pass = 0;
-    if (Blk_No > Rd_Last) {
-      read_done();
-      return;
-    }
-    const uint16_t a = static_cast<uint16_t>(64 * (x - 1));
-    set_frame(read_request(overridden(based_address(a, hi, lo), Direction::Read)));
-    Start_Send();
+void LinkEngine::send_line(const Step& step) {
+  if (profile_.encode_frame && step.row >= 0 &&
+      static_cast<std::size_t>(step.row) < tx_lines_.size()) {
+    tx_lines_[static_cast<std::size_t>(step.row)] = profile_.encode_frame(step.row, step.part);
   }
-  view_.show_progress(percent(Blk_No, Rd_Last + 1));
-  view_.set_status(profile_.read_progress.with(state_.Lang_Chn, Blk_No));
-}
-
-void LinkEngine::pairs_write_step() {
-  timer2_.stop();
-  const uint8_t hi = state_.Addr_Hi_Base, lo = state_.Addr_Lo_Base;
-  const int x = Blk_No;
-  if (state_.Second_Pass == 0) {
-    stage_line(x, profile_.encode_name);
-    const uint16_t a = static_cast<uint16_t>(kNameArea + 16 * (x - 1));
-    Blk_No = static_cast<int16_t>(x + 1);
-    state_.Second_Pass = -1;
-    send_line(x, overridden(based_address(a, hi, lo), Direction::Write));
-    return;
-  }
-  state_.Second_Pass = 0;
-  if (Blk_No > Wr_Last) {
-    write_done();
-    return;
-  }
-  view_.show_progress(percent(x, Wr_Last));
-  view_.set_status(profile_.write_progress.with(state_.Lang_Chn, x - 1));
-  stage_line(x, profile_.encode_record);
-  const uint16_t a = static_cast<uint16_t>(16 * (x - 1));
-  send_line(x, overridden(based_address(a, hi, lo), Direction::Write));
-}
-
-void LinkEngine::stage_line(int row, const std::function<Line(int)>& encode) {
-  if (encode && row >= 0 && static_cast<std::size_t>(row) < tx_lines_.size()) {
-    tx_lines_[static_cast<std::size_t>(row)] = encode(row);
-  }
-}
-
-void LinkEngine::send_line(int row, uint16_t address) {
-  if (row < 0 || static_cast<std::size_t>(row) >= tx_lines_.size()) {
+  if (step.row < 0 || static_cast<std::size_t>(step.row) >= tx_lines_.size()) {
     // The staged lines shrank under the exchange: end the attempt as a silent radio would
     // rather than send a line nobody staged.
     Timer2_Timer();
     return;
   }
-  set_frame(write_frame(address, tx_lines_[static_cast<std::size_t>(row)]));
+  set_frame(write_frame(step.address, tx_lines_[static_cast<std::size_t>(step.row)]));
   Start_Send();
-}
-
-bool LinkEngine::write_end_met() const {
-  return profile_.write_end == WriteEnd::Count ? Blk_No >= Wr_Last : Blk_No > Wr_Last;
-}
-
-uint16_t LinkEngine::overridden(uint16_t address, Direction dir) const {
-  return profile_.address_override ? profile_.address_override(address, dir) : address;
 }
 
 // ---- ends ----
@@ -545,12 +555,14 @@ void LinkEngine::read_done() {
   timer1_.stop();
   timer2_.stop();
   timer3_.stop();
-  Wr_Busy = 0;
-  Rd_Busy = 0;
+  s_.Wr_Busy = 0;
+  s_.Rd_Busy = 0;
   close_port();
-  if (profile_.decode) profile_.decode();
+  if (profile_.decode) profile_.decode(base_);
   view_.show_progress(100);
-  show_done(profile_.read_done_label, profile_.read_done_box, profile_.read_done_order);
+  const LinkTexts& t = profile_.texts;
+  show_done(t.read_done_label, t.read_done_box, t.read_done_order);
+  finish(ExchangeEnd::Completed);
 }
 
 void LinkEngine::write_done() {
@@ -558,9 +570,11 @@ void LinkEngine::write_done() {
   timer1_.stop();
   timer2_.stop();
   timer3_.stop();
-  Wr_Busy = 0;
-  Rd_Busy = 0;
-  show_done(profile_.write_done_label, profile_.write_done_box, profile_.write_done_order);
+  s_.Wr_Busy = 0;
+  s_.Rd_Busy = 0;
+  const LinkTexts& t = profile_.texts;
+  show_done(t.write_done_label, t.write_done_box, t.write_done_order);
+  finish(ExchangeEnd::Completed);
 }
 
 void LinkEngine::show_done(const LangText& label, const BoxText& box, Order order) {

@@ -9,7 +9,7 @@ LinkProfile main_window_profile(std::function<void()> on_identified) {
   p.retry_pause_ms = 1500;
   p.read_base = 0;
   p.read_blocks = [] { return 1; };
-  p.port_message = PortMessage::A;
+  p.texts.port_message = PortMessage::A;
   p.give_up_in_status_bar = true;
   p.on_identified = std::move(on_identified);
   return p;

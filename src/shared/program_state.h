@@ -34,9 +34,6 @@ struct ProgramState {
   double Band_High = 471;
   double BandA_Low = 0, BandA_High = 0, BandB_Low = 0, BandB_High = 0;
   int16_t Chann_Total = 200;
-  int16_t Second_Pass = 0;
-  uint8_t Addr_Hi_Base = 0;
-  uint8_t Addr_Lo_Base = 0;
   double Tone_Clk_K = 0.000434028;
 
   // Constant tables, filled at start-up (tables.h) or by the five-tone editor (five_tone.h).

@@ -78,7 +78,7 @@ void TstShellE2e::simulator_killed_mid_identification() {
     if (engine_error) engine_error();
   };
   const std::size_t boxes_before = boxes_.boxes.size();  // a small-screen warning, if any
-  QTRY_VERIFY_WITH_TIMEOUT(w_->engine().Tx_Pos >= 2, 2000);
+  QTRY_VERIFY_WITH_TIMEOUT(w_->engine().link_state().Tx_Pos >= 2, 2000);
   sim_->kill_now();
   // The reply time-out ends the attempt; the retry cannot open the vanished port: one port
   // box and the exchange is over, without the give-up texts.

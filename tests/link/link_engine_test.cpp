@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/channels/channel_profile.h"
 #include "fake_serial_port.h"
 #include "link/main_profile.h"
 #include "link/protocol.h"
@@ -212,11 +213,11 @@ LinkProfile settings_like() {
   p.read_blocks = [] { return 5; };
   p.write_last = [] { return 13; };
   p.write_end = WriteEnd::LastIndex;
-  p.read_done_label = {"可选参数读出正常 ！", std::string(34, ' ')};
-  p.write_done_box = {
+  p.texts.read_done_label = {"可选参数读出正常 ！", std::string(34, ' ')};
+  p.texts.write_done_box = {
       {"向对讲机写入可选参数完毕 ！", "Запись доп. параметров в транссивер завершена"},
       {kTitleChn, kTitleRusUpper}};
-  p.write_done_label = {"可选参数写入完毕 ！", std::string(37, ' ')};
+  p.texts.write_done_label = {"可选参数写入完毕 ！", std::string(37, ' ')};
   return p;
 }
 
@@ -388,7 +389,7 @@ TEST_F(LinkEngineTest, ReadOfFiveBlocksFillsRowsTwoToSixWithProgressAndLabels) {
   LinkProfile p = settings_like();
   int decoded = 0;
   Window* wp = nullptr;
-  p.decode = [&] {
+  p.decode = [&](ExchangeBase) {
     ++decoded;
     EXPECT_FALSE(wp->port.is_open());
     EXPECT_FALSE(wp->engine.busy());
@@ -571,8 +572,8 @@ TEST_F(LinkEngineTest, ButtonsDuringTheRetryPauseShowTheBusyBox) {
     EXPECT_EQ(b.text, blanks(38) + ".");
     EXPECT_EQ(b.title, "Подтв.операции");
   }
-  EXPECT_EQ(w.engine.Retry_Left, 3);
-  EXPECT_EQ(w.engine.Wr_Mode, 0);
+  EXPECT_EQ(w.engine.link_state().Retry_Left, 3);
+  EXPECT_EQ(w.engine.link_state().Wr_Mode, 0);
   EXPECT_EQ(r.handshakes, 1);
   clock.advance_ms(5000);
   EXPECT_EQ(r.handshakes, 2);  // the read goes on
@@ -621,7 +622,7 @@ TEST_F(LinkEngineTest, ASecondWindowCannotTakeAHeldPortAndTheFirstGoesOn) {
   LinkProfile p;
   p.read_base = 0x20;
   p.read_blocks = [] { return 16; };
-  p.port_message = PortMessage::B;
+  p.texts.port_message = PortMessage::B;
   Window& second = window(std::move(p));
 
   ASSERT_TRUE(first.engine.read_button());
@@ -632,7 +633,9 @@ TEST_F(LinkEngineTest, ASecondWindowCannotTakeAHeldPortAndTheFirstGoesOn) {
   EXPECT_EQ(second.view.events[0].text, "Ошибка Комм.-порта. Выберите правильный порт");
   EXPECT_EQ(second.view.events[0].title, "Подтв.операции");
   EXPECT_FALSE(second.engine.busy());
-  EXPECT_EQ(state.Addr_Hi_Base, 0x3E);  // the second window changed nothing shared
+  // The second window's refused start changed nothing of the first's exchange.
+  EXPECT_EQ(first.engine.base().hi, 0x3E);
+  EXPECT_EQ(second.engine.base().hi, 0);
 
   ASSERT_TRUE(run_idle(first));
   EXPECT_EQ(first.view.boxes().size(), 1u);
@@ -747,37 +750,116 @@ TEST_F(LinkEngineTest, TooFewStagedLinesRefuseTheWriteInsteadOfSendingUnstagedOn
   EXPECT_TRUE(r.byte_ms.empty());
   EXPECT_FALSE(w.engine.busy());
   EXPECT_FALSE(w.port.is_open());
-  EXPECT_TRUE(w.view.events.empty());
+  // Said, not silent: a retry or a button never ends without a text.
+  ASSERT_EQ(w.view.boxes().size(), 1u);
+  EXPECT_EQ(w.view.boxes()[0].text, "Объём данных не помещается в окно, обмен не начат.");
+}
+
+// Every exchange a start began ends in exactly one finished event, after its texts.
+TEST_F(LinkEngineTest, EveryExchangeEndsInOneFinishedEventAfterItsTexts) {
+  enum class Arrange { Healthy, Silent, PortHeld };
+  struct Case {
+    const char* name;
+    Arrange arrange;
+    bool write;
+    ExchangeEnd end;
+  };
+  const Case cases[] = {
+      {"read completed", Arrange::Healthy, false, ExchangeEnd::Completed},
+      {"write completed", Arrange::Healthy, true, ExchangeEnd::Completed},
+      {"silent radio", Arrange::Silent, false, ExchangeEnd::GivenUp},
+      {"port held elsewhere", Arrange::PortHeld, false, ExchangeEnd::PortRefused},
+  };
+  FakeSerialPort other(ports);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.Com_Port = static_cast<int16_t>(3 + (&c - cases));
+    Window& w = window(settings_like());
+    ScriptedRadio& r = radio(w);
+    r.silent = c.arrange == Arrange::Silent;
+    if (c.arrange == Arrange::PortHeld) ASSERT_TRUE(other.open(state.Com_Port));
+    std::vector<ExchangeEnd> ends;
+    std::size_t events_at_end = 0;
+    w.engine.on_finished = [&](ExchangeEnd end) {
+      ends.push_back(end);
+      events_at_end = w.view.events.size();
+    };
+    if (c.write) {
+      w.engine.write_button(numbered_lines(14));
+    } else {
+      w.engine.read_button();
+    }
+    ASSERT_TRUE(run_idle(w, 120000));
+    clock.advance_ms(20000);
+    ASSERT_EQ(ends.size(), 1u);
+    EXPECT_EQ(ends[0], c.end);
+    EXPECT_EQ(events_at_end, w.view.events.size());
+  }
+}
+
+TEST_F(LinkEngineTest, AnotherWindowsStartLeavesARunningExchangeOnItsOwnBases) {
+  LinkProfile p = settings_like();  // COM3, base 0x3E
+  p.read_blocks = [] { return 12; };
+  Window& settings = window(std::move(p));
+  ScriptedRadio& radio3 = radio(settings);
+  Window& main = window(main_window_profile([] {}));
+  radio(main);
+  ASSERT_TRUE(settings.engine.read_button());
+  // Identified, the first blocks under way.
+  ASSERT_TRUE(clock.run_until([&settings] { return settings.engine.step() >= 2; }, 5000));
+  state.Com_Port = 4;          // the port dialog moves the main window to COM4 ...
+  main.engine.Restart_Link();  // ... which identifies again while the read runs
+  ASSERT_TRUE(run_idle(settings));
+  const auto reads = radio3.of(Frame::Read);
+  ASSERT_EQ(reads.size(), 12u);
+  for (std::size_t k = 0; k < reads.size(); ++k) {
+    EXPECT_EQ(reads[k].address, 0x3E00 + 64 * k) << "request " << k;
+  }
+  EXPECT_EQ(settings.engine.base().hi, 0x3E);
+  EXPECT_EQ(settings.view.boxes().size(), 1u);  // read complete, nothing else
+  EXPECT_EQ(settings.view.progress, 100);
+}
+
+TEST_F(LinkEngineTest, AReplyArrivingDuringARefusedSecondOpeningIsKept) {
+  int identified = 0;
+  Window& w = window(main_window_profile([&identified] { ++identified; }));
+  ScriptedRadio& r = radio(w);
+  r.chunk = 10;  // the reply arrives in pieces
+  w.engine.Restart_Link();
+  ASSERT_TRUE(clock.run_until([&w] { return w.engine.waiting() > 0; }, 5000));
+  w.engine.Open_Port();  // the port dialog's OK: this port is held, the opening is refused
+  clock.advance_ms(200);
+  EXPECT_EQ(identified, 1);
+  EXPECT_EQ(r.handshakes, 1);  // no time-out, no second attempt
 }
 
 // ---- the channel editor's record/name alternation ----
 
 LinkProfile channel_like(int n) {
   LinkProfile p;
-  p.data_phase = DataPhase::ChannelPairs;
+  p.plan = chann_pairs_plan;
   p.read_blocks = [n] { return n / 4 + (n % 4 != 0 ? 1 : 0) + 1; };
   p.write_last = [n] { return n; };
   p.write_end = WriteEnd::LastIndex;
-  p.encode_record = [](int x) {
+  p.encode_frame = [](int x, int part) {
     Line l;
-    l.fill(static_cast<uint8_t>(x));
+    if (part == 0) {
+      l.fill(static_cast<uint8_t>(x));
+    } else {
+      l.fill(0xFF);
+      l[0] = static_cast<uint8_t>('A' + x);
+    }
     return l;
   };
-  p.encode_name = [](int x) {
-    Line l;
-    l.fill(0xFF);
-    l[0] = static_cast<uint8_t>('A' + x);
-    return l;
-  };
-  p.write_progress = {{"正在写入  ", blanks(10)}, {"  信道", blanks(9)}};
-  p.port_message = PortMessage::B;
-  p.read_done_order = Order::BoxThenLabel;
-  p.read_done_label = {"信道数据读出正常 ！", blanks(25)};
-  p.read_done_box = {{"从对讲机中读取数据完毕 ！", "Чтение данных из транссивера завершено"},
-                     {kTitleChn, kTitleRusLower}};
-  p.write_done_box = {{"向对讲机写入数据完毕 ！", "Запись данных в устройство успешна."},
-                      {kTitleChn, kTitleRusLower}};
-  p.write_done_label = {"信道数据写入完毕 ！", blanks(21)};
+  p.texts.write_progress = {{"正在写入  ", blanks(10)}, {"  信道", blanks(9)}};
+  p.texts.port_message = PortMessage::B;
+  p.texts.read_done_order = Order::BoxThenLabel;
+  p.texts.read_done_label = {"信道数据读出正常 ！", blanks(25)};
+  p.texts.read_done_box = {{"从对讲机中读取数据完毕 ！", "Чтение данных из транссивера завершено"},
+                           {kTitleChn, kTitleRusLower}};
+  p.texts.write_done_box = {{"向对讲机写入数据完毕 ！", "Запись данных в устройство успешна."},
+                            {kTitleChn, kTitleRusLower}};
+  p.texts.write_done_label = {"信道数据写入完毕 ！", blanks(21)};
   return p;
 }
 
@@ -788,7 +870,6 @@ TEST_P(ChannelPairs, ReadAlternatesChannelAndNameBlocks) {
   const int b = n / 4 + (n % 4 != 0 ? 1 : 0) + 1;
   Window& w = window(channel_like(n));
   ScriptedRadio& r = radio(w);
-  state.Second_Pass = -1;  // left over from an earlier exchange
   ASSERT_TRUE(w.engine.read_button());
   ASSERT_TRUE(run_idle(w));
 
@@ -824,7 +905,7 @@ TEST_P(ChannelPairs, ReadAlternatesChannelAndNameBlocks) {
   const auto& e = w.view.events;
   EXPECT_EQ(e[e.size() - 2].kind, Kind::Box);  // box, then label
   EXPECT_EQ(e[e.size() - 2].text, "Чтение данных из транссивера завершено");
-  EXPECT_EQ(state.Second_Pass, 0);
+  EXPECT_EQ(w.engine.step() + 1, w.engine.plan().size());  // ended on its last step
 }
 
 TEST_P(ChannelPairs, WriteSendsRecordThenNameAndEndsOnTheLastNameAck) {
@@ -859,7 +940,7 @@ TEST_P(ChannelPairs, WriteSendsRecordThenNameAndEndsOnTheLastNameAck) {
   EXPECT_EQ(w.view.boxes()[0].text, "Запись данных в устройство успешна.");
   // Done on the acknowledgement of name N: nothing more went out after it.
   EXPECT_EQ(w.view.boxes()[0].at_ms, writes.back().at_ms + r.delay_us / 1000.0);
-  EXPECT_EQ(state.Second_Pass, 0);
+  EXPECT_EQ(w.engine.step() + 1, w.engine.plan().size());  // ended on its last step
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, ChannelPairs, ::testing::Values(1, 4, 5));

@@ -4,6 +4,7 @@
 
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
+#include "link/protocol.h"
 
 namespace torven {
 
@@ -27,7 +28,35 @@ uint8_t byte_of(int16_t v) {
   return static_cast<uint8_t>(v & 0xFF);
 }
 
+constexpr uint16_t kNameArea = 0x1000;  // the names' lines follow the records' 4 KiB
+
 }  // namespace
+
+Plan chann_pairs_plan(const LinkProfile& profile, Direction direction, int last,
+                      ExchangeBase base) {
+  Plan plan;
+  auto address = [&](uint16_t a) {
+    const uint16_t based = based_address(a, base.hi, base.lo);
+    return !plan.empty() && profile.address_override ? profile.address_override(based, direction)
+                                                     : based;
+  };
+  if (direction == Direction::Read) {
+    for (int k = 0; k < last; ++k) {
+      plan.push_back(
+          {address(static_cast<uint16_t>(64 * k)), k + 1, RxSlot::Rx, 0, k > 0 ? k + 1 : -1});
+      plan.push_back(
+          {address(static_cast<uint16_t>(kNameArea + 64 * k)), k + 2, RxSlot::Rx2, 0, k + 2});
+    }
+    return plan;
+  }
+  for (int r = 1; r <= last; ++r) {
+    plan.push_back(
+        {address(static_cast<uint16_t>(16 * (r - 1))), r, RxSlot::Rx, 0, r > 1 ? r : -1});
+    plan.push_back(
+        {address(static_cast<uint16_t>(kNameArea + 16 * (r - 1))), r, RxSlot::Rx, 1, -1});
+  }
+  return plan;
+}
 
 void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int channels,
                       uint8_t hi_base, uint8_t lo_base, const ToneLabels& tones) {
@@ -97,10 +126,9 @@ Line ChannelExchange::encode_name(int row) {
   return out;
 }
 
-void ChannelExchange::decode(const RxTable& rx, const RxTable& rx2) {
+void ChannelExchange::decode(const RxTable& rx, const RxTable& rx2, ExchangeBase base) {
   const int blocks = chann_block_pairs(count_);
-  Show_Read_Blocks(rows_, rx, blocks, count_, state_.Addr_Hi_Base, state_.Addr_Lo_Base,
-                   ToneLabels(state_.Tone_Name));
+  Show_Read_Blocks(rows_, rx, blocks, count_, base.hi, base.lo, ToneLabels(state_.Tone_Name));
   Show_Read_Name(rows_, rx2, blocks, count_);
 }
 
@@ -114,20 +142,22 @@ LinkProfile ChannelExchange::profile(std::function<const RxTable&()> rx,
   p.read_blocks = [this] { return chann_block_pairs(count_); };
   p.write_last = [this] { return count_; };
   p.write_end = WriteEnd::LastIndex;
-  p.data_phase = DataPhase::ChannelPairs;
-  p.encode_record = [this](int row) { return encode_record(row); };
-  p.encode_name = [this](int row) { return encode_name(row); };
-  p.decode = [this, rx = std::move(rx), rx2 = std::move(rx2)] { decode(rx(), rx2()); };
-  p.click_pre_step = [this] { state_.Second_Pass = 0; };
-  p.read_progress = chann_texts::kReadProgress;
-  p.write_progress = chann_texts::kWriteProgress;
-  p.read_done_box = chann_texts::kReadDone;
-  p.read_done_label = chann_texts::kReadDoneLabel;
-  p.read_done_order = Order::BoxThenLabel;
-  p.write_done_box = chann_texts::kWriteDone;
-  p.write_done_label = chann_texts::kWriteDoneLabel;
-  p.write_done_order = Order::BoxThenLabel;
-  p.port_message = PortMessage::B;
+  p.plan = chann_pairs_plan;
+  p.encode_frame = [this](int row, int part) {
+    return part == 0 ? encode_record(row) : encode_name(row);
+  };
+  p.decode = [this, rx = std::move(rx), rx2 = std::move(rx2)](ExchangeBase base) {
+    decode(rx(), rx2(), base);
+  };
+  p.texts.read_progress = chann_texts::kReadProgress;
+  p.texts.write_progress = chann_texts::kWriteProgress;
+  p.texts.read_done_box = chann_texts::kReadDone;
+  p.texts.read_done_label = chann_texts::kReadDoneLabel;
+  p.texts.read_done_order = Order::BoxThenLabel;
+  p.texts.write_done_box = chann_texts::kWriteDone;
+  p.texts.write_done_label = chann_texts::kWriteDoneLabel;
+  p.texts.write_done_order = Order::BoxThenLabel;
+  p.texts.port_message = PortMessage::B;
   return p;
 }
 

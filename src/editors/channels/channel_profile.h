@@ -24,6 +24,10 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
 // outside the name area.
 void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels);
 
+// The channel editor's data phase: record block k (rows 1..), then its name block in the
+// name area (rx2 rows 2..), alternating; a write sends record r, then name r (parts 0, 1).
+Plan chann_pairs_plan(const LinkProfile& profile, Direction direction, int last, ExchangeBase base);
+
 // One window's exchange state: the channel count captured when the exchange starts, the
 // staged lines (Mem_Data rows of this window) and Label_chann.
 class ChannelExchange {
@@ -41,8 +45,8 @@ class ChannelExchange {
   // Row_To_Image and Get_Chann_Name of a grid row into this window's staged line.
   Line encode_record(int row);
   Line encode_name(int row);
-  // Show_Read_Blocks, then Show_Read_Name, for the captured count.
-  void decode(const RxTable& rx, const RxTable& rx2);
+  // Show_Read_Blocks, then Show_Read_Name, for the captured count and the read's bases.
+  void decode(const RxTable& rx, const RxTable& rx2, ExchangeBase base);
 
   std::vector<ChannLine>& Mem_Data() { return mem_; }
   const std::string& Label_chann() const { return label_; }

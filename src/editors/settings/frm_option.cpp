@@ -42,7 +42,7 @@ frm_option::frm_option(AppContext& ctx, QWidget* parent)
       poll_(std::make_unique<FilePoll>(ctx.state.files, RequestGroup::Menu)) {
   setObjectName("frm_option");
   LinkProfile profile = make_settings_profile();
-  profile.decode = [this] {
+  profile.decode = [this](ExchangeBase) {
     form_.Show_Read_Blocks(engine_->rx());
     sync();
   };
@@ -320,14 +320,7 @@ void frm_option::Form_Load() {
   }
   if (frame_window == this) setAttribute(Qt::WA_DeleteOnClose);
   frame_window->show();
-  timer1_->stop();
-  timer2_->stop();
-  timer3_->stop();
-  engine_->Wr_Mode = 0;
-  engine_->Id_Ok = 0;
-  engine_->Tx_Done = 0;
-  engine_->Wr_Busy = 0;
-  engine_->Rd_Busy = 0;
+  engine_->reset();
   for (int r = 0; r <= 65; ++r) engine_->rx()[r].fill(0);
   form_.Load_Defaults();
   sync(true);

@@ -289,7 +289,7 @@ TEST(ChannelExchangeRows, RowsTheGridDoesNotHaveAreNeverTouched) {
   EXPECT_EQ(exchange.encode_name(5), empty);
   RxTable rx{}, rx2{};
   rx2[2][2] = 0x10;
-  exchange.decode(rx, rx2);  // blocks name rows 1..8: only 1 and 2 exist
+  exchange.decode(rx, rx2, {});  // blocks name rows 1..8: only 1 and 2 exist
   EXPECT_EQ(table.Rows(), 3);
   EXPECT_EQ(table.row(1)[1], "00000000");
 }

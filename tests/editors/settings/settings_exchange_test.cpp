@@ -40,7 +40,7 @@ class SettingsExchange : public testing::Test {
   LinkEngine engine{h.state,
                     [this] {
                       LinkProfile p = make_settings_profile();
-                      p.decode = [this] { h.form.Show_Read_Blocks(engine.rx()); };
+                      p.decode = [this](ExchangeBase) { h.form.Show_Read_Blocks(engine.rx()); };
                       return p;
                     }(),
                     *port,

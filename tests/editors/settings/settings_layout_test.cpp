@@ -34,13 +34,13 @@ TEST(SettingsLayout, ExchangeParameters) {
   EXPECT_EQ(p.read_blocks(), 5);
   EXPECT_EQ(p.write_last(), 13);
   EXPECT_EQ(p.write_end, WriteEnd::LastIndex);
-  EXPECT_EQ(p.port_message, PortMessage::A);
-  EXPECT_EQ(p.read_done_order, Order::LabelThenBox);
-  EXPECT_EQ(p.write_done_order, Order::BoxThenLabel);
-  EXPECT_EQ(p.read_done_label.rus, std::string(34, ' '));
-  EXPECT_EQ(p.write_done_label.rus, std::string(37, ' '));
-  EXPECT_EQ(p.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
-  EXPECT_EQ(p.write_progress.with(-1, 0), "正在写入  0  数据块");
+  EXPECT_EQ(p.texts.port_message, PortMessage::A);
+  EXPECT_EQ(p.texts.read_done_order, Order::LabelThenBox);
+  EXPECT_EQ(p.texts.write_done_order, Order::BoxThenLabel);
+  EXPECT_EQ(p.texts.read_done_label.rus, std::string(34, ' '));
+  EXPECT_EQ(p.texts.write_done_label.rus, std::string(37, ' '));
+  EXPECT_EQ(p.texts.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
+  EXPECT_EQ(p.texts.write_progress.with(-1, 0), "正在写入  0  数据块");
   EXPECT_EQ(SettingsTexts::busy.text.rus, std::string(38, ' ') + ".");
 }
 
