@@ -120,18 +120,17 @@ void empty_row(ChannRow& row) {
 
 }  // namespace
 
-CommitResult leave_cell(EditorState& ed, const ChannelRows& rows, std::string_view text,
+CommitResult leave_cell(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                         std::string_view combo, const Band& band) {
   CommitResult out;
-  const EditorState was = ed;
-  ed.open = CellEditor::None;
-  if (was.open == CellEditor::None || !rows.has_row(was.Edit_Row)) return out;
-  const int c = was.Edit_Col;
+  const auto cell = ed.take(rows.Rows(), kChannCols);
+  if (!cell) return out;
+  const int c = cell->col;
   out.committed = true;
-  out.row = was.Edit_Row;
-  out.cells = rows.row(was.Edit_Row);
+  out.row = cell->row;
+  out.cells = rows.row(cell->row);
   ChannRow& row = out.cells;
-  const std::string_view t = was.open == CellEditor::Combo ? combo : text;
+  const std::string_view t = cell->editor == CellEditor::Combo ? combo : text;
 
   if (c == kRx) {
     if (is_valid_freq(t, band)) {
@@ -162,7 +161,7 @@ CommitResult leave_cell(EditorState& ed, const ChannelRows& rows, std::string_vi
   return out;
 }
 
-EnterResult text_enter(EditorState& ed, const ChannelRows& rows, std::string_view text,
+EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                        const Band& band, int last_row) {
   EnterResult out;
   if (ed.open != CellEditor::Text || !rows.has_row(ed.Edit_Row)) {
@@ -175,7 +174,7 @@ EnterResult text_enter(EditorState& ed, const ChannelRows& rows, std::string_vie
     out.text_edit = std::string(text);
     return out;
   }
-  ed.open = CellEditor::None;
+  ed.close();
   out.committed = true;
   out.row = r;
   out.cells = rows.row(r);

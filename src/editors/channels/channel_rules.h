@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "editors/channels/channel_record.h"
+#include "editors/grid_edit_session.h"
 #include "shared/lang_text.h"
 
 namespace torven {
@@ -20,16 +21,8 @@ struct Band {
 enum class EntryMessage { RxRange, TxWithoutRx, TxRange, NameLength };
 const BoxText& entry_message_box(EntryMessage message);
 
-enum class CellEditor { None, Text, Combo };
 // The editor Edit_Chann_Cell opens on column `col` of `row`.
 CellEditor editor_for(const ChannRow& row, int col);
-
-// The open floating editor and the cell it was opened on.
-struct EditorState {
-  CellEditor open = CellEditor::None;
-  int Edit_Row = 0;
-  int Edit_Col = 0;
-};
 
 // Columns 3..16 get the defaults of a new channel.
 void Set_Row_Default(ChannRow& row);
@@ -56,7 +49,7 @@ struct CommitResult {
 // MSF_Chann_LeaveCell: commits the open editor's text (`text` of Text_Edit, `combo` of
 // Combo_edit) into the cell it was opened on, and closes it. With no editor open, or its
 // row gone, nothing is committed.
-CommitResult leave_cell(EditorState& ed, const ChannelRows& rows, std::string_view text,
+CommitResult leave_cell(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                         std::string_view combo, const Band& band);
 
 struct EnterResult : CommitResult {
@@ -67,7 +60,7 @@ struct EnterResult : CommitResult {
 };
 
 // Text_Edit_KeyPress with Enter: commits into the cell the text editor was opened on.
-EnterResult text_enter(EditorState& ed, const ChannelRows& rows, std::string_view text,
+EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                        const Band& band, int last_row);
 
 }  // namespace torven

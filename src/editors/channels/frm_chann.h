@@ -34,7 +34,7 @@ class frm_chann : public QWidget {
   LinkEngine& engine() { return *engine_; }
   ChannelExchange& exchange() { return *exchange_; }
   EditorId editor_id() const { return poll_.id(); }
-  const EditorState& editor_state() const { return ed_; }
+  const GridEditSession& editor_state() const { return ed_; }
 
   // Controls, named as the window's description names them.
   FlexGrid* MSF_Chann;
@@ -92,7 +92,7 @@ class frm_chann : public QWidget {
   std::unique_ptr<SerialPort> port_;
   std::unique_ptr<Timer> timer1_, timer2_, timer3_, timer4_;
   std::unique_ptr<LinkEngine> engine_;
-  EditorState ed_;
+  GridEditSession ed_;
   bool in_exchange_ = false;
   bool active_ = false;
   bool closed_ = false;

@@ -29,7 +29,7 @@ const ChannRow kSet = with(default_row("150.00000", "155.00000"),
 CommitResult leave(const ChannRow& row, int col, const char* text, const Band& band = kBand) {
   ChannelTable table(3);
   table.set_row(1, row);
-  EditorState ed{col >= 3 && col <= 15 ? CellEditor::Combo : CellEditor::Text, 1, col};
+  GridEditSession ed{col >= 3 && col <= 15 ? CellEditor::Combo : CellEditor::Text, 1, col};
   CommitResult out = leave_cell(ed, table, col >= 3 && col <= 15 ? "" : text,
                                 col >= 3 && col <= 15 ? text : "", band);
   EXPECT_EQ(ed.open, CellEditor::None);
@@ -107,14 +107,14 @@ TEST(EntryRules, AMoveWithNoEditorOpenChangesNothing) {
   table.set_row(1, kSet);
   table.set_row(2, default_row("145.00000", ""));
   for (int col = 1; col <= 16; ++col) {
-    EditorState ed{CellEditor::None, 1, col};
+    GridEditSession ed{CellEditor::None, 1, col};
     EXPECT_FALSE(leave_cell(ed, table, "", "", kBand).committed) << col;
   }
   // An editor opened on a row that has gone commits nowhere.
-  EditorState gone{CellEditor::Text, 7, 1};
+  GridEditSession gone{CellEditor::Text, 7, 1};
   EXPECT_FALSE(leave_cell(gone, table, "145", "", kBand).committed);
   // After a commit the editor is closed: the next move leaves the cell as it is.
-  EditorState ed{CellEditor::Text, 2, 16};
+  GridEditSession ed{CellEditor::Text, 2, 16};
   EXPECT_TRUE(leave_cell(ed, table, "x", "", kBand).committed);
   EXPECT_FALSE(leave_cell(ed, table, "", "", kBand).committed);
 }
@@ -167,7 +167,7 @@ TEST(EntryRules, EnterCommitsAndMovesTheEditingOn) {
   for (const auto& c : cases) {
     ChannelTable table(4);
     table.set_row(1, c.row);
-    EditorState ed{CellEditor::Text, 1, c.col};
+    GridEditSession ed{CellEditor::Text, 1, c.col};
     const EnterResult out = text_enter(ed, table, c.typed, kBand, 3);
     EXPECT_EQ(out.message, c.message) << c.what;
     EXPECT_EQ(out.cells, c.expected) << c.what;
@@ -181,13 +181,13 @@ TEST(EntryRules, EnterCommitsAndMovesTheEditingOn) {
 
 TEST(EntryRules, EnterOnTheLastRowStaysAndEnterOnTheNameWaitsForTheLeave) {
   ChannelTable table(4);
-  EditorState ed{CellEditor::Text, 3, 2};
+  GridEditSession ed{CellEditor::Text, 3, 2};
   const EnterResult last = text_enter(ed, table, "", kBand, 3);
   EXPECT_EQ(last.next_row, 3);
   EXPECT_EQ(last.next_col, 1);
 
   table.set_row(2, kSet);
-  EditorState name{CellEditor::Text, 2, 16};
+  GridEditSession name{CellEditor::Text, 2, 16};
   const EnterResult enter = text_enter(name, table, "xy", kBand, 3);
   EXPECT_FALSE(enter.move);
   EXPECT_FALSE(enter.committed);
