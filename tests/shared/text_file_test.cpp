@@ -86,7 +86,9 @@ TEST_F(TextFile, AFailedWriteLeavesNothingBehind) {
   EXPECT_EQ(entries(), 1u);
 
   EXPECT_FALSE(write_text_file_atomic((dir / "no" / "such.menu").string(), "x", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "папка не найдена");
+  EXPECT_FALSE(write_text_file_atomic((dir / "no" / "such.menu").string(), "x", error, -1));
+  EXPECT_EQ(error, "文件夹不存在");
 }
 
 TEST_F(TextFile, AReadOnlyFolderKeepsTheOldFile) {
