@@ -12,13 +12,14 @@ namespace torven {
 inline constexpr std::size_t kMaxTextFileSize = 1024 * 1024;
 
 // The whole file, or nullopt with a short reason (Russian when lang_chn is 0, else
-// Chinese) for a missing file, a folder, a file over 1 MiB or a read error.
+// Chinese) for a missing file, a folder, a pipe or device, a file over 1 MiB or a read
+// error. Names are UTF-8.
 std::optional<std::string> read_text_file(const std::string& path, std::string& error,
                                           int lang_chn = 0);
 
-// Writes `content` to a temporary file beside `path`, flushes it to disk and renames it
-// over `path`. On any failure the temporary file is removed, the target is left as it
-// was, and false comes back with a reason.
+// Writes `content` to a temporary file beside `path`, flushes it (through to the disk where
+// the system offers that) and renames it over `path`. On any failure the temporary file is
+// removed, the target is left as it was, and false comes back with a reason.
 bool write_text_file_atomic(const std::string& path, std::string_view content, std::string& error,
                             int lang_chn = 0);
 

@@ -1,11 +1,16 @@
 #include "shared/text_file.h"
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/stat.h>
+#include <unistd.h>
+#define TORVEN_POSIX_TESTS 1
+#endif
 
 namespace torven {
 namespace {
@@ -16,7 +21,7 @@ class TextFile : public ::testing::Test {
  protected:
   void SetUp() override {
     dir = fs::temp_directory_path() /
-          ("torven_text_file_" + std::to_string(::getpid()) + "_" +
+          ("torven_text_file_" + std::to_string(std::random_device{}()) + "_" +
            ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -61,11 +66,15 @@ TEST_F(TextFile, RefusesMissingFolderAndOversizedFiles) {
 }
 
 TEST_F(TextFile, AFifoIsRefusedWithoutBlocking) {
+#ifndef TORVEN_POSIX_TESTS
+  GTEST_SKIP() << "no named pipes in the file system here";
+#else
   const std::string fifo = (dir / "pipe.chann").string();
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
   std::string error;
   EXPECT_FALSE(read_text_file(fifo, error));
   EXPECT_EQ(error, "это не обычный файл");
+#endif
 }
 
 TEST_F(TextFile, AFailedWriteLeavesNothingBehind) {
@@ -77,10 +86,15 @@ TEST_F(TextFile, AFailedWriteLeavesNothingBehind) {
   EXPECT_EQ(entries(), 1u);
 
   EXPECT_FALSE(write_text_file_atomic((dir / "no" / "such.menu").string(), "x", error));
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(error, "папка не найдена");
+  EXPECT_FALSE(write_text_file_atomic((dir / "no" / "such.menu").string(), "x", error, -1));
+  EXPECT_EQ(error, "文件夹不存在");
 }
 
 TEST_F(TextFile, AReadOnlyFolderKeepsTheOldFile) {
+#ifndef TORVEN_POSIX_TESTS
+  GTEST_SKIP() << "folder permissions do not bar writing here";
+#else
   if (::geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
   const std::string path = (dir / "a.sig").string();
   std::string error;
@@ -91,6 +105,19 @@ TEST_F(TextFile, AReadOnlyFolderKeepsTheOldFile) {
   fs::permissions(dir, fs::perms::owner_all);
   EXPECT_EQ(read_text_file(path, error), "old");
   EXPECT_EQ(entries(), 1u);
+#endif
+}
+
+TEST_F(TextFile, NamesInChineseAndCyrillicRoundTrip) {
+  for (const std::u8string name : {u8"信道.chann", u8"Параметры.menu"}) {
+    const std::u8string utf8 = (dir / name).u8string();  // as the program passes names
+    const std::string path(utf8.begin(), utf8.end());
+    SCOPED_TRACE(path);
+    std::string error;
+    ASSERT_TRUE(write_text_file_atomic(path, " 1 \r\n", error)) << error;
+    EXPECT_EQ(read_text_file(path, error), " 1 \r\n");
+  }
+  EXPECT_EQ(entries(), 2u);
 }
 
 }  // namespace

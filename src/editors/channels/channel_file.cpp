@@ -1,47 +1,64 @@
 #include "editors/channels/channel_file.h"
 
-#include <array>
+#include <algorithm>
 
-#include "shared/num_text_format.h"
+#include "editors/channels/channel_texts.h"
 
 namespace torven {
 
-std::string chann_file_text(const std::vector<ChannLine>& lines, int count) {
-  std::string text;
-  const int n = count;
-  text += format_number_line(std::span<const int>(&n, 1));
-  std::array<int, 22> values{};
-  for (int r = 1; r <= count && r < static_cast<int>(lines.size()); ++r) {
-    const auto& line = lines[static_cast<std::size_t>(r)];
-    for (std::size_t i = 0; i < values.size(); ++i) values[i] = line[i];
-    text += format_number_line(values);
-  }
-  return text;
-}
+namespace {
 
-std::optional<ChannFile> parse_chann_file(std::string_view text, std::string& reason,
-                                          int lang_chn) {
-  NumberReader reader(text);
-  const auto count = reader.next(1, kMaxChannels);
-  if (!count) {
-    reason = describe(reader.error(), lang_chn);
-    return std::nullopt;
-  }
-  ChannFile file;
-  file.count = *count;
-  file.lines.resize(static_cast<std::size_t>(file.count) + 1);
-  file.lines[0].fill(255);
-  for (int r = 1; r <= file.count; ++r) {
-    for (auto& value : file.lines[static_cast<std::size_t>(r)]) {
-      const auto v = reader.next(0, 255);
-      if (!v) {
-        reason = describe(reader.error(), lang_chn);
-        return std::nullopt;
-      }
-      value = static_cast<uint8_t>(*v);
-    }
+NumberFile number_file(const std::vector<ChannLine>& lines, int count) {
+  NumberFile file{count, {}};
+  file.records.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int r = 1; r <= count; ++r) {
+    ChannLine line;
+    line.fill(255);  // an empty channel
+    if (r < static_cast<int>(lines.size())) line = lines[static_cast<std::size_t>(r)];
+    file.records.emplace_back(line.begin(), line.end());
   }
   return file;
+}
+
+ChannFile chann_file(const NumberFile& file) {
+  ChannFile out;
+  out.count = file.count;
+  out.lines.resize(file.records.size() + 1);
+  out.lines[0].fill(255);
+  for (std::size_t r = 0; r < file.records.size(); ++r)
+    std::copy_n(file.records[r].begin(), out.lines[r + 1].size(), out.lines[r + 1].begin());
+  return out;
+}
+
+}  // namespace
+
+const FileTexts& chann_file_texts() {
+  static const FileTexts texts{chann_texts::kOpenFailed, chann_texts::kOpenFailed,
+                               chann_texts::kSaveFailed};
+  return texts;
+}
+
+std::string chann_file_text(const std::vector<ChannLine>& lines, int count) {
+  return format_number_file(kChannFileLayout, number_file(lines, count));
+}
+
+std::optional<ChannFile> parse_chann_file(std::string_view text, FileFailure& failure) {
+  const auto file = parse_number_file(text, kChannFileLayout, chann_file_texts(), failure);
+  if (!file) return std::nullopt;
+  return chann_file(*file);
+}
+
+std::optional<ChannFile> open_chann_file(const std::string& path, FileFailure& failure,
+                                         int lang_chn) {
+  const auto file = open_number_file(path, kChannFileLayout, chann_file_texts(), failure, lang_chn);
+  if (!file) return std::nullopt;
+  return chann_file(*file);
+}
+
+bool save_chann_file(const std::string& path, const std::vector<ChannLine>& lines, int count,
+                     FileFailure& failure, int lang_chn) {
+  return save_number_file(path, kChannFileLayout, number_file(lines, count), chann_file_texts(),
+                          failure, lang_chn);
 }
 
 }  // namespace torven

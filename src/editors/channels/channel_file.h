@@ -1,6 +1,6 @@
 // The channel file (.chann): the count line, then one line of 22 values per channel (the
-// record and the six file name codes). A file is read whole and checked before anything
-// changes.
+// record and the six file name codes). Values after the last channel are ignored. A file is
+// read whole and checked before anything changes; a save replaces the file atomically.
 #pragma once
 
 #include <optional>
@@ -9,22 +9,37 @@
 #include <vector>
 
 #include "editors/channels/channel_record.h"
+#include "shared/number_file.h"
 
 namespace torven {
 
 inline constexpr int kMaxChannels = 200;
 
-// The file's text for channels 1..count of `lines` (index = channel).
-std::string chann_file_text(const std::vector<ChannLine>& lines, int count);
+inline constexpr NumberFileLayout kChannFileLayout{
+    .count_line = true,
+    .min_records = 1,
+    .max_records = kMaxChannels,
+    .values_per_record = static_cast<int>(std::tuple_size_v<ChannLine>),
+    .surplus_allowed = true,
+};
+
+// The window's boxes: one for a file that cannot be opened or is not a channel file, one
+// for a file that cannot be written.
+const FileTexts& chann_file_texts();
 
 struct ChannFile {
   int count = 0;
   std::vector<ChannLine> lines;  // index 1..count; index 0 unused
 };
 
-// The channels of a file's text, or nullopt with a reason (in the language of lang_chn)
-// when the count is outside 1..200, a value is missing, is not an integer or lies outside
-// 0..255.
-std::optional<ChannFile> parse_chann_file(std::string_view text, std::string& reason, int lang_chn);
+// The file's text for channels 1..count of `lines` (index = channel); a channel beyond the
+// end of `lines` is written empty.
+std::string chann_file_text(const std::vector<ChannLine>& lines, int count);
+std::optional<ChannFile> parse_chann_file(std::string_view text, FileFailure& failure);
+
+std::optional<ChannFile> open_chann_file(const std::string& path, FileFailure& failure,
+                                         int lang_chn);
+bool save_chann_file(const std::string& path, const std::vector<ChannLine>& lines, int count,
+                     FileFailure& failure, int lang_chn);
 
 }  // namespace torven

@@ -327,11 +327,10 @@ void frm_chann::Save_File() {
     mem[static_cast<std::size_t>(r)] = line;
     if (r == n) Label_chann->setText(q(label_values(line.data())));
   }
-  std::string error;
-  if (!write_text_file_atomic(ctx_.state.files.File_Name, chann_file_text(mem, n), error, lang)) {
+  FileFailure failure;
+  if (!save_chann_file(ctx_.state.files.File_Name, mem, n, failure, lang)) {
     Label_tr_count->setText(QString());
-    const BoxText& failed = chann_texts::kSaveFailed;
-    ctx_.boxes.show(failed.text.pick(lang) + "\n" + error, failed.title.pick(lang), true);
+    ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
     return;
   }
   Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
@@ -343,14 +342,10 @@ void frm_chann::Save_File() {
 
 void frm_chann::Open_File() {
   const int lang = ctx_.state.Lang_Chn;
-  std::string reason;
-  std::optional<ChannFile> file;
-  if (const auto text = read_text_file(ctx_.state.files.File_Name, reason, lang)) {
-    file = parse_chann_file(*text, reason, lang);
-  }
+  FileFailure failure;
+  const auto file = open_chann_file(ctx_.state.files.File_Name, failure, lang);
   if (!file) {
-    const BoxText& failed = chann_texts::kOpenFailed;
-    ctx_.boxes.show(failed.text.pick(lang) + "\n" + reason, failed.title.pick(lang), true);
+    ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
     return;
   }
   const int n = file->count;

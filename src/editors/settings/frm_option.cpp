@@ -409,7 +409,7 @@ void frm_option::Timer4_Timer() {
 }
 
 void frm_option::Open_File(const std::string& name) {
-  SettingsFileFailure failure;
+  FileFailure failure;
   const auto rows = open_settings_file(name, failure, ctx_.state.Lang_Chn);
   if (!rows) return show_text_box(failure.text(ctx_.state.Lang_Chn), failure.box);
   form_.Image_To_Form(stage_from_file(*rows));
@@ -421,7 +421,7 @@ void frm_option::Open_File(const std::string& name) {
 }
 
 void frm_option::Save_File(const std::string& name) {
-  SettingsFileFailure failure;
+  FileFailure failure;
   if (!save_settings_file(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
     return show_text_box(failure.text(ctx_.state.Lang_Chn), failure.box);
   show_box(SettingsTexts::saved);

@@ -44,12 +44,14 @@ const BoxText SettingsTexts::saved{
 const BoxText SettingsTexts::opened{
     {"可选参数从文件调入成功 ！", "Загрузка прошла успешно." + std::string(23, ' ')},
     {kTitleChn, kTitleRusUpper}};
-const BoxText SettingsTexts::open_failed{
-    {"可选参数文件打开失败 ！", "Ошибка открытия файла параметров."}, {kTitleChn, kTitleRusUpper}};
-const BoxText SettingsTexts::bad_file{
-    {"可选参数文件格式错误，文件未调入 ！", "Неверный формат файла параметров, файл не загружен."},
-    {kTitleChn, kTitleRusUpper}};
-const BoxText SettingsTexts::save_failed{
-    {"可选参数保存失败 ！", "Ошибка сохранения файла параметров."}, {kTitleChn, kTitleRusUpper}};
+const FileTexts SettingsTexts::file{
+    .open_failed = {{"可选参数文件打开失败 ！", "Ошибка открытия файла параметров."},
+                    {kTitleChn, kTitleRusUpper}},
+    .bad_file = {{"可选参数文件格式错误，文件未调入 ！",
+                  "Неверный формат файла параметров, файл не загружен."},
+                 {kTitleChn, kTitleRusUpper}},
+    .save_failed = {{"可选参数保存失败 ！", "Ошибка сохранения файла параметров."},
+                    {kTitleChn, kTitleRusUpper}},
+};
 
 }  // namespace torven

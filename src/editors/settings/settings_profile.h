@@ -4,6 +4,7 @@
 
 #include "link/link_profile.h"
 #include "shared/lang_text.h"
+#include "shared/number_file.h"
 
 namespace torven {
 
@@ -20,9 +21,7 @@ struct SettingsTexts {
   static const BoxText saved;
   static const BoxText opened;
   // Our own: a file that cannot be read, is not a settings file, or cannot be written.
-  static const BoxText open_failed;
-  static const BoxText bad_file;
-  static const BoxText save_failed;
+  static const FileTexts file;
 };
 
 }  // namespace torven

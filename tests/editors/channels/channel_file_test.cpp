@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <random>
+
 #include "channel_test_support.h"
 #include "editors/channels/channel_name.h"
+#include "editors/channels/channel_texts.h"
 
 namespace torven {
 namespace {
 
+namespace fs = std::filesystem;
 using test::default_row;
 using test::tones;
 
@@ -39,9 +44,9 @@ TEST(ChannelFile, SaveAndOpenGiveBackTheCountAndEveryValue) {
   const auto lines = lines_of(rows);
   const std::string text = chann_file_text(lines, 200);
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 201);
-  std::string reason;
-  const auto file = parse_chann_file(text, reason, 0);
-  ASSERT_TRUE(file) << reason;
+  FileFailure failure;
+  const auto file = parse_chann_file(text, failure);
+  ASSERT_TRUE(file) << failure.text(0);
   EXPECT_EQ(file->count, 200);
   for (int r = 1; r <= 200; ++r) EXPECT_EQ(file->lines[r], lines[r]) << r;
 }
@@ -49,8 +54,8 @@ TEST(ChannelFile, SaveAndOpenGiveBackTheCountAndEveryValue) {
 TEST(ChannelFile, RewrappedAndCommaSeparatedFilesOpenTheSame) {
   const auto lines = lines_of({default_row("145.12500", "145.12500"), ChannRow{}});
   const std::string text = chann_file_text(lines, 2);
-  std::string reason;
-  const auto straight = parse_chann_file(text, reason, 0);
+  FileFailure failure;
+  const auto straight = parse_chann_file(text, failure);
   ASSERT_TRUE(straight);
 
   std::string one_line, commas;
@@ -61,8 +66,8 @@ TEST(ChannelFile, RewrappedAndCommaSeparatedFilesOpenTheSame) {
   std::string per_value;  // every value on its own line
   for (const char ch : one_line) per_value += ch == ' ' ? std::string("\r\n") : std::string(1, ch);
   for (const std::string& variant : {one_line, commas, per_value}) {
-    const auto file = parse_chann_file(variant, reason, 0);
-    ASSERT_TRUE(file) << reason;
+    const auto file = parse_chann_file(variant, failure);
+    ASSERT_TRUE(file) << failure.text(0);
     EXPECT_EQ(file->count, 2);
     EXPECT_EQ(file->lines[1], straight->lines[1]);
     EXPECT_EQ(file->lines[2], straight->lines[2]);
@@ -70,42 +75,114 @@ TEST(ChannelFile, RewrappedAndCommaSeparatedFilesOpenTheSame) {
 }
 
 TEST(ChannelFile, MalformedFilesAreRefusedWithAReason) {
+  using Kind = NumberError::Kind;
   const std::string row22 =
       " 0  37  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  255  255 "
       "\r\n";
   const struct {
     const char* what;
     std::string text;
+    Kind kind;
   } cases[] = {
-      {"empty file", ""},
-      {"count 0", " 0 \r\n" + row22},
-      {"count 201", " 201 \r\n" + row22},
-      {"negative count", "-1 \r\n" + row22},
-      {"missing values", " 2 \r\n" + row22},
-      {"short row", " 1 \r\n 0  37  81 \r\n"},
+      {"empty file", "", Kind::Missing},
+      {"count 0", " 0 \r\n" + row22, Kind::OutOfRange},
+      {"count 201", " 201 \r\n" + row22, Kind::OutOfRange},
+      {"negative count", "-1 \r\n" + row22, Kind::OutOfRange},
+      {"missing values", " 2 \r\n" + row22, Kind::Missing},
+      {"short row", " 1 \r\n 0  37  81 \r\n", Kind::Missing},
       {"not an integer",
        " 1 \r\n 0  37.5  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  "
-       "255  255 \r\n"},
+       "255  255 \r\n",
+       Kind::NotInteger},
       {"a word",
        " 1 \r\n 0  x  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  255  "
-       "255 \r\n"},
+       "255 \r\n",
+       Kind::NotInteger},
       {"value 256",
        " 1 \r\n 0  256  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  255 "
-       " 255 \r\n"},
+       " 255 \r\n",
+       Kind::OutOfRange},
       {"negative value",
        " 1 \r\n 0  37  81  20  0  37  81  20  255  255  255  255  0  0  1  4 -1  2  255  255  255  "
-       "255 \r\n"},
-      {"beyond 16 bits", " 1 \r\n 99999 \r\n"},
+       "255 \r\n",
+       Kind::OutOfRange},
+      {"beyond 16 bits", " 1 \r\n 99999 \r\n", Kind::OutOfRange},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FileFailure failure;
+    EXPECT_FALSE(parse_chann_file(c.text, failure));
+    EXPECT_EQ(failure.error.kind, c.kind);
+    EXPECT_EQ(failure.box.text.rus, chann_texts::kOpenFailed.text.rus);
     for (const int lang : {0, -1}) {
-      std::string reason;
-      EXPECT_FALSE(parse_chann_file(c.text, reason, lang)) << c.what;
-      EXPECT_FALSE(reason.empty()) << c.what;
+      // The box's text, then what was found.
+      EXPECT_EQ(failure.text(lang),
+                failure.box.text.pick(lang) + "\n" + describe(failure.error, lang));
     }
   }
-  std::string reason;
-  EXPECT_TRUE(parse_chann_file(" 1 \r\n" + row22, reason, 0));
+  FileFailure failure;
+  EXPECT_TRUE(parse_chann_file(" 1 \r\n" + row22, failure));
+}
+
+TEST(ChannelFile, ValuesAfterTheLastChannelAreIgnored) {
+  const std::string row22 =
+      " 0  37  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  255  255 ";
+  FileFailure failure;
+  const auto file = parse_chann_file(" 1 \r\n" + row22 + "\r\n 7  x  -3 \r\n", failure);
+  ASSERT_TRUE(file) << failure.text(0);
+  EXPECT_EQ(file->count, 1);
+  ASSERT_EQ(file->lines.size(), 2u);
+  EXPECT_EQ(file->lines[1][1], 37);
+  EXPECT_EQ(file->lines[1][21], 255);
+}
+
+TEST(ChannelFile, AChannelMissingFromTheLinesIsWrittenEmpty) {
+  const auto lines = lines_of({default_row("145.12500", "145.12500")});  // channel 1 only
+  FileFailure failure;
+  const auto file = parse_chann_file(chann_file_text(lines, 3), failure);
+  ASSERT_TRUE(file) << failure.text(0);  // the count and the lines agree
+  EXPECT_EQ(file->count, 3);
+  EXPECT_EQ(file->lines[1], lines[1]);
+  ChannLine empty;
+  empty.fill(255);
+  EXPECT_EQ(file->lines[2], empty);
+  EXPECT_EQ(file->lines[3], empty);
+}
+
+class ChannelFileOnDisk : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("channel_file_" + std::to_string(std::random_device{}()) + "_" +
+            testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(ChannelFileOnDisk, SaveAndOpenGiveBackEveryChannel) {
+  const auto lines = lines_of({default_row("145.12500", "150.00000"), ChannRow{}});
+  const std::string path = (dir_ / "a.chann").string();
+  FileFailure failure;
+  ASSERT_TRUE(save_chann_file(path, lines, 2, failure, 0)) << failure.text(0);
+  const auto file = open_chann_file(path, failure, 0);
+  ASSERT_TRUE(file) << failure.text(0);
+  EXPECT_EQ(file->count, 2);
+  EXPECT_EQ(file->lines[1], lines[1]);
+  EXPECT_EQ(file->lines[2], lines[2]);
+}
+
+TEST_F(ChannelFileOnDisk, FailuresCarryTheSystemsReason) {
+  FileFailure failure;
+  EXPECT_FALSE(open_chann_file((dir_ / "missing.chann").string(), failure, -1));
+  EXPECT_EQ(failure.box.text.chn, chann_texts::kOpenFailed.text.chn);
+  EXPECT_EQ(failure.text(-1), chann_texts::kOpenFailed.text.chn + "\n文件不存在");
+
+  const auto lines = lines_of({default_row("145.12500", "145.12500")});
+  EXPECT_FALSE(save_chann_file(dir_.string(), lines, 1, failure, 0));  // a folder
+  EXPECT_EQ(failure.box.text.rus, chann_texts::kSaveFailed.text.rus);
+  EXPECT_EQ(failure.text(0), chann_texts::kSaveFailed.text.rus + "\nэто папка, а не файл");
 }
 
 }  // namespace

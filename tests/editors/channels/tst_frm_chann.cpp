@@ -301,6 +301,8 @@ class TstFrmChann : public QObject {
     platform->clock().advance_ms(600);
     QCOMPARE(boxes.boxes.size(), std::size_t{1});
     QVERIFY(boxes.boxes[0].text.find("Ошибка сохранения параметров канала") == 0);
+    QCOMPARE(boxes.boxes[0].text,
+             std::string("Ошибка сохранения параметров канала\nпапка не найдена"));
     QCOMPARE(control<QLabel>("Label_tr_count")->text(), QString());
   }
 };

@@ -52,7 +52,7 @@ TEST_F(SettingsFileTest, WritesThirteenLinesOfSixteenNumbers) {
 }
 
 TEST_F(SettingsFileTest, ReadsTheSameValuesWhateverTheLineBreaks) {
-  SettingsFileFailure failure;
+  FileFailure failure;
   for (const char* sep : {" ", "\r\n", ",", " ,\n  "}) {
     SCOPED_TRACE(testing::PrintToString(sep));
     const auto rows = parse_settings_file(numbers_text(208, sep), failure);
@@ -82,12 +82,17 @@ TEST_F(SettingsFileTest, RefusesAnythingButExactly208Bytes) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    SettingsFileFailure failure;
+    FileFailure failure;
     EXPECT_FALSE(parse_settings_file(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.error);
-    EXPECT_EQ(failure.surplus, c.surplus);
+    EXPECT_EQ(failure.surplus_after, c.surplus ? 208 : 0);
     EXPECT_TRUE(failure.text(0).starts_with("Неверный формат файла параметров"));
     EXPECT_TRUE(failure.text(-1).starts_with("可选参数文件格式错误"));
+    if (c.surplus) {
+      EXPECT_EQ(failure.text(0),
+                "Неверный формат файла параметров, файл не загружен.\nВ файле больше 208 значений");
+      EXPECT_EQ(failure.text(-1), "可选参数文件格式错误，文件未调入 ！\n文件数据多于 208 个");
+    }
   }
 }
 
@@ -97,7 +102,7 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
     std::ofstream out(p);
     for (int i = 0; i < 100; ++i) out << numbers_text(16, " ") << "\r\n";
   }
-  SettingsFileFailure failure;
+  FileFailure failure;
   ASSERT_TRUE(save_settings_file(p, counting_rows(), failure, 0));
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
@@ -113,13 +118,22 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
   EXPECT_EQ(stage[13], Line{});
 }
 
-TEST_F(SettingsFileTest, MissingFileAndUnwritableFolderFail) {
-  SettingsFileFailure failure;
+TEST_F(SettingsFileTest, MissingFileAndUnwritableFolderFailWithTheSystemsReason) {
+  FileFailure failure;
   EXPECT_FALSE(open_settings_file(path("missing.menu"), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数文件打开失败 ！");
+  EXPECT_EQ(failure.text(-1), "可选参数文件打开失败 ！\n文件不存在");
+  EXPECT_FALSE(open_settings_file(dir_.string(), failure, 0));
+  EXPECT_EQ(failure.text(0), "Ошибка открытия файла параметров.\nэто папка, а не файл");
+
   EXPECT_FALSE(
       save_settings_file((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数保存失败 ！");
+  EXPECT_EQ(failure.text(-1), "可选参数保存失败 ！\n" + failure.reason);
+  EXPECT_FALSE(failure.reason.empty());
+  EXPECT_FALSE(save_settings_file(dir_.string(), counting_rows(), failure, 0));
+  EXPECT_EQ(failure.text(0), "Ошибка сохранения файла параметров.\nэто папка, а не файл");
+  EXPECT_EQ(failure.box.title.rus, "Подтв.Операции");
 }
 
 }  // namespace

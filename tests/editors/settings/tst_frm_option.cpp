@@ -208,6 +208,7 @@ class tst_frm_option : public QObject {
                 dir.path().toStdString() + "/no/x.menu");
     r.sim.clock().advance_ms(500);
     QVERIFY(r.last_box().starts_with("Ошибка сохранения файла параметров."));
+    QCOMPARE(r.last_box(), std::string("Ошибка сохранения файла параметров.\nпапка не найдена"));
 
     // A request during this window's own exchange waits for its end.
     r.find<QPushButton>("Command_def")->click();
