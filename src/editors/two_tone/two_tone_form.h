@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "editors/form_controls.h"
 #include "editors/two_tone/two_tone_area.h"

@@ -67,7 +67,7 @@ inline const BoxText kReadDone{
 inline const BoxText kWriteDone{
     {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
     {kTitleChn, kTitleRusUpper}};
-// The Russian label is blank; 34 blanks clear the longest text the line held.
+// Russian: a blank text, wider than any other text of the status line.
 inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::string(34, ' ')};
 inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
                              {kTitleChn, kTitleRusLower}};
