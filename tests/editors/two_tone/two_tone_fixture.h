@@ -1,4 +1,4 @@
-// Shared pieces of the two-tone core tests: a loaded form whose messages and focus requests
+// Helpers of the two-tone core tests: a loaded form whose messages and focus requests
 // are recorded, and the receive rows a radio read of given lines leaves.
 #pragma once
 
