@@ -75,7 +75,7 @@ void FmEditor::Show_Read_Blocks(const RxTable& rx) {
   bool placed = false;
   for (int k = kFirstBlock; k <= kLastBlock; ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
-    // The row the echoed address names; halves to even, as the block address rule says.
+    // The row the echoed address names, rounded halves to even.
     const double g =
         round_half_even(16.0 * (reply[2] - kAddrHiBase) + (reply[3] - kAddrLoBase) / 16.0 + 1);
     const int records = k < kLastBlock ? 4 : 1;  // the band block only at offset 0

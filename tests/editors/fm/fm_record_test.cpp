@@ -41,7 +41,7 @@ TEST(FmRecord, ExampleFrequenciesEncodeAndDecodeBothWays) {
   }
 }
 
-TEST(FmRecord, AStationNamedAbIsTheDocumentedSixteenBytes) {
+TEST(FmRecord, AStationNamedAbIsItsSixteenBytes) {
   const FM_Channel_Record record = encode_record({"88.90000", "AB"});
   EXPECT_EQ(record,
             (FM_Channel_Record{0, 8, 8, 9, 0, 0, 0, 0, 255, 255, 255, 65, 66, 255, 255, 255}));
