@@ -1,0 +1,121 @@
+#include "editors/fm/fm_editor.h"
+
+#include <algorithm>
+
+#include "editors/channels/channel_record.h"
+#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_rules.h"
+#include "editors/fm/fm_texts.h"
+#include "shared/five_tone.h"
+#include "shared/numbers.h"
+
+namespace torven::fm {
+
+namespace {
+
+constexpr std::size_t kBandLine = kChannels;  // staged line 16
+constexpr int kFirstBlock = 2;                // Rx rows of the read's replies: 2..6
+constexpr int kLastBlock = kFirstBlock + kReadBlocks - 1;
+constexpr std::size_t kData = 5;  // reply bytes 5..68: the 64 data bytes
+
+Line empty_line(uint8_t fill) {
+  Line line;
+  line.fill(fill);
+  return line;
+}
+
+}  // namespace
+
+FmEditor::FmEditor() : lines_(kWriteLines, empty_line(0xFF)) {
+  tail_.fill(0xFF);
+  for (std::size_t k = 0; k < kChannels; ++k) lines_[k] = encode_record(FmRow{});
+}
+
+void FmEditor::load(const ProgramState& s) {
+  const BandLimits limits = band_limits(s);
+  for (const BandBox box : kBandBoxes) {
+    const bool lower = box == BandBox::A_Low || box == BandBox::B_Low;
+    band_box(box) =
+        Fmt_Freq5(number_text(lower ? low_limit(limits, box) : high_limit(limits, box)), 0);
+  }
+  clear_grid();
+  for (const auto& preset : fm_texts::kDemoPresets) {
+    rows[static_cast<std::size_t>(preset.row)] = {preset.freq, preset.name};
+  }
+}
+
+void FmEditor::clear_grid() {
+  std::fill(rows.begin(), rows.end(), FmRow{});
+}
+
+void FmEditor::encode_band() {
+  Line& line = lines_[kBandLine];
+  for (const BandBox box : kBandBoxes) {
+    if (const auto digits = band_digits(band_box(box))) {
+      std::copy(digits->begin(), digits->end(), line.begin() + band_offset(box));
+    }
+  }
+  std::copy(tail_.begin(), tail_.end(), line.begin() + kBandTail);
+}
+
+void FmEditor::Row_To_Image(int r) {
+  if (r < 1 || r > kChannels) return;
+  Line& line = lines_[static_cast<std::size_t>(r - 1)];
+  line = encode_record(rows[static_cast<std::size_t>(r)]);
+  encode_band();
+  Label_chann = label_values(line.data(), line.size());
+}
+
+const Lines& FmEditor::encode_all() {
+  for (int r = 1; r <= kChannels; ++r) Row_To_Image(r);
+  return lines_;
+}
+
+void FmEditor::Show_Read_Blocks(const RxTable& rx) {
+  bool placed = false;
+  for (int k = kFirstBlock; k <= kLastBlock; ++k) {
+    const auto& reply = rx[static_cast<std::size_t>(k)];
+    // The row the echoed address names, rounded halves to even.
+    const double g =
+        round_half_even(16.0 * (reply[2] - kAddrHiBase) + (reply[3] - kAddrLoBase) / 16.0 + 1);
+    const int records = k < kLastBlock ? 4 : 1;  // the band block only at offset 0
+    for (int j = 0; j < records; ++j) {
+      const double row = g + j;
+      if (row < 1 || row > kChannels) continue;
+      const auto record = std::span<const int16_t, 16>(reply.data() + kData + 16 * j, 16);
+      rows[static_cast<std::size_t>(row)] = decode_record(record);
+      placed = true;
+    }
+  }
+  const auto& block = rx[kLastBlock];
+  if (placed) {
+    for (const BandBox box : kBandBoxes) {
+      const auto bytes = std::span<const int16_t, 3>(block.data() + kData + band_offset(box), 3);
+      // An erased block (0xFF bytes) leaves the box as it was.
+      if (auto text = band_box_text(bytes)) band_box(box) = std::move(*text);
+    }
+  }
+  for (std::size_t i = 0; i < tail_.size(); ++i) {
+    const int16_t v = block[kData + kBandTail + i];
+    if (v >= 0 && v <= 255) tail_[i] = static_cast<uint8_t>(v);
+  }
+}
+
+NumberFile FmEditor::file_content() {
+  encode_all();
+  NumberFile file;
+  file.count = kChannels;
+  for (int r = 1; r <= kChannels; ++r) {
+    const Line& line = lines_[static_cast<std::size_t>(r - 1)];
+    FM_Channel_Record record;
+    std::copy(line.begin(), line.end(), record.begin());
+    file.records.push_back(file_line(record, rows[static_cast<std::size_t>(r)]));
+  }
+  return file;
+}
+
+void FmEditor::show_file(const FileRows& file) {
+  for (std::size_t i = 0; i < file.size(); ++i) rows[i + 1] = file[i];
+}
+
+}  // namespace torven::fm

@@ -1,0 +1,60 @@
+// What the FM window holds apart from its controls: the grid rows and band box texts, its
+// own staged lines (presets 1..16, then the band block), the band block's last four bytes
+// as the radio last sent them, and Label_chann; with the encoding of a row, the decoding
+// of a read and the file contents.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "editors/fm/fm_file.h"
+#include "editors/fm/fm_record.h"
+#include "link/link_profile.h"
+#include "shared/number_file.h"
+#include "shared/program_state.h"
+
+namespace torven::fm {
+
+class FmEditor {
+ public:
+  FmEditor();
+
+  std::array<FmRow, kChannels + 1> rows;  // grid rows 1..16; row 0 is the header
+  std::array<std::string, 4> band;        // Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B
+  std::string Label_chann;
+
+  std::string& band_box(BandBox box) { return band[static_cast<std::size_t>(box)]; }
+
+  // The load's values: the band boxes from the identified limits (the radio's own upper
+  // limits), the demo presets, every other row blank.
+  void load(const ProgramState& s);
+  // Clear: both columns of rows 1..16 emptied; staged lines and band boxes unchanged.
+  void clear_grid();
+
+  // Row_To_Image: grid row r (1..16) into staged line r-1, the band boxes into line 16,
+  // then Label_chann. A box whose value does not fit three digits leaves its bytes as they
+  // were. Rows outside 1..16 change nothing.
+  void Row_To_Image(int r);
+  // All 16 rows and the band block, as the write and the save take them.
+  const Lines& encode_all();
+  const Lines& lines() const { return lines_; }
+  const std::array<uint8_t, 4>& band_tail() const { return tail_; }
+
+  // Show_Read_Blocks: the five replies of a read (rows 2..6 of `rx`) into the grid rows
+  // their echoed addresses name and the band boxes; the band block's last four bytes kept.
+  void Show_Read_Blocks(const RxTable& rx);
+
+  // The save's contents: every row encoded, count 16, one line per preset.
+  NumberFile file_content();
+  // An opened file's rows into grid rows 1..16.
+  void show_file(const FileRows& file);
+
+ private:
+  void encode_band();
+
+  Lines lines_;                  // staged rows 0..16
+  std::array<uint8_t, 4> tail_;  // band block bytes 12..15
+};
+
+}  // namespace torven::fm
