@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editors/alignment/alignment_exchange.h"
 #include "editors/alignment/alignment_file.h"
 #include "shared/num_text_format.h"
 #include "shared/numbers.h"

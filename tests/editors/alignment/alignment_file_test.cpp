@@ -13,9 +13,9 @@ namespace torven {
 namespace {
 
 namespace fs = std::filesystem;
-using test::FormHarness;
-using test::radio_byte;
-using test::read_table;
+using test::adj::AdjHarness;
+using test::adj::radio_byte;
+using test::adj::read_table;
 
 std::string numbers_text(int count, int first = 0) {
   std::string s;
@@ -63,7 +63,7 @@ class AdjFileTest : public testing::Test {
     return cells;
   }
   fs::path dir_;
-  FormHarness h_;
+  AdjHarness h_;
 };
 
 TEST_F(AdjFileTest, HoldsLinesOneToThirtyThreeAsThirtyThreeLinesOfTwentyTwo) {
@@ -109,7 +109,7 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   const auto cells = grid();
 
   // Another editor, its row 1 showing something else, opens the saved file.
-  FormHarness other;
+  AdjHarness other;
   other.pick(1, 2, 61);
   other.form.set_current(2, 2);
   ASSERT_TRUE(other.form.Open_File(path("out.adj")).ok());
@@ -192,7 +192,7 @@ TEST_F(AdjFileTest, ASaveThatCannotBeWrittenSaysSoAndLeavesTheTarget) {
 }
 
 TEST_F(AdjFileTest, NoSaveBeforeTheEditorHasLinesOfItsOwn) {
-  FormHarness fresh;
+  AdjHarness fresh;
   const AdjFileOutcome out = fresh.form.Save_File(path("fresh.adj"));
   EXPECT_EQ(out.refusal, AdjRefusal{AdjMessage::NotFilled});
   EXPECT_FALSE(fs::exists(path("fresh.adj")));

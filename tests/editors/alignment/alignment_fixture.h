@@ -11,7 +11,7 @@
 #include "editors/alignment/alignment_form.h"
 #include "shared/program_state.h"
 
-namespace torven::test {
+namespace torven::test::adj {
 
 // Radio bytes 0x3C00..0x3EFF: each a function of its address, so a misplaced line shows.
 inline uint8_t radio_byte(int address) {
@@ -37,8 +37,8 @@ inline RxTable read_table() {
   return rx;
 }
 
-struct FormHarness {
-  explicit FormHarness(double low = 400, double high = 471, int16_t lang_chn = 0) {
+struct AdjHarness {
+  explicit AdjHarness(double low = 400, double high = 471, int16_t lang_chn = 0) {
     state.BandA_Low = low;
     state.BandA_High = high;
     state.Lang_Chn = lang_chn;
@@ -56,4 +56,4 @@ struct FormHarness {
   AdjForm form{state};
 };
 
-}  // namespace torven::test
+}  // namespace torven::test::adj

@@ -7,18 +7,18 @@
 namespace torven {
 namespace {
 
-using test::FormHarness;
-using test::radio_byte;
-using test::read_table;
+using test::adj::AdjHarness;
+using test::adj::radio_byte;
+using test::adj::read_table;
 
 // A harness that has read a radio, so the lines the grid does not build hold values.
-struct ReadHarness : FormHarness {
-  using FormHarness::FormHarness;
-  ReadHarness() { read(); }
+struct AdjReadHarness : AdjHarness {
+  using AdjHarness::AdjHarness;
+  AdjReadHarness() { read(); }
 };
 
 TEST(AdjForm, DefaultsFillEveryPointOfEveryRow) {
-  FormHarness h;  // 400-470: 15 points
+  AdjHarness h;  // 400-470: 15 points
   const AdjForm& f = h.form;
   EXPECT_EQ(f.Cols(), 17);
   EXPECT_EQ(f.TextMatrix(0, 1), "400MГц");
@@ -41,7 +41,7 @@ TEST(AdjForm, DefaultsFillEveryPointOfEveryRow) {
 TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
   for (auto [low, high] : {std::pair{0.0, 0.0}, std::pair{400.0, 400.0}}) {
     SCOPED_TRACE(testing::Message() << low << "/" << high);
-    FormHarness h(low, high);
+    AdjHarness h(low, high);
     EXPECT_EQ(h.form.Load_Defaults(), AdjMessage::NoPoints);
     EXPECT_EQ(h.form.Cols(), 17);
     for (int k = 1; k < 17; ++k) EXPECT_EQ(h.form.TextMatrix(1, k), "");
@@ -57,7 +57,7 @@ TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
 }
 
 TEST(AdjForm, ABlankPointRepeatsThePointBefore) {
-  ReadHarness h;
+  AdjReadHarness h;
   h.form.Clear();
   h.pick(1, 1, 100);
   h.pick(1, 3, 120);
@@ -75,7 +75,7 @@ TEST(AdjForm, ABlankPointRepeatsThePointBefore) {
 }
 
 TEST(AdjForm, FifteenPointsLeaveByteFifteenEqualToByteFourteen) {
-  ReadHarness h;  // the read shows the radio's bytes at points 1..15
+  AdjReadHarness h;  // the read shows the radio's bytes at points 1..15
   const AdjWrite w = h.form.Write_Lines();
   ASSERT_FALSE(w.refusal);
   for (int n = 0; n < 22; ++n) {
@@ -86,7 +86,7 @@ TEST(AdjForm, FifteenPointsLeaveByteFifteenEqualToByteFourteen) {
 }
 
 TEST(AdjForm, EighteenPointsAreShownButLinesCarrySixteen) {
-  FormHarness h(400, 417);
+  AdjHarness h(400, 417);
   EXPECT_EQ(h.form.Cols(), 19);
   EXPECT_EQ(h.form.TextMatrix(0, 18), "417MГц");
   EXPECT_EQ(h.form.TextMatrix(3, 18), " 120");
@@ -106,7 +106,7 @@ TEST(AdjForm, EighteenPointsAreShownButLinesCarrySixteen) {
 }
 
 TEST(AdjForm, TheReadShowsEveryItemAndTheBoxesOfLine36) {
-  FormHarness h;
+  AdjHarness h;
   RxTable rx = read_table();
   // Line 36 (0x3E40) is the first line of block 9; the settings are its bytes 9..15.
   const int settings[] = {255, 2, 200, 7, 0, 9, 254};
@@ -120,7 +120,7 @@ TEST(AdjForm, TheReadShowsEveryItemAndTheBoxesOfLine36) {
 }
 
 TEST(AdjForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
-  ReadHarness h;
+  AdjReadHarness h;
   // A read leaves other bytes in line 32 (0x3E00): the encoder writes 0 there.
   ASSERT_NE(h.form.image().lines[32][0], 0);
   const int picks[] = {1, 2, 3, 4, 5, 6, 7};
@@ -138,7 +138,7 @@ TEST(AdjForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
   // And back: a radio whose 0x3E40 holds what was sent shows the same boxes.
   RxTable rx = read_table();
   for (int j = 0; j < 16; ++j) rx[2 + 9][5 + j] = w.lines[32][j];
-  FormHarness other;
+  AdjHarness other;
   other.form.Show_Read_Blocks(rx);
   for (int i = 0; i < 7; ++i) EXPECT_EQ(other.form.settings()[i]->ListIndex, picks[i]) << i;
 }
@@ -146,7 +146,7 @@ TEST(AdjForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
 TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
   for (int16_t lang : {int16_t{-1}, int16_t{0}}) {
     SCOPED_TRACE(lang);
-    ReadHarness h;
+    AdjReadHarness h;
     h.state.Lang_Chn = lang;
     h.form.Clear();
     const AdjImage before = h.form.image();
@@ -165,7 +165,7 @@ TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
 }
 
 TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
-  ReadHarness h;
+  AdjReadHarness h;
   h.form.Clear();
   h.pick(1, 1, 50);
   h.form.set_current(2, 2);
@@ -185,7 +185,7 @@ TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
 }
 
 TEST(AdjForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
-  FormHarness h;
+  AdjHarness h;
   const AdjRefusal not_filled{AdjMessage::NotFilled};
   EXPECT_EQ(h.form.Write_Lines().refusal, not_filled);
   EXPECT_FALSE(h.form.image().filled[0]);  // refused before anything was encoded
@@ -202,7 +202,7 @@ TEST(AdjForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
 }
 
 TEST(AdjForm, EveryAttemptEncodesTheGridAsItIsThen) {
-  ReadHarness h;
+  AdjReadHarness h;
   Lines sent = h.form.Write_Lines().lines;
   h.pick(4, 2, 77);
   h.form.set_current(4, 3);
@@ -211,7 +211,7 @@ TEST(AdjForm, EveryAttemptEncodesTheGridAsItIsThen) {
 }
 
 TEST(AdjForm, TheListEditorOnlyPicks) {
-  FormHarness h;
+  AdjHarness h;
   AdjForm& f = h.form;
   // Rows 11, 13, 17 and 19 hold 0..7.
   for (int row : {11, 13, 17, 19, 12, 1}) {
@@ -243,7 +243,7 @@ TEST(AdjForm, TheListEditorOnlyPicks) {
 }
 
 TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
-  FormHarness h(400, 417);  // 18 points
+  AdjHarness h(400, 417);  // 18 points
   AdjForm& f = h.form;
   h.pick(2, 3, 33);
   EXPECT_TRUE(f.Combo_edit_Enter());
@@ -261,7 +261,7 @@ TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
     EXPECT_EQ(f.Col(), col);
   }
   // With 15 points the walk from column 15 reaches a column without a point: no editor.
-  FormHarness h15;
+  AdjHarness h15;
   h15.pick(2, 15, 1);
   EXPECT_TRUE(h15.form.Combo_edit_Enter());
   EXPECT_EQ(h15.form.Col(), 16);
@@ -269,7 +269,7 @@ TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
 }
 
 TEST(AdjForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
-  FormHarness h;
+  AdjHarness h;
   h.pick(3, 3, 9);
   h.form.Load_Defaults();
   EXPECT_EQ(h.form.TextMatrix(3, 3), " 120");
@@ -286,7 +286,7 @@ TEST(AdjForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
 }
 
 TEST(AdjForm, HeadersAndColumnsFollowTheBandOfEachRead) {
-  FormHarness h;  // 15 points
+  AdjHarness h;  // 15 points
   h.state.BandA_Low = 400;
   h.state.BandA_High = 417;  // another radio: 18 points
   h.read();
@@ -304,7 +304,7 @@ TEST(AdjForm, HeadersAndColumnsFollowTheBandOfEachRead) {
 }
 
 TEST(AdjForm, TypingInASettingsBoxSelectsItsFirstItem) {
-  FormHarness h;
+  AdjHarness h;
   PickList* box = h.form.list("Combo_w_rf");
   ASSERT_NE(box, nullptr);
   box->edit("77");

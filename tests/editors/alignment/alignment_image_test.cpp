@@ -10,9 +10,9 @@
 namespace torven {
 namespace {
 
-using test::put_reply;
-using test::radio_byte;
-using test::read_table;
+using test::adj::put_reply;
+using test::adj::radio_byte;
+using test::adj::read_table;
 
 void expect_line_from_radio(const AdjImage& image, int line) {
   SCOPED_TRACE(testing::Message() << "line " << line);
