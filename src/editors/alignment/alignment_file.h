@@ -1,5 +1,5 @@
 // The alignment file (".adj"): 33 lines of 22 numbers, alignment lines 1..33 in order, each
-// line's 16 bytes and then its six file-only values. Line 0 is not part of the file.
+// line's 16 bytes and then its six file-only values. Line 0 is not in the file.
 #pragma once
 
 #include <optional>

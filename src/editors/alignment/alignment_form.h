@@ -1,6 +1,6 @@
 // The alignment window as a headless model: the item grid with one column per frequency
 // point and its list editor, the seven settings boxes, the encoder and decoder over the
-// editor's own image, and the file. The window shows a widget for each part and mirrors
+// editor's own image, and the file. The window shows a widget for each of them and mirrors
 // this model; the busy guard and the message boxes are the window's.
 #pragma once
 

@@ -1,4 +1,4 @@
-// Shared pieces of the alignment editor's core tests: a radio memory pattern, the receive
+// What the alignment editor's core tests share: a radio memory pattern, the receive
 // table a read of it fills, and a form loaded for a band.
 #pragma once
 
