@@ -1,0 +1,27 @@
+// The alignment file (".adj"): 33 lines of 22 numbers, alignment lines 1..33 in order, each
+// line's 16 bytes and then its six file-only values. Line 0 is not in the file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "editors/alignment/alignment_image.h"
+#include "shared/number_file.h"
+
+namespace torven {
+
+inline constexpr int kAdjFileFirstLine = 1;
+inline constexpr int kAdjFileLines = 33;                           // lines 1..33
+inline constexpr int kAdjFileValues = kAdjFileLines * kAdjValues;  // 726
+
+const NumberFileLayout& adj_file_layout();
+const FileTexts& adj_file_texts();
+
+// The file records of lines 1..33.
+NumberFile adj_file_records(const AdjImage& image);
+// Lines 1..33 from a parsed file, which then hold this editor's own data.
+void apply_adj_file(AdjImage& image, const NumberFile& file);
+
+std::string format_adj_file(const AdjImage& image);
+
+}  // namespace torven

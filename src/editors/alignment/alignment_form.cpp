@@ -1,0 +1,301 @@
+#include "editors/alignment/alignment_form.h"
+
+#include <algorithm>
+
+#include "editors/alignment/alignment_file.h"
+#include "shared/num_text_format.h"
+#include "shared/numbers.h"
+
+namespace torven {
+
+namespace {
+
+const std::string kEmpty;
+
+std::string placed_text(int value) {
+  return " " + std::to_string(value);
+}
+
+// A cell's value: a whole number 0..255 and nothing else.
+std::optional<uint8_t> cell_value(std::string_view text) {
+  NumberReader reader(text);
+  const auto v = reader.next(0, 255);
+  if (!v || !reader.at_end()) return std::nullopt;
+  return static_cast<uint8_t>(*v);
+}
+
+}  // namespace
+
+AdjForm::AdjForm(const ProgramState& state)
+    : state_(state), settings_{&Combo_A_tg, &Combo_w_rg,   &Combo_w_rf,  &Combo_n_rg,
+                               &Combo_n_rf, &Combo_A_mod2, &Combo_A_tone} {
+  cells_.assign(kRows, std::vector<std::string>(static_cast<std::size_t>(1 + kAdjLineBytes)));
+  Combo_edit.name = "Combo_edit";
+  // Values can only be picked: a typed text goes back to what the editor showed.
+  Combo_edit.Change = [this] { Combo_edit.Text = edit_focus_text_; };
+  for (std::size_t i = 0; i < settings_.size(); ++i) {
+    PickList* box = settings_[i];
+    box->name = kAdjSettings[i].box;
+    box->Change = [box] {
+      if (box->ListIndex < 0) box->select(0);
+    };
+  }
+  rebuild_columns();
+}
+
+const std::string& AdjForm::TextMatrix(int row, int col) const {
+  if (row < 0 || row >= kRows || col < 0 || col >= Cols()) return kEmpty;
+  return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+}
+
+void AdjForm::rebuild_columns() {
+  const auto headers = column_headers(points_);
+  for (int r = 0; r < kRows; ++r) {
+    auto& row = cells_[static_cast<std::size_t>(r)];
+    row.resize(headers.size());
+    // A column without a point has blank cells.
+    for (std::size_t k = static_cast<std::size_t>(points_.count()) + 1; k < row.size(); ++k)
+      row[k].clear();
+  }
+  cells_[0] = headers;
+  for (int r = 1; r < kRows; ++r)
+    cells_[static_cast<std::size_t>(r)][0] =
+        adj_texts::kItemLabels[static_cast<std::size_t>(r - 1)];
+  col_ = std::min(col_, Cols() - 1);
+}
+
+void AdjForm::show_line(int r) {
+  const AdjLine& line = image_.lines[static_cast<std::size_t>(r - 1)];
+  auto& row = cells_[static_cast<std::size_t>(r)];
+  // Points 17 and 18 show the line's values 16 and 17, which only a file carries.
+  for (int k = 1; k <= points_.count(); ++k)
+    row[static_cast<std::size_t>(k)] = placed_text(line[static_cast<std::size_t>(k - 1)]);
+}
+
+void AdjForm::close_editor() {
+  editor_open_ = false;
+  Combo_edit.Text.clear();
+  Combo_edit.ListIndex = -1;
+}
+
+void AdjForm::select_settings(const AdjLine& block) {
+  for (std::size_t i = 0; i < settings_.size(); ++i)
+    settings_[i]->select(block[kAdjParamFirstSetting + i]);  // beyond the list: the last item
+}
+
+std::optional<AdjMessage> AdjForm::Load_Defaults() {
+  points_ = freq_points(state_.BandA_Low, state_.BandA_High);
+  rebuild_columns();
+  for (int r = 1; r < kRows; ++r) {
+    auto& row = cells_[static_cast<std::size_t>(r)];
+    for (int k = 1; k < Cols(); ++k)
+      row[static_cast<std::size_t>(k)] =
+          has_point(k) ? placed_text(kAdjItemTable[static_cast<std::size_t>(r - 1)].def)
+                       : std::string();
+  }
+  row_ = 1;
+  col_ = 1;
+  close_editor();
+  for (std::size_t i = 0; i < settings_.size(); ++i) {
+    PickList& box = *settings_[i];
+    box.clear();
+    box.items = number_list(kAdjSettings[i].top);
+    box.select(kAdjSettings[i].def);
+  }
+  if (points_.empty()) return AdjMessage::NoPoints;
+  return std::nullopt;
+}
+
+void AdjForm::Clear() {
+  close_editor();
+  for (int r = 1; r < kRows; ++r)
+    for (int k = 1; k <= kAdjLineBytes && k < Cols(); ++k)
+      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)].clear();
+  for (PickList* box : settings_) box->select(0);
+}
+
+void AdjForm::set_current(int row, int col) {
+  if (row < 1 || row >= kRows || col < 0 || col >= Cols()) return;
+  if (row == row_ && col == col_) return;
+  MSF_Chann_LeaveCell();
+  row_ = row;
+  col_ = col;
+}
+
+void AdjForm::MSF_Chann_LeaveCell() {
+  if (!editor_open_) return;
+  if (edit_row_ >= 1 && edit_row_ < kRows && edit_col_ >= 1 && edit_col_ < Cols())
+    cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] =
+        Combo_edit.Text;
+  close_editor();
+}
+
+bool AdjForm::MSF_Chann_Click() {
+  if (row_ < 1 || row_ >= kRows || !has_point(col_)) return false;
+  edit_row_ = row_;
+  edit_col_ = col_;
+  Combo_edit.clear();
+  Combo_edit.items = number_list(kAdjItemTable[static_cast<std::size_t>(row_ - 1)].top);
+  Combo_edit.Text = TextMatrix(row_, col_);
+  editor_open_ = true;
+  Combo_edit_GotFocus();
+  return true;
+}
+
+std::optional<AdjRefusal> AdjForm::MSF_Chann_LostFocus() {
+  auto refusal = Row_To_Image(row_);
+  if (refusal && refusal->message == AdjMessage::FirstCellBlank) return refusal;
+  return std::nullopt;
+}
+
+void AdjForm::Combo_edit_GotFocus() {
+  edit_focus_text_ = Combo_edit.Text;
+}
+
+bool AdjForm::Combo_edit_Enter() {
+  if (!editor_open_ || edit_col_ < 3 || edit_col_ > 15) return false;
+  set_current(edit_row_, edit_col_ + 1);
+  MSF_Chann_Click();
+  return true;
+}
+
+PickList* AdjForm::list(std::string_view name) {
+  if (name == Combo_edit.name) return &Combo_edit;
+  for (PickList* box : settings_)
+    if (box->name == name) return box;
+  return nullptr;
+}
+
+bool AdjForm::first_cell_blank() const {
+  return is_blank(TextMatrix(1, 1));
+}
+
+std::optional<AdjRefusal> AdjForm::check_row(int r, RowBytes& bytes) const {
+  for (int k = 1; k <= kAdjLineBytes; ++k) {
+    const auto i = static_cast<std::size_t>(k - 1);
+    // A column without a point counts as blank, whatever it holds.
+    const std::string& text = has_point(k) ? TextMatrix(r, k) : kEmpty;
+    if (is_blank(text)) {
+      // A blank point repeats the one before; the first has none to repeat.
+      if (k == 1) return AdjRefusal{AdjMessage::FirstColumnBlank, r, 1};
+      bytes[i] = bytes[i - 1];
+      continue;
+    }
+    const auto v = cell_value(text);
+    if (!v) return AdjRefusal{AdjMessage::CellValue, r, k};
+    bytes[i] = *v;
+  }
+  return std::nullopt;
+}
+
+std::optional<AdjRefusal> AdjForm::check_grid(std::array<RowBytes, kAdjItems>& rows) const {
+  if (points_.empty()) return AdjRefusal{AdjMessage::NoPoints};
+  if (first_cell_blank()) return AdjRefusal{AdjMessage::FirstCellBlank, 1, 1};
+  for (int r = 1; r < kRows; ++r)
+    if (auto refusal = check_row(r, rows[static_cast<std::size_t>(r - 1)])) return refusal;
+  return std::nullopt;
+}
+
+void AdjForm::store_row(int r, const RowBytes& bytes) {
+  const auto n = static_cast<std::size_t>(r - 1);
+  std::copy(bytes.begin(), bytes.end(), image_.lines[n].begin());
+  image_.filled[n] = true;
+}
+
+void AdjForm::store_settings() {
+  AdjLine& block = image_.lines[kAdjParamWriteLine];
+  std::fill_n(block.begin(), kAdjParamFirstSetting, uint8_t{0});
+  for (std::size_t i = 0; i < settings_.size(); ++i)
+    block[kAdjParamFirstSetting + i] = static_cast<uint8_t>(std::max(0, settings_[i]->ListIndex));
+  image_.filled[kAdjParamWriteLine] = true;
+}
+
+std::optional<AdjRefusal> AdjForm::Row_To_Image(int r) {
+  if (r < 1 || r >= kRows) return std::nullopt;
+  if (points_.empty()) return AdjRefusal{AdjMessage::NoPoints};
+  if (first_cell_blank()) return AdjRefusal{AdjMessage::FirstCellBlank, 1, 1};
+  RowBytes bytes{};
+  if (auto refusal = check_row(r, bytes)) return refusal;
+  store_row(r, bytes);
+  store_settings();
+  return std::nullopt;
+}
+
+std::optional<AdjRefusal> AdjForm::encode_grid(bool for_file) {
+  std::array<RowBytes, kAdjItems> rows{};
+  if (auto refusal = check_grid(rows)) return refusal;
+  // Lines the grid does not build must hold what a read or a file brought.
+  if (!image_.all_filled(kAdjFirstHidden, kAdjLastHidden) ||
+      (for_file && !image_.all_filled(kAdjCarriedLine, kAdjCarriedLine)))
+    return AdjRefusal{AdjMessage::NotFilled};
+  for (int r = 1; r < kRows; ++r) store_row(r, rows[static_cast<std::size_t>(r - 1)]);
+  store_settings();
+  return std::nullopt;
+}
+
+AdjWrite AdjForm::Write_Lines() {
+  AdjWrite out;
+  out.refusal = encode_grid(false);
+  if (!out.refusal) out.lines = write_lines(image_);
+  return out;
+}
+
+std::optional<AdjRefusal> AdjForm::Encode_Attempt(Lines& lines) {
+  AdjWrite w = Write_Lines();
+  if (!w.refusal) lines = std::move(w.lines);
+  return w.refusal;
+}
+
+std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
+  place_read_blocks(image_, rx);
+  close_editor();
+  points_ = freq_points(state_.BandA_Low, state_.BandA_High);
+  rebuild_columns();
+  for (int r = 1; r < kRows; ++r) show_line(r);
+  select_settings(image_.lines[kAdjParamReadLine]);
+  if (points_.empty()) return AdjMessage::NoPoints;
+  return std::nullopt;
+}
+
+AdjFileOutcome AdjForm::Open_File(const std::string& path) {
+  AdjFileOutcome out;
+  FileFailure failure;
+  const auto file =
+      open_number_file(path, adj_file_layout(), adj_file_texts(), failure, state_.Lang_Chn);
+  if (!file) {
+    out.failure = std::move(failure);
+    return out;
+  }
+  apply_adj_file(image_, *file);
+  close_editor();
+  points_ = freq_points(state_.BandA_Low, state_.BandA_High);
+  rebuild_columns();
+  // Line 0 is not in the file: row 1 keeps what it showed.
+  for (int r = 2; r < kRows; ++r) show_line(r);
+  select_settings(image_.lines[kAdjParamWriteLine]);
+  if (points_.empty()) out.notice = AdjMessage::NoPoints;
+  return out;
+}
+
+AdjFileOutcome AdjForm::Save_File(const std::string& path) {
+  AdjFileOutcome out;
+  out.refusal = encode_grid(true);
+  if (out.refusal) return out;
+  FileFailure failure;
+  if (!save_number_file(path, adj_file_layout(), adj_file_records(image_), adj_file_texts(),
+                        failure, state_.Lang_Chn))
+    out.failure = std::move(failure);
+  return out;
+}
+
+std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn) {
+  std::string text = refusal.box().text.pick(lang_chn);
+  if (refusal.row >= 1 && refusal.row <= kAdjItems) {
+    text += "\n" + trim(adj_texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)]);
+    if (refusal.col >= 1 && refusal.col <= points.count())
+      text += "  " + point_header(points.mhz[static_cast<std::size_t>(refusal.col - 1)]);
+  }
+  return text;
+}
+
+}  // namespace torven

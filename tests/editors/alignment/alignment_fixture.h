@@ -1,0 +1,59 @@
+// What the alignment editor's core tests share: a radio memory pattern, the receive
+// table a read of it fills, and a form loaded for a band.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_form.h"
+#include "shared/program_state.h"
+
+namespace torven::test::adj {
+
+// Radio bytes 0x3C00..0x3EFF: each a function of its address, so a misplaced line shows.
+inline uint8_t radio_byte(int address) {
+  return static_cast<uint8_t>((address * 7 + address / 256) & 0xFF);
+}
+
+// One reply as the engine stores it: header bytes 0..4 (2 and 3 echo the address), then 64
+// data bytes.
+inline void put_reply(RxTable& rx, int row, int address) {
+  auto& r = rx[static_cast<std::size_t>(row)];
+  r.fill(0);
+  r[0] = 0x57;
+  r[2] = static_cast<int16_t>(address >> 8);
+  r[3] = static_cast<int16_t>(address & 0xFF);
+  r[4] = 0x40;
+  for (int i = 0; i < 64; ++i) r[static_cast<std::size_t>(5 + i)] = radio_byte(address + i);
+}
+
+// Rows 2..13 as a read of 0x3C00..0x3EFF fills them, block k from 0x3C00 + 64 k.
+inline RxTable read_table() {
+  RxTable rx{};
+  for (int k = 0; k < kAdjReadBlocks; ++k) put_reply(rx, kAdjFirstRxRow + k, adj_read_address(k));
+  return rx;
+}
+
+struct AdjHarness {
+  explicit AdjHarness(double low = 400, double high = 471, int16_t lang_chn = 0) {
+    state.BandA_Low = low;
+    state.BandA_High = high;
+    state.Lang_Chn = lang_chn;
+    form.Load_Defaults();
+  }
+  // Selects a cell, opens the list editor there and picks `value`; the cell takes it when
+  // the current cell next moves.
+  void pick(int row, int col, int value) {
+    form.set_current(row, col);
+    form.MSF_Chann_Click();
+    form.Combo_edit.select(value);
+  }
+  void read() { form.Show_Read_Blocks(read_table()); }
+  ProgramState state;
+  AdjForm form{state};
+};
+
+}  // namespace torven::test::adj
