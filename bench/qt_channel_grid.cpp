@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
   write_text_file_atomic(path, chann_file_text(lines, 200), error);
   const double file_ms = median_ms(21, clear, [&] {
     state.files.File_Name = path;
-    w->Open_File();
+    w->Open_File(state.files.File_Name);
     app.processEvents();
   });
 

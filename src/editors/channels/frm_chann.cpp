@@ -1,22 +1,41 @@
 #include "editors/channels/frm_chann.h"
 
-#include <QCloseEvent>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <algorithm>
 
-#include "dialogs/Form_file_name.h"
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
-#include "shared/text_file.h"
 #include "ui/qt_text.h"
 
 namespace torven {
 
 using namespace chann_col;
 
-namespace {}  // namespace
+namespace {
+
+EditorFrame chann_frame() {
+  namespace t = chann_texts;
+  EditorFrame f;
+  f.name = "frm_chann";
+  f.third_button = "Command_clear";
+  f.requests = RequestGroup::Chann;
+  f.open_dialog = FileDialogKind::Form_open_chann;
+  f.save_dialog = FileDialogKind::Form_save_chann;
+  f.width_divisor = 1.02;
+  f.height_divisor = 1.2;
+  f.width_twips = 14400;
+  f.height_twips = 8610;
+  f.texts = {t::kCaption,
+             {t::kRead, t::kWrite, t::kClear, t::kSave, t::kOpen, t::kClose},
+             t::kBusy,
+             t::kBusyClear,
+             t::kBusyCloseButton,
+             t::kBusyCloseFrame};
+  return f;
+}
+
+}  // namespace
 
 // The grid's rows as the channel core sees them.
 class frm_chann::GridRows final : public ChannelRows {
@@ -38,88 +57,25 @@ class frm_chann::GridRows final : public ChannelRows {
   FlexGrid& grid_;
 };
 
-// What the engine shows, on this window's progress bar, label and boxes.
-class frm_chann::View final : public LinkView {
- public:
-  explicit View(frm_chann& w) : w_(w) {}
-  void show_progress(int value) override {
-    w_.check_exchange_end();
-    w_.ProgressBar1->setValue(value);
-    w_.ProgressBar1->setVisible(true);
-  }
-  void set_progress_value(int value) override {
-    w_.check_exchange_end();
-    w_.ProgressBar1->setValue(value);
-  }
-  void set_status(const std::string& text) override {
-    w_.check_exchange_end();
-    w_.Label_tr_count->setText(q(text));
-  }
-  void message_box(const std::string& text, const std::string& title) override {
-    w_.check_exchange_end();
-    w_.ctx_.boxes.show(text, title, true);
-  }
-
- private:
-  frm_chann& w_;
-};
-
-frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), poll_(ctx.state.files, RequestGroup::Chann) {
-  setObjectName("frm_chann");
-  setAttribute(Qt::WA_DeleteOnClose);
-
+frm_chann::frm_chann(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, chann_frame(), parent) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(kChannCols);
-  Text_Edit = new FloatingText(this);
-  Text_Edit->setObjectName("Text_Edit");
-  Combo_edit = new FloatingCombo(this);
-  Combo_edit->setObjectName("Combo_edit");
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setTextVisible(false);
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setObjectName("Label_tr_count");
+  editing_ = new GridEditing(this, MSF_Chann);
+  Text_Edit = editing_->text_edit;
+  Combo_edit = editing_->combo_edit;
   Label_chann = new QLabel(this);
   Label_chann->setObjectName("Label_chann");
-  auto button = [this](const char* name) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(name);
-    return b;
-  };
-  Command_read = button("Command_read");
-  Command_Write = button("Command_Write");
-  Command_clear = button("Command_clear");
-  Command_save = button("Command_save");
-  Command_open = button("Command_open");
-  Command_close = button("Command_close");
+  Command_clear = button(EditorButton::Third);
 
   rows_ = std::make_unique<GridRows>(*MSF_Chann);
   exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
   exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
-  view_ = std::make_unique<View>(*this);
-  port_ = ctx.platform.make_port();
-  timer1_ = ctx.platform.make_timer();
-  timer2_ = ctx.platform.make_timer();
-  timer3_ = ctx.platform.make_timer();
-  timer4_ = ctx.platform.make_timer();
-  LinkProfile profile = exchange_->profile([this]() -> const RxTable& { return engine_->rx(); },
-                                           [this]() -> const RxTable& { return engine_->rx2(); });
-  engine_ = std::make_unique<LinkEngine>(ctx.state, std::move(profile), *port_, *timer1_, *timer2_,
-                                         *timer3_, *view_, ctx.panels);
-  timer4_->on_timeout = [this] { Timer4_Timer(); };
+  init_engine(exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
+                                 [this]() -> const RxTable& { return engine().rx2(); }));
 
-  connect(Command_read, &QPushButton::clicked, this, &frm_chann::Command_read_Click);
-  connect(Command_Write, &QPushButton::clicked, this, &frm_chann::Command_Write_Click);
-  connect(Command_clear, &QPushButton::clicked, this, &frm_chann::Command_clear_Click);
-  connect(Command_save, &QPushButton::clicked, this, &frm_chann::Command_save_Click);
-  connect(Command_open, &QPushButton::clicked, this, &frm_chann::Command_open_Click);
-  connect(Command_close, &QPushButton::clicked, this, &frm_chann::Command_close_Click);
   connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_chann::MSF_Chann_LeaveCell);
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_chann::MSF_Chann_Click);
-  connect(MSF_Chann, &FlexGrid::Scroll, this, &frm_chann::MSF_Chann_Scroll);
   connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_chann::MSF_Chann_LostFocus);
   connect(Combo_edit, &FloatingCombo::KeyPress, this, &frm_chann::Combo_edit_KeyPress);
   connect(Text_Edit, &FloatingText::KeyPress, this, &frm_chann::Text_Edit_KeyPress);
@@ -131,8 +87,6 @@ frm_chann::~frm_chann() {
   MSF_Chann->disconnect(this);
   Text_Edit->disconnect(this);
   Combo_edit->disconnect(this);
-  timer4_->on_timeout = nullptr;
-  if (!closed_) engine_->shutdown();
 }
 
 void frm_chann::place_controls() {
@@ -141,67 +95,26 @@ void frm_chann::place_controls() {
   ProgressBar1->setGeometry(px(120), px(7440), px(9855), px(495));
   Label_tr_count->setGeometry(px(10200), px(7560), px(2415), px(255));
   const int lefts[] = {1080, 2760, 4440, 6120, 7800, 9480};
-  QPushButton* buttons[] = {Command_read, Command_Write, Command_clear,
-                            Command_save, Command_open,  Command_close};
-  for (int i = 0; i < 6; ++i) buttons[i]->setGeometry(px(lefts[i]), px(8160), px(855), px(495));
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    button(static_cast<EditorButton>(i))->setGeometry(px(lefts[i]), px(8160), px(855), px(495));
   Label_chann->setGeometry(px(10800), px(8220), px(3500), px(255));
   const int widths[kChannCols] = {700,  1250, 1250, 1300, 1300, 900, 800, 800, 1200,
                                   1000, 900,  700,  700,  900,  700, 900, 1000};
   for (int c = 0; c < kChannCols; ++c) MSF_Chann->setColWidth(c, widths[c]);
 }
 
-void frm_chann::box(const BoxText& text) {
-  const int lang = ctx_.state.Lang_Chn;
-  ctx_.boxes.show(text.text.pick(lang), text.title.pick(lang), true);
-}
-
 void frm_chann::Form_Load() {
-  const int lang = ctx_.state.Lang_Chn;
-  namespace t = chann_texts;
-  setWindowTitle(q(t::kCaption.pick(lang)));
-  Command_read->setText(q(t::kRead.pick(lang)));
-  Command_Write->setText(q(t::kWrite.pick(lang)));
-  Command_clear->setText(q(t::kClear.pick(lang)));
-  Command_save->setText(q(t::kSave.pick(lang)));
-  Command_open->setText(q(t::kOpen.pick(lang)));
-  Command_close->setText(q(t::kClose.pick(lang)));
-  MSF_Chann->setFormatString(q(t::kHeader.pick(lang)));
-
-  QWidget* frame = parentWidget() != nullptr ? parentWidget() : this;
-  if (ctx_.main_window != nullptr) {
-    const QSize outer = ctx_.main_window->frameGeometry().size();
-    const QSize inner =
-        ctx_.mdi != nullptr ? ctx_.mdi->viewport()->size() : ctx_.main_window->size();
-    const int w = static_cast<int>(outer.width() / 1.02);
-    const int h = static_cast<int>(outer.height() / 1.2);
-    frame->resize(w, h);
-    frame->move((inner.width() - w) / 2, (inner.height() - h) / 2);
-  } else {
-    frame->resize(FlexGrid::twips_to_pixels(14400, this), FlexGrid::twips_to_pixels(8610, this));
-  }
-  frame->show();
+  MSF_Chann->setFormatString(q(chann_texts::kHeader.pick(ctx_.state.Lang_Chn)));
+  load_frame();
   MSF_Chann->resize(static_cast<int>(width() / 1.035), MSF_Chann->height());
-  Text_Edit->hide();
-  Combo_edit->hide();
+  editing_->hide_editors();
 
   number_rows(ctx_.state.Chann_Total + 1);
-  ProgressBar1->setValue(0);
-  ProgressBar1->hide();
-  Label_tr_count->setText(QString());
+  reset_status();
   fill_rx_tables();
   for (int r = 1; r < MSF_Chann->Rows(); ++r) rows_->set_row(r, ChannRow{});
-
-  if (ctx_.mdi != nullptr) {
-    connect(ctx_.mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
-      if (sw == nullptr) return;  // the program lost the focus: not a change of child window
-      const bool mine = sw == parentWidget();
-      if (mine && !active_) Form_Activate();
-      active_ = mine;
-    });
-    active_ = ctx_.mdi->activeSubWindow() == parentWidget();
-  }
+  start_poll();
   Form_Activate();
-  timer4_->start(500);
 }
 
 void frm_chann::number_rows(int channels) {
@@ -213,47 +126,33 @@ void frm_chann::number_rows(int channels) {
 }
 
 void frm_chann::Form_Activate() {
-  if (engine_->busy()) return;  // the grid keeps the exchange's rows until it ends
+  if (engine().busy()) return;  // the grid keeps the exchange's rows until it ends
   number_rows(ctx_.state.Chann_Total);
 }
 
 void frm_chann::fill_rx_tables() {
   for (int r = 0; r <= 65; ++r) {
-    engine_->rx()[static_cast<std::size_t>(r)].fill(255);
-    engine_->rx2()[static_cast<std::size_t>(r)].fill(255);
+    engine().rx()[static_cast<std::size_t>(r)].fill(255);
+    engine().rx2()[static_cast<std::size_t>(r)].fill(255);
   }
 }
 
-void frm_chann::started_exchange() {
-  in_exchange_ = engine_->busy();
-}
-
-void frm_chann::check_exchange_end() {
-  if (!in_exchange_ || engine_->busy()) return;
-  in_exchange_ = false;
+void frm_chann::exchange_finished(ExchangeEnd) {
   if (MSF_Chann->Rows() != ctx_.state.Chann_Total + 1) number_rows(ctx_.state.Chann_Total);
 }
 
-void frm_chann::Command_read_Click() {
-  if (!engine_->busy()) exchange_->capture_count();
-  engine_->read_button();
-  started_exchange();
+void frm_chann::prepare_read() {
+  exchange_->capture_count();
 }
 
-void frm_chann::Command_Write_Click() {
-  if (!engine_->busy()) exchange_->capture_count();
-  engine_->write_button(Lines{});
-  started_exchange();
+Lines frm_chann::encode_for_write() {
+  // Each record and name is encoded from the grid just before its frame.
+  exchange_->capture_count();
+  return {};
 }
 
-void frm_chann::Command_clear_Click() {
-  if (engine_->busy()) {
-    box(chann_texts::kBusyClear);
-    return;
-  }
-  ProgressBar1->setValue(0);
-  Label_tr_count->setText(QString());
-  ProgressBar1->hide();
+void frm_chann::third_button_action() {
+  reset_status();
   fill_rx_tables();
   const int last = std::min<int>(ctx_.state.Chann_Total, MSF_Chann->Rows() - 1);
   MSF_Chann->setUpdatesEnabled(false);
@@ -267,54 +166,7 @@ void frm_chann::Command_clear_Click() {
   MSF_Chann->setUpdatesEnabled(true);
 }
 
-void frm_chann::Command_save_Click() {
-  if (engine_->busy()) {
-    box(chann_texts::kBusy);
-    return;
-  }
-  show_file_dialog(ctx_, FileDialogKind::Form_save_chann, poll_.id());
-}
-
-void frm_chann::Command_open_Click() {
-  if (engine_->busy()) {
-    box(chann_texts::kBusy);
-    return;
-  }
-  show_file_dialog(ctx_, FileDialogKind::Form_open_chann, poll_.id());
-}
-
-void frm_chann::Command_close_Click() {
-  if (engine_->busy()) {
-    box(chann_texts::kBusyCloseButton);
-    return;
-  }
-  engine_->shutdown();
-  if (auto* sw = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-    sw->close();
-  } else {
-    close();
-  }
-  close_file_dialog(ctx_, FileDialogKind::Form_open_chann);
-  close_file_dialog(ctx_, FileDialogKind::Form_save_chann);
-}
-
-void frm_chann::closeEvent(QCloseEvent* event) {
-  if (engine_->busy()) box(chann_texts::kBusyCloseFrame);  // a warning: the window closes
-  engine_->shutdown();
-  timer4_->stop();
-  poll_.close();
-  closed_ = true;
-  event->accept();
-}
-
-void frm_chann::Timer4_Timer() {
-  // A request that arrives during this window's exchange waits until it ends.
-  poll_.tick(
-      engine_->busy(), [this](const std::string&) { Open_File(); },
-      [this](const std::string&) { Save_File(); });
-}
-
-void frm_chann::Save_File() {
+void frm_chann::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
   const int n = ctx_.state.Chann_Total;
@@ -328,26 +180,20 @@ void frm_chann::Save_File() {
     if (r == n) Label_chann->setText(q(label_values(line.data())));
   }
   FileFailure failure;
-  if (!save_chann_file(ctx_.state.files.File_Name, mem, n, failure, lang)) {
+  if (!save_chann_file(name, mem, n, failure, lang)) {
     Label_tr_count->setText(QString());
-    ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
+    show_file_failure(failure);
     return;
   }
   Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
   box(chann_texts::kSaved);
-  ProgressBar1->setValue(0);
-  Label_tr_count->setText(QString());
-  ProgressBar1->hide();
+  reset_status();
 }
 
-void frm_chann::Open_File() {
-  const int lang = ctx_.state.Lang_Chn;
+void frm_chann::Open_File(const std::string& name) {
   FileFailure failure;
-  const auto file = open_chann_file(ctx_.state.files.File_Name, failure, lang);
-  if (!file) {
-    ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
-    return;
-  }
+  const auto file = open_chann_file(name, failure, ctx_.state.Lang_Chn);
+  if (!file) return show_file_failure(failure);
   const int n = file->count;
   ctx_.state.Chann_Total = static_cast<int16_t>(n);
   auto& mem = exchange_->Mem_Data();
@@ -363,23 +209,18 @@ void frm_chann::Open_File() {
   }
   MSF_Chann->setUpdatesEnabled(true);
   box(chann_texts::kOpened);
-  ProgressBar1->setValue(0);
-  Label_tr_count->setText(QString());
-  ProgressBar1->hide();
+  reset_status();
 }
 
 // ---- the grid and its floating editors ----
 
 void frm_chann::MSF_Chann_LeaveCell() {
   Text_Edit->hide();
-  const CommitResult out = leave_cell(ed_, *rows_, Text_Edit->text().toStdString(),
-                                      Combo_edit->text().toStdString(), band());
+  const CommitResult out =
+      leave_cell(editing_->session, *rows_, editing_->text(), editing_->combo_text(), band());
   if (out.message) box(entry_message_box(*out.message));
   if (out.committed) rows_->set_row(out.row, out.cells);
-  Text_Edit->hide();
-  Combo_edit->hide();
-  Text_Edit->clear();
-  Combo_edit->setText(QString());
+  editing_->hide_editors();
 }
 
 void frm_chann::MSF_Chann_Click() {
@@ -430,19 +271,10 @@ void frm_chann::Edit_Chann_Cell() {
   Combo_edit->Saved_Text = cell;
   switch (editor_for(row, c)) {
     case CellEditor::Text:
-      Combo_edit->hide();
-      ed_ = {CellEditor::Text, r, c};
-      Text_Edit->open_over(*MSF_Chann, r, c, cell);
+      editing_->open_text(r, c, cell);
       break;
     case CellEditor::Combo:
-      Text_Edit->hide();
-      ed_ = {CellEditor::Combo, r, c};
-      Combo_edit->place_over(*MSF_Chann, r, c);
-      Combo_edit->setText(cell);
-      Combo_edit->setFocus(Qt::OtherFocusReason);
-      Combo_edit->set_items(pick_list(c));
-      Combo_edit->setText(cell);
-      Combo_edit->Saved_Text = cell;
+      editing_->open_combo(r, c, cell, pick_list(c));
       break;
     case CellEditor::None:
       if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {
@@ -454,7 +286,8 @@ void frm_chann::Edit_Chann_Cell() {
 }
 
 void frm_chann::Combo_edit_KeyPress(int key_ascii) {
-  if (key_ascii != 13 || ed_.Edit_Col < kRxTone || ed_.Edit_Col > kSigCode) return;
+  const GridEditSession& ed = editing_->session;
+  if (key_ascii != 13 || ed.Edit_Col < kRxTone || ed.Edit_Col > kSigCode) return;
   MSF_Chann->setCol(MSF_Chann->Col() + 1);
   Edit_Chann_Cell();
 }
@@ -463,17 +296,13 @@ void frm_chann::Text_Edit_KeyPress(int key_ascii) {
   if (key_ascii != 13) return;
   Text_Edit->hide();
   const EnterResult out =
-      text_enter(ed_, *rows_, Text_Edit->text().toStdString(), band(), MSF_Chann->Rows() - 1);
+      text_enter(editing_->session, *rows_, editing_->text(), band(), MSF_Chann->Rows() - 1);
   if (out.message) box(entry_message_box(*out.message));
   if (out.committed) rows_->set_row(out.row, out.cells);
   Text_Edit->setText(q(out.text_edit));
   if (!out.move) return;
   MSF_Chann->set_current(out.next_row, out.next_col);
   Edit_Chann_Cell();
-}
-
-void frm_chann::MSF_Chann_Scroll() {
-  Text_Edit->hide();
 }
 
 void frm_chann::MSF_Chann_LostFocus() {

@@ -1,0 +1,53 @@
+#include "ui/grid_editing.h"
+
+namespace torven {
+
+GridEditing::GridEditing(QWidget* window, FlexGrid* g, const char* text_name,
+                         const char* combo_name)
+    : QObject(window),
+      grid(g),
+      text_edit(new FloatingText(window)),
+      combo_edit(new FloatingCombo(window)) {
+  text_edit->setObjectName(text_name);
+  combo_edit->setObjectName(combo_name);
+  text_edit->hide();
+  combo_edit->hide();
+  // A scrolled grid moves the cell away from under the text box.
+  connect(grid, &FlexGrid::Scroll, text_edit, &QWidget::hide);
+}
+
+GridEditing::~GridEditing() {
+  grid->disconnect(text_edit);
+}
+
+void GridEditing::open_text(int row, int col, const QString& cell) {
+  combo_edit->hide();
+  session.open_on(CellEditor::Text, row, col);
+  text_edit->open_over(*grid, row, col, cell);
+}
+
+void GridEditing::open_combo(int row, int col, const QString& cell, const QStringList& items) {
+  text_edit->hide();
+  session.open_on(CellEditor::Combo, row, col);
+  combo_edit->Saved_Text = cell;
+  combo_edit->place_over(*grid, row, col);
+  combo_edit->setText(cell);
+  combo_edit->setFocus(Qt::OtherFocusReason);
+  combo_edit->set_items(items);
+  combo_edit->setText(cell);
+  combo_edit->Saved_Text = cell;
+}
+
+void GridEditing::hide_editors() {
+  text_edit->hide();
+  combo_edit->hide();
+  text_edit->clear();
+  combo_edit->setText(QString());
+}
+
+void GridEditing::discard() {
+  session.close();
+  hide_editors();
+}
+
+}  // namespace torven

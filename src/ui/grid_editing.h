@@ -1,0 +1,41 @@
+// One grid with its floating editors (a text box and a pick list) and their editing
+// session: editors open over a cell and commit only into it (GridEditSession). An editor
+// window owns one per grid it edits.
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+#include <string>
+
+#include "editors/grid_edit_session.h"
+#include "ui/cell_editors.h"
+#include "ui/flex_grid.h"
+
+namespace torven {
+
+class GridEditing : public QObject {
+  Q_OBJECT
+
+ public:
+  // The editors are made as children of `window`, with these object names.
+  GridEditing(QWidget* window, FlexGrid* grid, const char* text_name = "Text_Edit",
+              const char* combo_name = "Combo_edit");
+  ~GridEditing() override;
+
+  FlexGrid* grid;
+  FloatingText* text_edit;
+  FloatingCombo* combo_edit;
+  GridEditSession session;
+
+  // Opens an editor over cell (row, col) showing `cell`.
+  void open_text(int row, int col, const QString& cell);
+  void open_combo(int row, int col, const QString& cell, const QStringList& items);
+  std::string text() const { return text_edit->text().toStdString(); }
+  std::string combo_text() const { return combo_edit->text().toStdString(); }
+  // Both editors hidden and emptied; the session keeps its cell.
+  void hide_editors();
+  // A read, a file open or the defaults: no pending text may overwrite fresh data.
+  void discard();
+};
+
+}  // namespace torven
