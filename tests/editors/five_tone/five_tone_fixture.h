@@ -1,4 +1,4 @@
-// Shared pieces of the five-tone core tests: a program state with its texts, the kept
+// Shared helpers of the five-tone core tests: a program state with its texts, the kept
 // table, and a form whose messages and focus requests are recorded.
 #pragma once
 

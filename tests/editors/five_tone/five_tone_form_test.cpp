@@ -105,7 +105,7 @@ TEST(FiveToneDefaults, OptionTableKeepsWhatTheDefaultsDoNotSet) {
 // ---- each field alone against its byte ----
 
 struct Toggle {
-  const char* name;
+  std::string name;
   std::function<void(FiveToneForm&, ProgramState&)> change;
   std::map<std::pair<int, int>, int> bytes;  // (line, byte) -> value; nothing else changes
 };
@@ -192,10 +192,8 @@ TEST(FiveToneImage, EachFieldAloneAgainstItsBytes) {
   // The 27 option boxes, on code 5 (decode action line 132).
   for (int g = 0; g < kRowFlagGroups; ++g) {
     for (int k = 0; k < kRowFlagBoxes; ++k) {
-      static std::vector<std::string> names;
-      names.push_back(std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")");
       const RowFlagBit bit = row_flag_bit(g, k);
-      all.push_back({names.back().c_str(),
+      all.push_back({std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")",
                      [g, k](auto& f, auto&) {
                        f.MSF_Decode_Click(5, 0);
                        f.decode.Check_Opt[g][k].set(1);
@@ -309,7 +307,7 @@ TEST(FiveToneRead, AnyBytesDecodeAndUnsetBytesGoBackAsRead) {
   }
 }
 
-TEST(FiveToneRead, BadBytesShowAsThePartsSay) {
+TEST(FiveToneRead, BadBytesShowAsBlanksEmptyCellsAndLastItems) {
   FormHarness h;
   Area area = h.image();
   area[64][0] = 25;    // period 250, beyond the list
