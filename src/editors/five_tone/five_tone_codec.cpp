@@ -1,0 +1,117 @@
+#include "editors/five_tone/five_tone_codec.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "shared/five_tone.h"
+#include "shared/numbers.h"
+
+namespace torven::five {
+
+namespace {
+std::vector<std::string> steps(int first, int last, int step) {
+  std::vector<std::string> items;
+  for (int v = first; v <= last; v += step) items.push_back(std::to_string(v));
+  return items;
+}
+}  // namespace
+
+std::vector<std::string> cell_characters(std::string_view text) {
+  std::vector<std::string> chars;
+  for (const char c : text) {
+    // A continuation byte belongs to the character before it.
+    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+    if (continuation && !chars.empty())
+      chars.back() += c;
+    else
+      chars.emplace_back(1, c);
+  }
+  return chars;
+}
+
+bool is_code_char(std::string_view ch) {
+  return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || (ch[0] >= 'A' && ch[0] <= 'F'));
+}
+
+uint8_t Char_To_Code(std::string_view ch) {
+  if (!is_code_char(ch)) return 255;
+  return static_cast<uint8_t>(ch[0] <= '9' ? ch[0] - '0' : ch[0] - 'A' + 10);
+}
+
+std::string Code_To_Char(int code) {
+  if (code < 0) return "";
+  if (code > 15) return " ";
+  return std::string(1, "0123456789ABCDEF"[code]);
+}
+
+std::string Codes_To_Text(const Line& line, int first) {
+  std::string text;
+  for (int i = 0; i < 5; ++i) text += Code_To_Char(line[static_cast<std::size_t>(first + i)]);
+  return text;
+}
+
+std::array<uint8_t, 5> Code_Cell_To_Bytes(std::string_view cell) {
+  // A cell of exactly five characters is taken position by position: a code read with a
+  // missing first digit shows a leading blank, and trimming it would shift the digits.
+  // A committed code of five digits with blanks typed around it is longer, and trimmed.
+  std::vector<std::string> chars = cell_characters(cell);
+  if (chars.size() != 5) chars = cell_characters(trim(cell));
+  std::array<uint8_t, 5> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); ++i)
+    bytes[i] = i < chars.size() ? Char_To_Code(chars[i]) : uint8_t{255};
+  return bytes;
+}
+
+void put_code(Line& line, int first, std::string_view cell) {
+  const auto bytes = Code_Cell_To_Bytes(cell);
+  std::copy(bytes.begin(), bytes.end(), line.begin() + first);
+}
+
+uint8_t Func_Cell_To_Byte(std::string_view cell) {
+  const std::string t = trim(cell);
+  if (t.empty() || t[0] < '0' || t[0] > '8') return 255;
+  return static_cast<uint8_t>(t[0] - '0');
+}
+
+uint8_t period_byte(std::string_view cell) {
+  const double v = std::floor(leading_number(trim(cell)) / 10.0);
+  return static_cast<uint8_t>(std::clamp(v, 0.0, 255.0));
+}
+
+std::string period_text(uint8_t period) {
+  return std::to_string(10 * period);
+}
+
+int list_position(uint8_t byte, int count) {
+  return std::min<int>(byte, count - 1);
+}
+
+std::vector<std::string> std_names() {
+  std::vector<std::string> names;
+  for (int k = 0; k < kStdCount; ++k) names.push_back(Std_Name(k));
+  return names;
+}
+
+std::vector<std::string> period_items() {
+  return steps(20, 200, 10);
+}
+
+std::vector<std::string> digit_items() {
+  std::vector<std::string> items;
+  for (int d = 0; d < 16; ++d) items.push_back(Code_To_Char(d));
+  return items;
+}
+
+std::vector<std::string> delay_items() {
+  return steps(0, 1000, 10);
+}
+
+std::vector<std::string> reset_time_items() {
+  return steps(100, 8000, 100);
+}
+
+std::vector<std::string> back_time_items() {
+  return steps(500, 2500, 100);
+}
+
+}  // namespace torven::five

@@ -1,0 +1,222 @@
+#include "editors/five_tone/five_tone_codec.h"
+
+#include <gtest/gtest.h>
+
+#include "editors/five_tone/five_tone_area.h"
+#include "five_tone_fixture.h"
+#include "shared/five_tone.h"
+
+namespace torven::five {
+namespace {
+
+using test::hex;
+using test::hex_line;
+
+TEST(FiveToneCodec, ToneBytesOfEachStandardAtTheExamples) {
+  struct Case {
+    const char* name;
+    int digit;
+    int hz;     // frequency bytes carry the whole hertz
+    int count;  // Int(1000 / (f x 0.000434028)), truncated
+  };
+  const Case cases[] = {
+      {"CCIR1", 0, 1981, 1163},  {"CCIR2", 10, 2400, 959}, {"PCCIR", 15, 0, 0},
+      {"ZVEI1", 0, 2400, 959},   {"ZVEI2", 8, 2000, 1151}, {"ZVEI3", 11, 0, 0},
+      {"PZVEI", 12, 2800, 822},  {"DZVEI", 1, 970, 2375},  {"PDZVEI", 15, 0, 0},
+      {"EEA", 0, 1981, 1163},    {"EIA", 0, 600, 3839},    {"EURO", 0, 979, 2351},
+      {"CCITT", 11, 2000, 1151}, {"NATEL", 1, 631, 3651},  {"MODAT", 0, 657, 3504},
+  };
+  ProgramState state;
+  Init_Std_Tables(state);
+  Area area{};
+  put_tone_planes(state, area);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " digit " + std::to_string(c.digit));
+    std::string name = c.name;
+    const int s = Std_Index(name);
+    ASSERT_LT(s, kStdCount);
+    EXPECT_EQ(area[kPlaneFreqLow + s][c.digit], c.hz % 256);
+    EXPECT_EQ(area[kPlaneFreqHigh + s][c.digit], c.hz / 256);
+    EXPECT_EQ(area[kPlaneCountLow + s][c.digit], c.count % 256);
+    EXPECT_EQ(area[kPlaneCountHigh + s][c.digit], c.count / 256);
+  }
+  // The two worked examples, plane by plane.
+  EXPECT_EQ(area[0][0], 0xBD);
+  EXPECT_EQ(area[16][0], 0x07);
+  EXPECT_EQ(area[32][0], 0x8B);
+  EXPECT_EQ(area[48][0], 0x04);
+  EXPECT_EQ(area[11][0], 0xD3);
+  EXPECT_EQ(area[27][0], 0x03);
+  EXPECT_EQ(area[43][0], 0x2F);
+  EXPECT_EQ(area[59][0], 0x09);
+  for (int plane : {kPlaneFreqLow, kPlaneFreqHigh, kPlaneCountLow, kPlaneCountHigh}) {
+    SCOPED_TRACE("line 15 of plane " + std::to_string(plane / 16));
+    EXPECT_EQ(area[plane + 15], Line{});
+  }
+}
+
+TEST(FiveToneCodec, TablesNotFilledGiveZeroPlanes) {
+  ProgramState state;
+  EXPECT_FALSE(std_tables_filled(state));
+  Area area{};
+  area[3][3] = 0x77;
+  put_tone_planes(state, area);
+  for (int l = 0; l < 64; ++l) EXPECT_EQ(area[l], Line{}) << "line " << l;
+  Init_Std_Tables(state);
+  EXPECT_TRUE(std_tables_filled(state));
+}
+
+TEST(FiveToneCodec, DigitsBothWays) {
+  const char* const digits = "0123456789ABCDEF";
+  for (int d = 0; d < 16; ++d) {
+    const std::string ch(1, digits[d]);
+    SCOPED_TRACE(ch);
+    EXPECT_EQ(Char_To_Code(ch), d);
+    EXPECT_EQ(Code_To_Char(d), ch);
+  }
+  for (const char* text : {"a", "f", "G", " ", "", "10", "1A", "-", "长", "Ａ"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(Char_To_Code(text), 255);
+  }
+  EXPECT_EQ(Code_To_Char(16), " ");
+  EXPECT_EQ(Code_To_Char(0x30), " ");
+  EXPECT_EQ(Code_To_Char(255), " ");
+  EXPECT_EQ(Code_To_Char(-1), "");
+}
+
+TEST(FiveToneCodec, CodeCellsToBytes) {
+  struct Case {
+    const char* cell;
+    const char* bytes;
+  };
+  const Case cases[] = {
+      {"12345", "01 02 03 04 05"},
+      {"1A", "01 0A FF FF FF"},
+      {"1a", "01 FF FF FF FF"},
+      {"1234567", "01 02 03 04 05"},
+      {"", "FF FF FF FF FF"},
+      {"     ", "FF FF FF FF FF"},
+      {"123", "01 02 03 FF FF"},
+      {" 12345 ", "01 02 03 04 05"},
+      {"12345 ", "01 02 03 04 05"},
+      // Five characters as shown after a read: by position, a leading blank included.
+      {" 123 ", "FF 01 02 03 FF"},
+      {" 1  0", "FF 01 FF FF 00"},
+      {"12G45", "01 02 FF 04 05"},
+      {"1 3 5", "01 FF 03 FF 05"},
+      {"ABCDEF", "0A 0B 0C 0D 0E"},
+      {"长12", "FF 01 02 FF FF"},
+      {"1234长", "01 02 03 04 FF"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("\"") + c.cell + "\"");
+    Line line{};
+    line.fill(0x11);
+    put_code(line, 5, c.cell);
+    Line expected{};
+    expected.fill(0x11);
+    const Line bytes = hex_line(c.bytes);
+    std::copy(bytes.begin(), bytes.begin() + 5, expected.begin() + 5);
+    EXPECT_EQ(hex(line), hex(expected));
+  }
+}
+
+TEST(FiveToneCodec, BytesToCodeText) {
+  struct Case {
+    const char* bytes;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"01 02 03 04 05", "12345"}, {"01 02 03 FF FF", "123  "}, {"FF FF FF FF FF", "     "},
+      {"0A 0B 0C 0D 0F", "ABCDF"}, {"30 01 10 FE 00", " 1  0"}, {"00 00 00 00 00", "00000"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    Line line{};
+    const Line bytes = hex_line(c.bytes);
+    std::copy(bytes.begin(), bytes.begin() + 5, line.begin() + 10);
+    EXPECT_EQ(Codes_To_Text(line, 10), c.text);
+    // Shown back, a code is written as it was, every non-digit as 255.
+    Line again{};
+    put_code(again, 10, Codes_To_Text(line, 10));
+    for (int i = 0; i < 5; ++i)
+      EXPECT_EQ(again[10 + i], line[10 + i] > 15 ? 255 : line[10 + i]) << "digit " << i;
+  }
+}
+
+TEST(FiveToneCodec, FunctionCells) {
+  struct Case {
+    const char* cell;
+    int byte;
+  };
+  const Case cases[] = {
+      {"0.通话", 0}, {"1.Primary Caller ID", 1}, {"4.Inspection ", 4},
+      {"8.开机", 8}, {"  3.Monitor", 3},         {"", 255},
+      {"   ", 255},  {"9.Other", 255},           {"Monitor", 255},
+      {"-1", 255},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(Func_Cell_To_Byte(c.cell), c.byte);
+  }
+}
+
+TEST(FiveToneCodec, PeriodsAndListPositions) {
+  struct Case {
+    const char* cell;
+    int byte;
+  };
+  const Case cases[] = {{"100", 10},    {"70", 7},  {"150", 15}, {"200", 20},
+                        {"", 0},        {"25", 2},  {"250", 25}, {"2550", 255},
+                        {"99999", 255}, {"-50", 0}, {" 40 ", 4}, {"abc", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cell);
+    EXPECT_EQ(period_byte(c.cell), c.byte);
+  }
+  EXPECT_EQ(period_text(25), "250");
+  EXPECT_EQ(period_text(0), "0");
+  EXPECT_EQ(list_position(40, 101), 40);
+  EXPECT_EQ(list_position(150, 101), 100);
+  EXPECT_EQ(list_position(255, 80), 79);
+  EXPECT_EQ(list_position(21, 21), 20);
+}
+
+TEST(FiveToneCodec, ItemLists) {
+  const auto periods = period_items();
+  ASSERT_EQ(periods.size(), 19u);
+  EXPECT_EQ(periods.front(), "20");
+  EXPECT_EQ(periods.back(), "200");
+  EXPECT_EQ(digit_items().size(), 16u);
+  EXPECT_EQ(digit_items()[15], "F");
+  const auto delays = delay_items();
+  ASSERT_EQ(delays.size(), 101u);
+  EXPECT_EQ(delays[40], "400");
+  EXPECT_EQ(delays[100], "1000");
+  const auto reset = reset_time_items();
+  ASSERT_EQ(reset.size(), 80u);
+  EXPECT_EQ(reset[59], "6000");
+  const auto back = back_time_items();
+  ASSERT_EQ(back.size(), 21u);
+  EXPECT_EQ(back[5], "1000");
+  const auto names = std_names();
+  ASSERT_EQ(names.size(), 15u);
+  EXPECT_EQ(names[0], "CCIR1");
+  EXPECT_EQ(names[14], "MODAT");
+}
+
+TEST(FiveToneCodec, CellCharactersCountCodePoints) {
+  EXPECT_EQ(cell_characters("12345").size(), 5u);
+  EXPECT_EQ(cell_characters("1长345").size(), 5u);
+  EXPECT_EQ(cell_characters("").size(), 0u);
+  const auto chars = cell_characters("Aд9");
+  ASSERT_EQ(chars.size(), 3u);
+  EXPECT_EQ(chars[1], "д");
+  // A stray continuation byte at the start is a character of its own, never a crash.
+  EXPECT_EQ(cell_characters("\x80"
+                            "1")
+                .size(),
+            2u);
+}
+
+}  // namespace
+}  // namespace torven::five
