@@ -16,10 +16,6 @@ GridEditing::GridEditing(QWidget* window, FlexGrid* g, const char* text_name,
   connect(grid, &FlexGrid::Scroll, text_edit, &QWidget::hide);
 }
 
-GridEditing::~GridEditing() {
-  grid->disconnect(text_edit);
-}
-
 void GridEditing::open_text(int row, int col, const QString& cell) {
   combo_edit->hide();
   session.open_on(CellEditor::Text, row, col);

@@ -20,7 +20,6 @@ class GridEditing : public QObject {
   // The editors are made as children of `window`, with these object names.
   GridEditing(QWidget* window, FlexGrid* grid, const char* text_name = "Text_Edit",
               const char* combo_name = "Combo_edit");
-  ~GridEditing() override;
 
   FlexGrid* grid;
   FloatingText* text_edit;

@@ -1,6 +1,9 @@
 #include "editors/channels/frm_chann.h"
 
+#include <QLabel>
 #include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
 #include <algorithm>
 
 #include "editors/channels/channel_file.h"
