@@ -1,5 +1,6 @@
 #include "dialogs/Form_type.h"
 
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -20,7 +21,6 @@
 #include "ui/twips.h"
 
 namespace torven {
-namespace {}  // namespace
 
 Form_type::Form_type(AppContext& ctx, QWidget* parent)
     : QWidget(parent),
@@ -86,13 +86,9 @@ void Form_type::Form_Load() {
   for (int row = 0; row < kModelCount; ++row) {
     Combo_type->addItem(q(ctx_.state.Model_Name[static_cast<std::size_t>(row)]));
   }
-  // A row outside the list (never set by the program) falls back to the start-up row.
-  const int row = is_model_row(ctx_.state.Model_Index) ? ctx_.state.Model_Index : 3;
-  Combo_type->setCurrentIndex(row);
+  Combo_type->setCurrentIndex(model_row_at_load(ctx_.state));
   Combo_type_Click();
-  const auto& band = ctx_.state.Model_Band[static_cast<std::size_t>(row)];
-  ctx_.state.Band_Low = band[0];
-  ctx_.state.Band_High = band[1];
+  choice_.load(ctx_.state);
 }
 
 void Form_type::Combo_type_Click() {
@@ -106,18 +102,19 @@ void Form_type::Combo_type_Change() {
 }
 
 void Form_type::Command_enter_Click() {
-  const int row = Combo_type->currentIndex();
-  if (is_model_row(row)) {
-    const auto& band = ctx_.state.Model_Band[static_cast<std::size_t>(row)];
-    ctx_.state.Band_Low = band[0];
-    ctx_.state.Band_High = band[1];
-    ctx_.state.Model_Index = static_cast<int16_t>(row);
-  }
+  choice_.accept(ctx_.state, Combo_type->currentIndex());
   close_window();
 }
 
 void Form_type::Command_cancel_Click() {
+  choice_.cancel(ctx_.state);
   close_window();
+}
+
+// The title bar's close and the main window's exit end the dialog without OK.
+void Form_type::closeEvent(QCloseEvent* event) {
+  choice_.cancel(ctx_.state);  // nothing after OK or Cancel
+  QWidget::closeEvent(event);
 }
 
 void Form_type::close_window() {

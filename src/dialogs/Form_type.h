@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "dialogs/model_dialog.h"
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -23,6 +25,7 @@ class Form_type : public QWidget {
 
   // Captions; sizes and places the sub-window in the main window's inner area and shows
   // it; fills the model list at row Model_Index and sets the band limits from that row.
+  // Cancel, or closing the window without OK, puts the limits of before back.
   void Form_Load();
 
   void Combo_type_Click();
@@ -38,10 +41,14 @@ class Form_type : public QWidget {
   QPushButton* Command_enter;
   QPushButton* Command_cancel;
 
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
  private:
   void close_window();
 
   AppContext& ctx_;
+  ModelChoice choice_;
   QString saved_text_;  // the list text at the last load or click
 };
 

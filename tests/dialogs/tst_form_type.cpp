@@ -80,16 +80,26 @@ class TestFormType : public QObject {
     QTRY_VERIFY(sub.isNull());
   }
 
-  void cancelKeepsTheRowTheLoadSet() {
+  void cancelKeepsTheRowAndPutsTheFormerLimitsBack() {
     t->state.Lang_Chn = -1;
     load();
     QCOMPARE(form->findChild<QLabel*>("Label2")->text(), QString("频  段"));
     choose(0);
     click("Command_cancel");
     QCOMPARE(t->state.Model_Index, int16_t{3});
-    QCOMPARE(t->state.Band_Low, 400.0);
-    QCOMPARE(t->state.Band_High, 471.0);
+    QCOMPARE(t->state.Band_Low, 430.0);
+    QCOMPARE(t->state.Band_High, 440.0);
     QTRY_VERIFY(sub.isNull());
+  }
+
+  void closingTheWindowWithoutOkActsAsCancel() {
+    load();
+    choose(6);
+    sub->close();
+    QTRY_VERIFY(sub.isNull());
+    QCOMPARE(t->state.Model_Index, int16_t{3});
+    QCOMPARE(t->state.Band_Low, 430.0);
+    QCOMPARE(t->state.Band_High, 440.0);
   }
 
   void typingPutsTheLastChosenModelBack() {

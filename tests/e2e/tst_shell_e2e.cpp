@@ -14,6 +14,48 @@ using torven::test::RecordingMessageBoxes;
 
 namespace torven {
 
+namespace {
+
+// The program's platform, counting the errors its ports report: a port forwards its
+// bytes and its error to whoever owns it.
+class ObservedPlatform final : public Platform {
+ public:
+  std::unique_ptr<SerialPort> make_port() override {
+    return std::make_unique<ObservedPort>(inner_.make_port(), port_errors);
+  }
+  std::unique_ptr<Timer> make_timer() override { return inner_.make_timer(); }
+
+  int port_errors = 0;
+
+ private:
+  class ObservedPort final : public SerialPort {
+   public:
+    ObservedPort(std::unique_ptr<SerialPort> inner, int& errors)
+        : inner_(std::move(inner)), errors_(errors) {
+      inner_->on_received = [this](std::span<const uint8_t> bytes) {
+        if (on_received) on_received(bytes);
+      };
+      inner_->on_error = [this] {
+        ++errors_;
+        if (on_error) on_error();
+      };
+    }
+    bool open(int com_port) override { return inner_->open(com_port); }
+    void close() override { inner_->close(); }
+    bool is_open() const override { return inner_->is_open(); }
+    void write(std::span<const uint8_t> bytes) override { inner_->write(bytes); }
+    void clear_input() override { inner_->clear_input(); }
+
+   private:
+    std::unique_ptr<SerialPort> inner_;
+    int& errors_;
+  };
+
+  QtPlatform inner_;
+};
+
+}  // namespace
+
 class TstShellE2e : public QObject {
   Q_OBJECT
 
@@ -21,7 +63,7 @@ class TstShellE2e : public QObject {
   void init();
   void cleanup();
   void identifies_over_the_real_port();
-  void simulator_killed_mid_identification();
+  void simulator_vanishes_mid_identification();
   void a_port_opens_for_one_window_at_a_time();
 
  private:
@@ -30,21 +72,30 @@ class TstShellE2e : public QObject {
     return label ? label->text() : QString();
   }
 
+  // A fresh simulator (with `extra` options) and main window.
+  bool bring_up(const std::vector<std::string>& extra = {});
+
   std::unique_ptr<test::RadioSimProcess> sim_;
   ProgramState state_;
-  std::unique_ptr<QtPlatform> platform_;
+  std::unique_ptr<ObservedPlatform> platform_;
   RecordingMessageBoxes boxes_;
   std::unique_ptr<MDImain> w_;
 };
 
-void TstShellE2e::init() {
+bool TstShellE2e::bring_up(const std::vector<std::string>& extra) {
+  cleanup();
   sim_ = std::make_unique<test::RadioSimProcess>();
-  QVERIFY2(sim_->start({}, 3, false), "radio-sim did not report ready");
+  if (!sim_->start(extra, 3, false)) return false;
   sim_->export_port_dir();
   state_ = ProgramState{};
-  platform_ = std::make_unique<QtPlatform>();
+  platform_ = std::make_unique<ObservedPlatform>();
   boxes_.boxes.clear();
   w_ = std::make_unique<MDImain>(state_, *platform_, boxes_);
+  return true;
+}
+
+void TstShellE2e::init() {
+  QVERIFY2(bring_up(), "radio-sim did not report ready");
 }
 
 void TstShellE2e::cleanup() {
@@ -68,23 +119,17 @@ void TstShellE2e::identifies_over_the_real_port() {
   QVERIFY(boxes_.boxes.empty() || boxes_.boxes[0].text.find("1024") != std::string::npos);
 }
 
-void TstShellE2e::simulator_killed_mid_identification() {
-  int errors = 0;
+void TstShellE2e::simulator_vanishes_mid_identification() {
+  // The simulator takes the first two bytes of the handshake and is gone before it could
+  // answer, wherever the program is at that moment.
+  QVERIFY2(bring_up({"--vanish-after-bytes", "2"}), "radio-sim did not report ready");
   w_->MDIForm_Load();
-  auto& port = w_->engine().port();
-  auto engine_error = port.on_error;
-  port.on_error = [&] {
-    ++errors;
-    if (engine_error) engine_error();
-  };
   const std::size_t boxes_before = boxes_.boxes.size();  // a small-screen warning, if any
-  QTRY_VERIFY_WITH_TIMEOUT(w_->engine().link_state().Tx_Pos >= 2, 2000);
-  sim_->kill_now();
   // The reply time-out ends the attempt; the retry cannot open the vanished port: one port
   // box and the exchange is over, without the give-up texts.
   QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes.size(), boxes_before + 1, 10000);
   QCOMPARE(boxes_.boxes.back().text, std::string("Ошибка открытия комм.-порта"));
-  QCOMPARE(errors, 1);  // the port closed itself and reported once
+  QCOMPARE(platform_->port_errors, 1);  // the port closed itself and reported once
   QVERIFY(!w_->engine().busy());
   QTest::qWait(300);
   QCOMPARE(boxes_.boxes.size(), boxes_before + 1);

@@ -71,6 +71,10 @@ const char* const kHelp =
     "      disconnect:k         hang up after k frames of an attempt (the handshake counts);\n"
     "                           the terminal comes back 1 s later on a new /dev/pts\n"
     "  --fault-attempts N the fault applies to the first N handshakes only (default: all)\n"
+    "  --vanish-after-bytes N\n"
+    "                     takes N bytes (N >= 1) from the host, then ends at once, as when\n"
+    "                     the radio is unplugged for good: nothing more is sent, the link\n"
+    "                     and the terminal go away\n"
     "  --help             this text\n"
     "\n"
     "Ends on SIGTERM or SIGINT, removing its link and saving a changed image.\n";
@@ -83,6 +87,7 @@ struct Options {
   RadioSim::Fault fault = RadioSim::Fault::None;
   int fault_line = 0;
   int fault_attempts = -1;
+  int vanish_after = 0;  // 0: never
   std::optional<std::array<uint8_t, 12>> band;
 };
 
@@ -136,6 +141,11 @@ int parse_options(int argc, char** argv, Options& opt) {
     } else if (arg == "--fault-attempts" && need(v)) {
       if (!parse_int(v, 0, 1'000'000, opt.fault_attempts)) {
         std::fprintf(stderr, "radio-sim: bad --fault-attempts '%s'\n", v.c_str());
+        return 2;
+      }
+    } else if (arg == "--vanish-after-bytes" && need(v)) {
+      if (!parse_int(v, 1, 1'000'000'000, opt.vanish_after)) {
+        std::fprintf(stderr, "radio-sim: bad --vanish-after-bytes '%s'\n", v.c_str());
         return 2;
       }
     } else if (arg == "--band" && need(v)) {
@@ -262,6 +272,7 @@ class Server {
     while (!g_stop) {
       const int64_t now = now_ns();
       step(now);
+      if (g_stop) break;
       const int64_t deadline = next_deadline();
       pollfd fds[1];
       nfds_t nfds = 0;
@@ -375,6 +386,7 @@ class Server {
   }
 
   void take(const InByte& in) {
+    if (vanished_) return;
     if (last_in_ns_ >= 0 && in.arrival_ns - last_in_ns_ >= kIdleNs) radio_.reset_frame();
     last_in_ns_ = in.arrival_ns;
     const int handshakes = radio_.handshakes();
@@ -390,6 +402,21 @@ class Server {
       out_.push_back({out_free_ns_, b});
     }
     if (!was_dead && radio_.disconnected()) hang_up_pending_ = true;
+    if (opt_.vanish_after > 0 && ++bytes_taken_ == opt_.vanish_after) vanish();
+  }
+
+  // The link goes first, so that no client can open the port again once it sees the
+  // terminal close.
+  void vanish() {
+    if (opt_.log) std::fprintf(stderr, "radio-sim: vanishing after %d bytes\n", opt_.vanish_after);
+    vanished_ = true;
+    remove_link();
+    pty_.close();
+    in_.clear();
+    out_.clear();
+    hang_up_pending_ = false;
+    replug_at_ns_ = -1;
+    g_stop = 1;
   }
 
   void send_due(int64_t now) {
@@ -464,6 +491,8 @@ class Server {
   bool write_blocked_ = false;
   bool hang_up_pending_ = false;
   int64_t hang_up_by_ns_ = -1;
+  int bytes_taken_ = 0;
+  bool vanished_ = false;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
 #include "editors/settings/settings_lists.h"
 #include "editors/settings/settings_rules.h"
@@ -134,6 +135,36 @@ SettingsForm::SettingsForm(ProgramState& state, Sink sink) : state_(state), sink
   }
 
   Text_Rang_pwd.Text = std::string(kDefaultRangePassword);
+  bind_fields();
+}
+
+void SettingsForm::bind_fields() {
+  for (const SettingsField& f : settings_fields()) {
+    Bound b{&f};
+    switch (f.kind) {
+      case FieldKind::List:
+      case FieldKind::UseLevel:
+      case FieldKind::Offset:
+      case FieldKind::Tone:
+        b.list = list(f.control);
+        break;
+      case FieldKind::Check:
+      case FieldKind::Bit:
+      case FieldKind::BitClear:
+        b.check = check(f.control);
+        break;
+      case FieldKind::Choice:
+        b.option = option(f.control);
+        break;
+      case FieldKind::Count:
+      case FieldKind::Digits:
+      case FieldKind::Numbers:
+      case FieldKind::Frequency:
+        b.text = text(f.control);
+        break;
+    }
+    if (b.list || b.check || b.text || b.option) fields_.push_back(b);
+  }
 }
 
 CheckBox* SettingsForm::check(std::string_view name) {
@@ -224,268 +255,192 @@ void SettingsForm::build(PickList& list) {
   list.select(settings_list_default(list.name));
 }
 
-void SettingsForm::Load_Defaults() {
-  for (PickList* l : {&Combo_tot, &Combo_toa, &Combo_sql_le, &Combo_voice, &Combo_ponmsg})
-    build(*l);
-  for (int v = 0; v < 2; ++v) {
-    VfoControls& c = vfo[v];
-    c.Text_Freq.set(v == 0 ? whole_part_text(state_.Band_Low) + ".02500"
-                           : whole_part_text(state_.Band_High - 1) + ".62500");
-    for (PickList* l : {&c.Combo_txp, &c.Combo_r_ctdcs, &c.Combo_t_ctdcs, &c.Combo_wn,
-                        &c.Combo_sft_d, &c.Combo_offset, &c.Combo_scr, &c.Combo_step,
-                        &c.Combo_spmute, &c.Combo_optsig, &c.Combo_s_info})
-      build(*l);
+// The option buttons are one group: the one set takes `value`, the others the opposite.
+void SettingsForm::set_choice(OptionButton& chosen, bool value) {
+  chosen.Value = value;
+  for (OptionButton* o : options_)
+    if (o != &chosen) o->Value = !value;
+}
+
+void SettingsForm::set_default(const Bound& b) {
+  const SettingsField& f = *b.field;
+  switch (f.kind) {
+    case FieldKind::List:
+    case FieldKind::UseLevel:
+    case FieldKind::Offset:
+    case FieldKind::Tone:
+      build(*b.list);
+      break;
+    case FieldKind::Check:
+    case FieldKind::Bit:
+    case FieldKind::BitClear:
+      if (f.initial != kKeep) b.check->set(static_cast<int16_t>(f.initial));
+      break;
+    case FieldKind::Choice:
+      set_choice(*b.option, f.initial != 0);
+      break;
+    case FieldKind::Count:
+      b.text->set(std::to_string(state_.Chann_Total));
+      break;
+    case FieldKind::Digits:
+    case FieldKind::Numbers:
+      b.text->set(std::string(f.text));
+      break;
+    case FieldKind::Frequency: {
+      const bool vfo_a = f.offset < kVfoOffset[1];
+      b.text->set(whole_part_text(vfo_a ? state_.Band_Low : state_.Band_High - 1) +
+                  std::string(f.text));
+      break;
+    }
   }
-  Option_freq.Value = true;
-  Option_chann.Value = false;
-  Text_chann_total.set(std::to_string(state_.Chann_Total));
-  Check_chann_menu.set(1);
-  Check_chann_init.set(1);
-  Check_chann_syn.set(0);
-  Check_radio.set(1);
-  for (PickList* l :
-       {&Combo_ca_mdf, &Combo_cb_mdf, &Combo_stdtmf, &Combo_vox, &Combo_vox_t, &Combo_abr,
-        &Combo_ring_m, &Combo_ring_t, &Combo_sc_rev, &Combo_save, &Combo_ptt_id, &Combo_ptt_lt})
-    build(*l);
-  Check_Autolk.set(0);
-  Check_Beep.set(1);
-  Check_Comp.set(0);
-  Check_Bcl.set(0);
-  Check_Sc_add.set(1);
-  for (PickList* l :
-       {&Combo_pf1, &Combo_pf2, &Combo_moni, &Combo_wt_led, &Combo_rx_led, &Combo_tx_led})
-    build(*l);
-  Text_menu_pwd.set(std::string(kDefaultMenuPassword));
-  Text_Ani.set(std::string(kDefaultAni));
-  build(Combo_Sig_Func);
-  Check_Pri_Sc.set(1);
-  build(Combo_Pri_Ch);
-  build(Combo_emc_tp);
-  build(Combo_emc_Ch);
-  Check_tdr.set(1);
-  build(Combo_Tdr_ab);
-  build(Combo_ANI_L);
+}
+
+void SettingsForm::Load_Defaults() {
+  for (const Bound& b : fields_) set_default(b);
 }
 
 // ---- image to form ----
 
-void SettingsForm::list_rule(PickList& list, uint8_t v) {
-  list.select(std::min<int>(v, list.count() - 1));
-}
-
-void SettingsForm::check_rule(CheckBox& box, uint8_t v) {
-  box.set(0);
-  if (v != 0) box.set(1);
+void SettingsForm::take(const Bound& b, const Area& area) {
+  const SettingsField& f = *b.field;
+  const auto at = [&](int k) { return area[static_cast<std::size_t>(f.offset + k)]; };
+  const uint8_t v = at(0);
+  switch (f.kind) {
+    case FieldKind::List:  // a byte past the list shows its last item
+      b.list->select(std::min<int>(v, b.list->count() - 1));
+      break;
+    case FieldKind::UseLevel:
+      b.list->select(v == kUseLevelByte[1] ? 1 : v == kUseLevelByte[2] ? 2 : 0);
+      break;
+    case FieldKind::Check:
+    case FieldKind::Bit:
+    case FieldKind::BitClear: {
+      const bool on = f.kind == FieldKind::Check ? v != 0
+                      : f.kind == FieldKind::Bit ? (v & f.bits) != 0
+                                                 : (v & f.bits) == 0;
+      b.check->set(0);  // cleared first, so a box already ticked still raises its click
+      if (on) b.check->set(1);
+      break;
+    }
+    case FieldKind::Choice:
+      set_choice(*b.option, v != 0);
+      break;
+    case FieldKind::Count:
+      b.text->set(std::to_string(std::min<int>(v, 200)));
+      break;
+    case FieldKind::Digits:
+    case FieldKind::Numbers: {
+      std::string t;
+      for (int k = 0; k < f.width; ++k) {
+        if (f.kind == FieldKind::Numbers)
+          t += std::to_string(at(k));
+        else if (at(k) < 10)
+          t += static_cast<char>('0' + at(k));
+      }
+      b.text->set(t);
+      break;
+    }
+    case FieldKind::Frequency: {
+      std::string freq;
+      if (v >= 1 && v <= 9) freq += static_cast<char>('0' + v);
+      for (int k = 1; k <= 7; ++k) {
+        if (k == 3) freq += '.';
+        if (at(k) < 10) freq += static_cast<char>('0' + at(k));
+      }
+      b.text->set(freq);
+      break;
+    }
+    case FieldKind::Offset: {
+      std::string khz_text;
+      for (int k = 0; k < 6; ++k) khz_text += std::to_string(at(k));
+      const double khz = std::strtod(khz_text.c_str(), nullptr);
+      const double index = std::min(khz / 50.0, static_cast<double>(b.list->count() - 1));
+      b.list->select(static_cast<int>(round_half_even(std::max(index, 0.0))));
+      break;
+    }
+    case FieldKind::Tone:
+      b.list->select(tone_row(v, at(1)));
+      break;
+  }
 }
 
 void SettingsForm::Image_To_Form(const Stage& stage) {
-  std::array<uint8_t, 256> img{};
-  for (int o = 0; o < 256; ++o) img[o] = stage[offset_row(o)][offset_col(o)];
-
-  list_rule(Combo_tot, img[Ofs_tot]);
-  list_rule(Combo_toa, img[Ofs_toa]);
-  list_rule(Combo_sql_le, img[Ofs_sql_le]);
-  list_rule(Combo_voice, img[Ofs_voice]);
-  list_rule(Combo_ponmsg, img[Ofs_ponmsg]);
-
-  Option_chann.Value = img[Ofs_129] != 0;
-  Option_freq.Value = !Option_chann.Value;
-
-  Text_chann_total.set(std::to_string(std::min<int>(img[Ofs_131], 200)));
-
-  const uint8_t bits = img[Ofs_132];
-  Check_chann_menu.set(0);
-  Check_chann_init.set(0);
-  Check_chann_syn.set(0);
-  Check_radio.set(0);
-  if (bits & kBitChannMenu) Check_chann_menu.set(1);
-  if (bits & kBitChannInit) Check_chann_init.set(1);
-  if (!(bits & kBitChannSynOff)) Check_chann_syn.set(1);
-  if (bits & kBitRadio) Check_radio.set(1);
-
-  list_rule(Combo_ca_mdf, img[Ofs_ca_mdf]);
-  list_rule(Combo_cb_mdf, img[Ofs_cb_mdf]);
-  list_rule(Combo_stdtmf, img[Ofs_stdtmf]);
-  list_rule(Combo_vox, img[Ofs_vox]);
-  list_rule(Combo_vox_t, img[Ofs_vox_t]);
-  list_rule(Combo_abr, img[Ofs_abr]);
-  list_rule(Combo_ring_m, img[Ofs_ring_m]);
-  list_rule(Combo_ring_t, img[Ofs_ring_t]);
-  list_rule(Combo_sc_rev, img[Ofs_sc_rev]);
-  list_rule(Combo_ptt_id, img[Ofs_ptt_id]);
-  list_rule(Combo_ptt_lt, img[Ofs_ptt_lt]);
-  list_rule(Combo_save, img[Ofs_save]);
-
-  check_rule(Check_Lock, img[Ofs_130]);
-  check_rule(Check_Beep, img[Ofs_Beep]);
-  check_rule(Check_Autolk, img[Ofs_Autolk]);
-  check_rule(Check_Comp, img[Ofs_Comp]);
-  check_rule(Check_Bcl, img[Ofs_Bcl]);
-  check_rule(Check_Sc_add, img[Ofs_Sc_add]);
-
-  list_rule(Combo_pf1, img[Ofs_pf1]);
-  list_rule(Combo_pf2, img[Ofs_pf2]);
-  list_rule(Combo_moni, img[Ofs_moni]);
-  list_rule(Combo_wt_led, img[Ofs_wt_led]);
-  list_rule(Combo_rx_led, img[Ofs_rx_led]);
-  list_rule(Combo_tx_led, img[Ofs_tx_led]);
-
-  std::string pwd;
-  for (int o : {Ofs_102, Ofs_103, Ofs_104, Ofs_105, Ofs_106, Ofs_107})
-    pwd += std::to_string(img[o]);
-  Text_menu_pwd.set(pwd);
-
-  std::string ani;
-  for (int o : {Ofs_96, Ofs_97, Ofs_98, Ofs_99, Ofs_100})
-    if (img[o] < 10) ani += static_cast<char>('0' + img[o]);
-  Text_Ani.set(ani);
-  list_rule(Combo_ANI_L, img[Ofs_ANI_L]);  // its click cuts or pads Text_Ani
-
-  const uint8_t level = img[Ofs_128];
-  Combo_Sig_Func.select(level == kUseLevelByte[1] ? 1 : level == kUseLevelByte[2] ? 2 : 0);
-
-  check_rule(Check_Pri_Sc, img[Ofs_Pri_Sc]);
-  list_rule(Combo_Pri_Ch, img[Ofs_Pri_Ch]);
-  list_rule(Combo_emc_tp, img[Ofs_emc_tp]);
-  list_rule(Combo_emc_Ch, img[Ofs_emc_Ch]);
-
-  check_rule(Check_tdr, img[Ofs_tdr]);
-  list_rule(Combo_Tdr_ab, img[Ofs_Tdr_ab]);
-
-  for (int v = 0; v < 2; ++v) vfo_to_form(vfo[v], stage[kReadVfoRow[v]], stage[kReadVfoRow[v] + 1]);
-}
-
-void SettingsForm::vfo_to_form(VfoControls& c, const Line& first, const Line& second) {
-  auto byte = [&](int b) { return b < 16 ? first[b] : second[b - 16]; };
-
-  std::string freq;
-  if (byte(0) >= 1 && byte(0) <= 9) freq += static_cast<char>('0' + byte(0));
-  for (int b = 1; b <= 7; ++b) {
-    if (b == 3) freq += '.';
-    if (byte(b) < 10) freq += static_cast<char>('0' + byte(b));
-  }
-  c.Text_Freq.set(freq);
-
-  std::string khz_text;
-  for (int b = vfo::kOffset; b < vfo::kOffset + 6; ++b) khz_text += std::to_string(byte(b));
-  const double khz = std::strtod(khz_text.c_str(), nullptr);
-  const double index = std::min(khz / 50.0, static_cast<double>(c.Combo_offset.count() - 1));
-  c.Combo_offset.select(static_cast<int>(round_half_even(std::max(index, 0.0))));
-
-  c.Combo_r_ctdcs.select(tone_row(byte(vfo::kRxTone), byte(vfo::kRxTone + 1)));
-  c.Combo_t_ctdcs.select(tone_row(byte(vfo::kTxTone), byte(vfo::kTxTone + 1)));
-
-  list_rule(c.Combo_s_info, byte(20));
-  list_rule(c.Combo_spmute, byte(21));
-  list_rule(c.Combo_optsig, byte(22));
-  list_rule(c.Combo_scr, byte(23));
-  list_rule(c.Combo_wn, byte(24));
-  list_rule(c.Combo_txp, byte(25));
-  list_rule(c.Combo_sft_d, byte(26));
-  list_rule(c.Combo_step, byte(27));
+  Area area{};
+  for (int o = 0; o < kAreaSize; ++o) area[o] = stage[offset_row(o)][offset_col(o)];
+  for (const Bound& b : fields_) take(b, area);
 }
 
 // ---- form to image ----
 
-WriteLines SettingsForm::Form_To_Image() const {
-  WriteLines out{};
-  std::array<uint8_t, Ofs_52 + 1> first{};
-  first[Ofs_tdr] = check_byte(Check_tdr);
-  first[Ofs_sql_le] = index_byte(Combo_sql_le);
-  first[Ofs_save] = index_byte(Combo_save);
-  first[Ofs_tot] = index_byte(Combo_tot);
-  first[Ofs_vox] = index_byte(Combo_vox);
-  first[Ofs_abr] = index_byte(Combo_abr);
-  first[Ofs_voice] = index_byte(Combo_voice);
-  first[Ofs_Beep] = check_byte(Check_Beep);
-  first[Ofs_stdtmf] = index_byte(Combo_stdtmf);
-  first[Ofs_toa] = index_byte(Combo_toa);
-  first[Ofs_Bcl] = check_byte(Check_Bcl);
-  first[Ofs_Sc_add] = check_byte(Check_Sc_add);
-  first[Ofs_Pri_Sc] = check_byte(Check_Pri_Sc);
-  first[Ofs_Pri_Ch] = index_byte(Combo_Pri_Ch);
-  first[Ofs_sc_rev] = index_byte(Combo_sc_rev);
-  first[Ofs_ptt_id] = index_byte(Combo_ptt_id);
-  first[Ofs_ptt_lt] = index_byte(Combo_ptt_lt);
-  first[Ofs_emc_tp] = index_byte(Combo_emc_tp);
-  first[Ofs_emc_Ch] = index_byte(Combo_emc_Ch);
-  first[Ofs_ring_m] = index_byte(Combo_ring_m);
-  first[Ofs_ring_t] = index_byte(Combo_ring_t);
-  first[Ofs_Tdr_ab] = index_byte(Combo_Tdr_ab);
-  first[Ofs_ca_mdf] = index_byte(Combo_ca_mdf);
-  first[Ofs_cb_mdf] = index_byte(Combo_cb_mdf);
-  first[Ofs_Autolk] = check_byte(Check_Autolk);
-  first[Ofs_ponmsg] = index_byte(Combo_ponmsg);
-  first[Ofs_pf1] = index_byte(Combo_pf1);
-  first[Ofs_pf2] = index_byte(Combo_pf2);
-  first[Ofs_moni] = index_byte(Combo_moni);
-  first[Ofs_wt_led] = index_byte(Combo_wt_led);
-  first[Ofs_rx_led] = index_byte(Combo_rx_led);
-  first[Ofs_tx_led] = index_byte(Combo_tx_led);
-  first[Ofs_ANI_L] = index_byte(Combo_ANI_L);
-  first[Ofs_vox_t] = index_byte(Combo_vox_t);
-  first[Ofs_Comp] = check_byte(Check_Comp);
-  for (int o = 0; o <= Ofs_52; ++o) out[offset_row(o)][offset_col(o)] = first[o];
-
-  auto put = [&out](int offset, uint8_t value) {
-    out[offset_row(offset)][offset_col(offset)] = value;
-  };
-  put(Ofs_129, Option_chann.Value ? 1 : 0);
-  put(Ofs_130, check_byte(Check_Lock));
-  const int level = Combo_Sig_Func.ListIndex;
-  put(Ofs_128, level == 1 || level == 2 ? kUseLevelByte[level] : 0);
-  const double count = round_half_even(leading_number(Text_chann_total.Text));
-  put(Ofs_131, static_cast<uint8_t>(std::clamp(count, 1.0, 200.0)));
-
-  // The ANI code has five bytes; characters past them are dropped, never written on.
-  const auto ani = utf8_chars(trim(Text_Ani.Text));
-  const int ani_offsets[5] = {Ofs_96, Ofs_97, Ofs_98, Ofs_99, Ofs_100};
-  for (std::size_t k = 0; k < ani.size() && k < 5; ++k)
-    put(ani_offsets[k], static_cast<uint8_t>(digit_value(ani[k])));
-
-  const auto pwd = utf8_chars(trim(Text_menu_pwd.Text));
-  const int pwd_offsets[6] = {Ofs_102, Ofs_103, Ofs_104, Ofs_105, Ofs_106, Ofs_107};
-  for (std::size_t k = 0; k < 6; ++k)
-    put(pwd_offsets[k], k < pwd.size() ? static_cast<uint8_t>(digit_value(pwd[k])) : 0);
-
-  uint8_t bits = 0;
-  if (Check_chann_menu.Value != 0) bits |= kBitChannMenu;
-  if (Check_chann_init.Value != 0) bits |= kBitChannInit;
-  if (Check_chann_syn.Value == 0) bits |= kBitChannSynOff;
-  if (Check_radio.Value != 0) bits |= kBitRadio;
-  put(Ofs_132, bits);
-  put(Ofs_133, 0);
-
-  for (int v = 0; v < 2; ++v) form_to_vfo(vfo[v], out[kWriteVfoRow[v]], out[kWriteVfoRow[v] + 1]);
-  return out;
+void SettingsForm::put(const Bound& b, Area& area) const {
+  const SettingsField& f = *b.field;
+  const auto at = [&](int k) -> uint8_t& { return area[static_cast<std::size_t>(f.offset + k)]; };
+  switch (f.kind) {
+    case FieldKind::List:
+      at(0) = index_byte(*b.list);
+      break;
+    case FieldKind::UseLevel: {
+      const int level = b.list->ListIndex;
+      at(0) = level == 1 || level == 2 ? kUseLevelByte[level] : 0;
+      break;
+    }
+    case FieldKind::Check:
+      at(0) = check_byte(*b.check);
+      break;
+    case FieldKind::Bit:
+      if (b.check->Value != 0) at(0) |= f.bits;
+      break;
+    case FieldKind::BitClear:
+      if (b.check->Value == 0) at(0) |= f.bits;
+      break;
+    case FieldKind::Choice:
+      at(0) = b.option->Value ? 1 : 0;
+      break;
+    case FieldKind::Count: {
+      const double count = round_half_even(leading_number(b.text->Text));
+      at(0) = static_cast<uint8_t>(std::clamp(count, 1.0, 200.0));
+      break;
+    }
+    case FieldKind::Digits:
+    case FieldKind::Numbers: {
+      // Characters past the field's bytes are dropped, never written on; missing ones are 0.
+      const auto chars = utf8_chars(trim(b.text->Text));
+      for (std::size_t k = 0; k < chars.size() && k < f.width; ++k)
+        at(static_cast<int>(k)) = static_cast<uint8_t>(digit_value(chars[k]));
+      break;
+    }
+    case FieldKind::Frequency: {
+      auto freq = utf8_chars(trim(b.text->Text));
+      if (freq.size() == 8) freq.insert(freq.begin(), "0");
+      const std::size_t positions[8] = {0, 1, 2, 4, 5, 6, 7, 8};  // character 4 is the point
+      for (int k = 0; k < 8; ++k)
+        if (positions[k] < freq.size())
+          at(k) = static_cast<uint8_t>(digit_value(freq[positions[k]]));
+      break;
+    }
+    case FieldKind::Offset: {
+      // MM.kkk of the selected item: byte 0 stays 0, then M, M, k, k, k.
+      const std::string item = offset_item_text(std::clamp(b.list->ListIndex, 0, kOffsetItems - 1));
+      const std::size_t digits[5] = {0, 1, 3, 4, 5};
+      for (int k = 0; k < 5; ++k) at(1 + k) = static_cast<uint8_t>(item[digits[k]] - '0');
+      break;
+    }
+    case FieldKind::Tone: {
+      const auto pair = tone_pair(b.list->ListIndex);
+      at(0) = pair[0];
+      at(1) = pair[1];
+      break;
+    }
+  }
 }
 
-void SettingsForm::form_to_vfo(const VfoControls& c, Line& first, Line& second) const {
-  auto put = [&](int b, uint8_t value) { (b < 16 ? first[b] : second[b - 16]) = value; };
-
-  auto freq = utf8_chars(trim(c.Text_Freq.Text));
-  if (freq.size() == 8) freq.insert(freq.begin(), "0");
-  const std::size_t positions[8] = {0, 1, 2, 4, 5, 6, 7, 8};  // character 4 is the point
-  for (int b = 0; b < 8; ++b)
-    put(b, positions[b] < freq.size() ? static_cast<uint8_t>(digit_value(freq[positions[b]])) : 0);
-
-  const std::string offset =
-      offset_item_text(std::clamp(c.Combo_offset.ListIndex, 0, kOffsetItems - 1));
-  const std::size_t offset_chars[5] = {0, 1, 3, 4, 5};
-  put(vfo::kOffset, 0);
-  for (int k = 0; k < 5; ++k)
-    put(vfo::kOffset + 1 + k, static_cast<uint8_t>(offset[offset_chars[k]] - '0'));
-
-  const auto rx = tone_pair(c.Combo_r_ctdcs.ListIndex);
-  const auto tx = tone_pair(c.Combo_t_ctdcs.ListIndex);
-  put(vfo::kRxTone, rx[0]);
-  put(vfo::kRxTone + 1, rx[1]);
-  put(vfo::kTxTone, tx[0]);
-  put(vfo::kTxTone + 1, tx[1]);
-
-  const PickList* tail[8] = {&c.Combo_s_info, &c.Combo_spmute, &c.Combo_optsig, &c.Combo_scr,
-                             &c.Combo_wn,     &c.Combo_txp,    &c.Combo_sft_d,  &c.Combo_step};
-  for (int k = 0; k < 8; ++k) put(vfo::kSigInfo + k, index_byte(*tail[k]));
+WriteLines SettingsForm::Form_To_Image() const {
+  Area area{};
+  for (const Bound& b : fields_) put(b, area);
+  WriteLines out{};
+  for (int o = 0; o < kAreaSize; ++o)
+    if (const int line = write_line_of(o); line >= 0) out[line][offset_col(o)] = area[o];
+  return out;
 }
 
 }  // namespace torven

@@ -4,6 +4,7 @@
 // The window shows a widget for each shown control and mirrors this model.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -36,10 +37,12 @@ class SettingsForm {
   SettingsForm(const SettingsForm&) = delete;
   SettingsForm& operator=(const SettingsForm&) = delete;
 
+  // The three below walk settings_fields() in its order.
   // Builds every list in the language of the moment and sets every default, except
   // Check_Lock and Text_Rang_pwd.
   void Load_Defaults();
-  // Shows a stage (rows 0..15 settings, 16..19 the VFOs) in the controls.
+  // Shows a stage (rows 0..15 settings, 16..19 the VFOs) in the controls, each set as the
+  // user would set it, so the interlocks run.
   void Image_To_Form(const Stage& stage);
   // The received blocks (rows 2..6) into the stage and the controls.
   template <typename RxRows>
@@ -96,11 +99,23 @@ class SettingsForm {
   VfoControls vfo[2];  // A, B
 
  private:
+  // A row of settings_fields() with the control it names; a name that matches no control
+  // of the right type binds nothing, and its row is skipped.
+  struct Bound {
+    const SettingsField* field;
+    PickList* list = nullptr;
+    CheckBox* check = nullptr;
+    TextBox* text = nullptr;
+    OptionButton* option = nullptr;
+  };
+  using Area = std::array<uint8_t, kAreaSize>;
+
+  void bind_fields();
   void build(PickList& list);
-  void list_rule(PickList& list, uint8_t v);
-  void check_rule(CheckBox& box, uint8_t v);
-  void vfo_to_form(VfoControls& c, const Line& first, const Line& second);
-  void form_to_vfo(const VfoControls& c, Line& first, Line& second) const;
+  void set_choice(OptionButton& chosen, bool value);
+  void set_default(const Bound& b);
+  void take(const Bound& b, const Area& area);
+  void put(const Bound& b, Area& area) const;
   void message(const BoxText& box);
   void focus(const std::string& control);
 
@@ -110,6 +125,7 @@ class SettingsForm {
   std::vector<CheckBox*> checks_;
   std::vector<TextBox*> texts_;
   std::vector<OptionButton*> options_;
+  std::vector<Bound> fields_;
 };
 
 }  // namespace torven

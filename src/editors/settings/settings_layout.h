@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "link/link_profile.h"
 #include "shared/settings_offsets.h"
@@ -15,6 +18,10 @@ inline constexpr uint8_t kOptionBaseHigh = 0x3E;
 inline constexpr int kReadBlocks = 5;   // 0x3E00, 0x3E40, 0x3E80, 0x3EC0, 0x3F00
 inline constexpr int kWriteLines = 14;  // lines 0..13 (Wr_Last 13, a last index)
 inline constexpr int kFileRows = 13;    // rows 0..12
+inline constexpr int kAreaSize = 320;   // area offsets 0..319
+
+// Area offsets of VFO_Rec A and B (0x3F00, 0x3F20).
+inline constexpr int kVfoOffset[2] = {256, 288};
 
 // Stage rows (one 16-byte line each).
 inline constexpr int kStageRows = 20;            // after a read: 0..15 settings, 16..19 the VFOs
@@ -55,6 +62,48 @@ inline constexpr int offset_row(int offset) {
 inline constexpr int offset_col(int offset) {
   return offset % 16;
 }
+
+// How a control's value sits in the area.
+enum class FieldKind : uint8_t {
+  List,       // pick list: the selected index; a byte past the list shows its last item
+  UseLevel,   // pick list of use levels: item n is kUseLevelByte[n], any other byte item 0
+  Check,      // check box: 1 when checked; any nonzero byte checks it
+  Bit,        // check box: `bits` set when checked
+  BitClear,   // check box: `bits` set when NOT checked
+  Choice,     // option button: 1 when selected; the other option button shows the opposite
+  Count,      // channel-count text: one byte 1..200
+  Digits,     // text of `width` one-digit bytes; a byte above 9 shows nothing
+  Numbers,    // text of `width` one-digit bytes; every byte shows in decimal
+  Frequency,  // VFO frequency text: eight digit bytes, the point after the megahertz
+  Offset,     // VFO offset list: six digit bytes of kHz
+  Tone,       // VFO tone list: the two-byte tone pair
+};
+
+// A default that leaves the control as it is.
+inline constexpr int kKeep = -1;
+
+// One control's place in the area. Defaults: a pick list takes its list's own
+// (settings_list_default), Count the channel count of the moment, Frequency the whole
+// megahertz of the band limit (VFO A: Band_Low, B: Band_High - 1) followed by `text`.
+struct SettingsField {
+  std::string control;  // objectName
+  FieldKind kind;
+  int offset;                  // area offset 0..319
+  uint8_t bits = 0;            // Bit, BitClear: the mask
+  uint8_t width = 1;           // Digits, Numbers: the byte count
+  int initial = 0;             // Check, Bit, BitClear, Choice: the default value, or kKeep
+  std::string_view text = {};  // Digits, Numbers: the default text; Frequency: the tail
+};
+
+// Every control that carries a setting, in the order they take an image and their
+// defaults. The order matters where one control's event changes another:
+// Check_chann_syn before Check_tdr, Check_Comp before the VFO scramblers, Text_Ani before
+// Combo_ANI_L. VFO A, then VFO B, come last.
+const std::vector<SettingsField>& settings_fields();
+
+// The write line (0..13) that carries area offset `offset`, or -1 when no line does.
+// Lines 4 and 5 send zeros to line 6's address ahead of it and carry no setting.
+int write_line_of(int offset);
 
 // Radio address of write line n (0..13): 0x3E00 + 16 n, except lines 4 and 5 (0x3E60) and
 // the VFO lines 9..12 (0x3F00..0x3F30).

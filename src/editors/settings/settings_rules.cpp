@@ -57,7 +57,10 @@ std::optional<BoxText> check_ani(std::string_view text) {
   const std::string t = trim(text);
   const std::size_t n = utf8_chars(t).size();
   if (n < 3 || n > 5) return kAniLengthMessage;
-  // Text order by character code; UTF-8 bytes compare in code-point order.
+  // Every character is one byte of the code, and a byte holds a digit: "1a2" would reach
+  // the radio as 1 0 2.
+  if (t.find_first_not_of("0123456789") != std::string::npos) return kAniRangeMessage;
+  // Text order by character code: "000" and "0000" sort below "00000".
   if (t < std::string("00000") || t > std::string("99999")) return kAniRangeMessage;
   return std::nullopt;
 }

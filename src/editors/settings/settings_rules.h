@@ -21,7 +21,9 @@ extern const BoxText kChannTotalMessage;
 // The ANI code cut or padded to `length` characters: the first `length` characters, blanks
 // among them dropped, then "0" appended up to `length`.
 std::string ani_for_length(std::string_view text, int length);
-// The check of an ANI code when its box loses the focus; the message of the first failure.
+// The check of an ANI code when its box loses the focus; the message of the first failure:
+// the length (3..5 characters, blanks around it trimmed), then the range, which also
+// refuses any character that is not a digit.
 std::optional<BoxText> check_ani(std::string_view text);
 extern const BoxText kAniLengthMessage;
 extern const BoxText kAniRangeMessage;

@@ -17,7 +17,7 @@ Chann_Rec rec_of(const ChannLine& line) {
   return r;
 }
 
-TEST(CovFreq, FormatsTheDocumentedExamples) {
+TEST(CovFreq, FormatsBcdBytesHighByteFirst) {
   struct Case {
     std::array<uint8_t, 4> bytes;
     const char* text;
@@ -48,7 +48,7 @@ TEST(BcdFreq, EncodesBothLayoutsAndRoundTrips) {
   }
 }
 
-TEST(RowToImage, DefaultChannelGivesTheDocumentedRecordAndLabel) {
+TEST(RowToImage, DefaultChannelGivesItsRecordBytesAndLabelText) {
   const ChannLine line = Row_To_Image(default_row("145.12500", "145.12500"), tones());
   const ChannLine expected{0x00, 0x25, 0x51, 0x14, 0x00, 0x25, 0x51, 0x14, 255, 255, 255,
                            255,  0,    0,    1,    4,    255,  255,  255,  255, 255, 255};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -28,6 +29,82 @@ uint8_t at(const WriteLines& l, int offset) {
 const std::string& shown(const PickList& l) {
   static const std::string none = "<none>";
   return l.ListIndex >= 0 ? l.items[static_cast<std::size_t>(l.ListIndex)] : none;
+}
+
+// The bytes a field row covers in the area.
+int field_size(const SettingsField& f) {
+  switch (f.kind) {
+    case FieldKind::Digits:
+    case FieldKind::Numbers:
+      return f.width;
+    case FieldKind::Frequency:
+      return 8;
+    case FieldKind::Offset:
+      return 6;
+    case FieldKind::Tone:
+      return 2;
+    default:
+      return 1;
+  }
+}
+
+TEST(SettingsFields, EveryRowNamesAControlOfItsTypeAndEveryControlHasOneRow) {
+  FormHarness h;
+  SettingsForm& f = h.form;
+  std::map<std::string, int> rows;
+  for (const SettingsField& field : settings_fields()) {
+    SCOPED_TRACE(field.control);
+    ++rows[field.control];
+    switch (field.kind) {
+      case FieldKind::List:
+      case FieldKind::UseLevel:
+      case FieldKind::Offset:
+      case FieldKind::Tone:
+        EXPECT_NE(f.list(field.control), nullptr);
+        break;
+      case FieldKind::Check:
+      case FieldKind::Bit:
+      case FieldKind::BitClear:
+        EXPECT_NE(f.check(field.control), nullptr);
+        break;
+      case FieldKind::Choice:
+        EXPECT_NE(f.option(field.control), nullptr);
+        break;
+      case FieldKind::Count:
+      case FieldKind::Digits:
+      case FieldKind::Numbers:
+      case FieldKind::Frequency:
+        EXPECT_NE(f.text(field.control), nullptr);
+        break;
+    }
+  }
+  // Every control carries a setting, except the range password (never in the image) and
+  // Option_freq, which shows the opposite of Option_chann.
+  std::vector<std::string> names{"Option_chann"};
+  for (const PickList* l : f.lists()) names.push_back(l->name);
+  for (const CheckBox* c : f.checks()) names.push_back(c->name);
+  for (const TextBox* t : f.texts())
+    if (t->name != "Text_Rang_pwd") names.push_back(t->name);
+  for (const std::string& name : names) EXPECT_EQ(rows[name], 1) << name;
+  EXPECT_EQ(rows.size(), names.size());
+}
+
+TEST(SettingsFields, RowsLieInWrittenLinesAndNeverShareABit) {
+  std::map<int, uint8_t> taken;  // area offset -> bits already claimed (0xFF: the whole byte)
+  for (const SettingsField& field : settings_fields()) {
+    SCOPED_TRACE(field.control);
+    const bool bit = field.kind == FieldKind::Bit || field.kind == FieldKind::BitClear;
+    EXPECT_EQ(bit, field.bits != 0);
+    for (int k = 0; k < field_size(field); ++k) {
+      const int o = field.offset + k;
+      ASSERT_TRUE(o >= 0 && o < kAreaSize) << o;
+      EXPECT_GE(write_line_of(o), 0) << o;
+      EXPECT_FALSE(o + kOptionAreaBase >= kAlignmentFirst && o + kOptionAreaBase <= kAlignmentLast);
+      const uint8_t mask = bit ? field.bits : 0xFF;
+      EXPECT_EQ(taken[o] & mask, 0) << "offset " << o;
+      taken[o] |= mask;
+    }
+  }
 }
 
 TEST(SettingsDefaults, ImageMatchesTheGoldenFile) {
@@ -282,7 +359,7 @@ TEST(SettingsImage, InterlockEndStatesAfterARead) {
   }
 }
 
-TEST(SettingsImage, Offset132BitsAreWrittenAsTheExamplesSay) {
+TEST(SettingsImage, Offset132CarriesMenuInitAndRadioBitsAndBit2ForSynchronousDisplayOff) {
   FormHarness h;
   h.form.Check_chann_menu.set(1);
   h.form.Check_chann_init.set(0);
@@ -411,7 +488,14 @@ TEST(SettingsRules, AniLengthAndCheck) {
       {"000", " Доступны все ID коды от 00000 до 99999. "},
       {"0000", " Доступны все ID коды от 00000 до 99999. "},
       {"abc", " Доступны все ID коды от 00000 до 99999. "},
-      {"1a2", nullptr},
+      // Only digits: any other character would be written as 0.
+      {"1a2", " Доступны все ID коды от 00000 до 99999. "},
+      {"12a45", " Доступны все ID коды от 00000 до 99999. "},
+      {"1 2", " Доступны все ID коды от 00000 до 99999. "},
+      {"12-3", " Доступны все ID коды от 00000 до 99999. "},
+      {"12３", " Доступны все ID коды от 00000 до 99999. "},  // a full-width digit
+      {"001", nullptr},
+      {"99999", nullptr},
       {"00001", nullptr},
       {"  123  ", nullptr},
   };

@@ -25,6 +25,24 @@ TEST(SettingsLayout, WriteLinesGoToTheirAddressesAndNeverToTheAlignmentBytes) {
     EXPECT_EQ(profile.address_override(a, Direction::Read), a);  // reads are never remapped
 }
 
+TEST(SettingsLayout, EachAreaOffsetHasAtMostOneWriteLine) {
+  for (int o = 0; o < kAreaSize; ++o) {
+    SCOPED_TRACE(o);
+    const int line = write_line_of(o);
+    // Offsets 0..63, 96..143, 208..223 and the VFO records 256..319 are written.
+    const bool written = o < 64 || (o >= 96 && o < 144) || (o >= 208 && o < 224) || o >= 256;
+    EXPECT_EQ(line >= 0, written);
+    if (line < 0) continue;
+    EXPECT_NE(line, 4);  // lines 4 and 5 only clear line 6's address ahead of it
+    EXPECT_NE(line, 5);
+    EXPECT_EQ(write_line_address(line), kOptionAreaBase + o / 16 * 16);
+  }
+  EXPECT_EQ(write_line_of(kVfoOffset[0]), 9);
+  EXPECT_EQ(write_line_of(kVfoOffset[1] + 31), 12);
+  EXPECT_EQ(write_line_of(-1), -1);
+  EXPECT_EQ(write_line_of(kAreaSize), -1);
+}
+
 TEST(SettingsLayout, ExchangeParameters) {
   const auto p = make_settings_profile();
   EXPECT_EQ(p.pace, Pace::Byte_Pace);
