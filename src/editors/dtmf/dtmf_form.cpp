@@ -44,53 +44,53 @@ DtmfForm::DtmfForm(ProgramState& state, Sink sink)
     l.name = name;
     lists_.push_back(&l);
   };
-  reg(Combo_Enc_ys1, "Combo_Enc_ys1");
-  reg(Combo_Enc_ys2, "Combo_Enc_ys2");
-  reg(Combo_Enc_ys3, "Combo_Enc_ys3");
-  reg(Combo_Enc_qh, "Combo_Enc_qh");
-  reg(Combo_Enc_cd, "Combo_Enc_cd");
-  reg(Combo_Enc_td, "Combo_Enc_td");
-  reg(Combo_Decode.box, "Combo_Decode");
-  reg(Combo_Dec_Res_Time, "Combo_Dec_Res_Time");
-  reg(Combo_Dec_Back_Time, "Combo_Dec_Back_Time");
-  Text_Encode.box.name = "Text_Encode";
-  Text_Decode.box.name = "Text_Decode";
-  Option_Enc_cd.name = "Option_Enc_cd";
-  Option_Enc_td.name = "Option_Enc_td";
-  Check_Dec_back.name = "Check_Dec_back";
-  Check_Dec_Bcl.name = "Check_Dec_Bcl";
+  reg(enc.Combo_Enc_ys1, "Combo_Enc_ys1");
+  reg(enc.Combo_Enc_ys2, "Combo_Enc_ys2");
+  reg(enc.Combo_Enc_ys3, "Combo_Enc_ys3");
+  reg(enc.Combo_Enc_qh, "Combo_Enc_qh");
+  reg(enc.Combo_Enc_cd, "Combo_Enc_cd");
+  reg(enc.Combo_Enc_td, "Combo_Enc_td");
+  reg(dec.Combo_Decode.box, "Combo_Decode");
+  reg(dec.Combo_Dec_Res_Time, "Combo_Dec_Res_Time");
+  reg(dec.Combo_Dec_Back_Time, "Combo_Dec_Back_Time");
+  enc.Text_Encode.box.name = "Text_Encode";
+  dec.Text_Decode.box.name = "Text_Decode";
+  enc.Option_Enc_cd.name = "Option_Enc_cd";
+  enc.Option_Enc_td.name = "Option_Enc_td";
+  dec.Check_Dec_back.name = "Check_Dec_back";
+  dec.Check_Dec_Bcl.name = "Check_Dec_Bcl";
 
   // The three timing boxes take the focus back before their text is restored.
-  for (PickList* l : {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_Enc_ys3})
+  for (PickList* l : {&enc.Combo_Enc_ys1, &enc.Combo_Enc_ys2, &enc.Combo_Enc_ys3})
     pick.attach(*l, [this, l] { focus(l->name); });
-  pick.attach(Combo_Decode.box);
-  pick.attach(Combo_Dec_Res_Time);
-  pick.attach(Combo_Dec_Back_Time);
+  pick.attach(dec.Combo_Decode.box);
+  pick.attach(dec.Combo_Dec_Res_Time);
+  pick.attach(dec.Combo_Dec_Back_Time);
 
-  Combo_Enc_qh.Click = [this] { qh_code_ = Char_To_Code(trim(Combo_Enc_qh.Text)); };
-  Combo_Enc_cd.Click = [this] { cd_code_ = Char_To_Code(trim(Combo_Enc_cd.Text)); };
-  Combo_Enc_qh.Change = [this] { typed_digit(Combo_Enc_qh, qh_code_); };
-  Combo_Enc_cd.Change = [this] { typed_digit(Combo_Enc_cd, cd_code_); };
-  Combo_Enc_td.Click = [this] {
-    if (Combo_Enc_td.ListIndex >= 0) td_position_ = Combo_Enc_td.ListIndex;
+  enc.Combo_Enc_qh.Click = [this] { qh_code_ = Char_To_Code(trim(enc.Combo_Enc_qh.Text)); };
+  enc.Combo_Enc_cd.Click = [this] { cd_code_ = Char_To_Code(trim(enc.Combo_Enc_cd.Text)); };
+  enc.Combo_Enc_qh.Change = [this] { typed_digit(enc.Combo_Enc_qh, qh_code_); };
+  enc.Combo_Enc_cd.Change = [this] { typed_digit(enc.Combo_Enc_cd, cd_code_); };
+  enc.Combo_Enc_td.Click = [this] {
+    if (enc.Combo_Enc_td.ListIndex >= 0) td_position_ = enc.Combo_Enc_td.ListIndex;
   };
-  Combo_Enc_td.Change = [this] {
-    if (const auto i = typed_item(Combo_Enc_td.items, Combo_Enc_td.Text)) {
-      Combo_Enc_td.ListIndex = *i;
+  enc.Combo_Enc_td.Change = [this] {
+    if (const auto i = typed_item(enc.Combo_Enc_td.items, enc.Combo_Enc_td.Text)) {
+      enc.Combo_Enc_td.ListIndex = *i;
       td_position_ = *i;
     }
   };
 
-  Text_Encode.box.Change = [this] { Text_Encode_Change(); };
-  Text_Decode.box.Change = [this] { Text_Decode_Change(); };
-  options.Changed = [this] { Store_Dec_Options(Dtmf_Cur_Code); };
-  Check_Dec_back.Click = [this] { Check_Dec_back_Click(); };
+  enc.Text_Encode.box.Change = [this] { Text_Encode_Change(); };
+  dec.Text_Decode.box.Change = [this] { Text_Decode_Change(); };
+  dec.options.Changed = [this] { Store_Dec_Options(Dtmf_Cur_Code); };
+  dec.Check_Dec_back.Click = [this] { Check_Dec_back_Click(); };
 
   // The controls' state before the first event.
-  Option_Enc_cd.Value = true;
-  Combo_Enc_td.Enabled = false;
-  Check_Dec_Bcl.Enabled = false;
-  Combo_Dec_Back_Time.Enabled = false;
+  enc.Option_Enc_cd.Value = true;
+  enc.Combo_Enc_td.Enabled = false;
+  dec.Check_Dec_Bcl.Enabled = false;
+  dec.Combo_Dec_Back_Time.Enabled = false;
 }
 
 PickList* DtmfForm::list(std::string_view name) {
@@ -100,8 +100,8 @@ PickList* DtmfForm::list(std::string_view name) {
 }
 
 CheckBox* DtmfForm::check(std::string_view name) {
-  if (name == Check_Dec_back.name) return &Check_Dec_back;
-  if (name == Check_Dec_Bcl.name) return &Check_Dec_Bcl;
+  if (name == dec.Check_Dec_back.name) return &dec.Check_Dec_back;
+  if (name == dec.Check_Dec_Bcl.name) return &dec.Check_Dec_Bcl;
   return nullptr;
 }
 
@@ -117,7 +117,7 @@ void DtmfForm::focus(const std::string& control) {
 
 void DtmfForm::Form_Load() {
   Dtmf_Cur_Code = 0;
-  Frame_Dec_xx = dtmf_texts::kFrameDecXxLoad.pick(state_.Lang_Chn);
+  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXxLoad.pick(state_.Lang_Chn);
   Frame_encode_Visible = true;
   Frame_decode_Visible = false;
   Load_Defaults();
@@ -135,40 +135,40 @@ void DtmfForm::TabStrip1_Click(int index) {
     Show_Dec_Options(Dtmf_Cur_Code);
   }
   // Hidden, not committed: the next cell change of the encode grid drops the text.
-  Text_Encode.hide();
+  enc.Text_Encode.hide();
 }
 
 void DtmfForm::name_entry(int row) {
-  Frame_Dec_xx = dtmf_texts::kFrameDecXx.with(state_.Lang_Chn, row);
+  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXx.with(state_.Lang_Chn, row);
   Dtmf_Cur_Code = row - 1;
 }
 
 void DtmfForm::clear_floating_editors() {
-  Text_Encode.clear();
-  Text_Decode.clear();
-  Combo_Decode.clear();
+  enc.Text_Encode.clear();
+  dec.Text_Decode.clear();
+  dec.Combo_Decode.clear();
 }
 
 // ---- area ----
 
 void DtmfForm::fill_lists() {
-  for (PickList* l : {&Combo_Enc_ys1, &Combo_Enc_ys2, &Combo_Enc_ys3})
+  for (PickList* l : {&enc.Combo_Enc_ys1, &enc.Combo_Enc_ys2, &enc.Combo_Enc_ys3})
     fill(*l, scale_items(kDigitTimeScale));
-  fill(Combo_Enc_qh, kDigitItems);
-  fill(Combo_Enc_cd, kDigitItems);
-  fill(Combo_Enc_td, scale_items(kSeparatorPauseScale));
-  Combo_Enc_ys1.select(3);   // 80 ms
-  Combo_Enc_ys2.select(3);   // 80 ms
-  Combo_Enc_ys3.select(20);  // 250 ms
-  Combo_Enc_qh.select(0);    // "*"
-  Combo_Enc_cd.select(5);    // "D"
-  Combo_Enc_td.select(5);    // 1000 ms
+  fill(enc.Combo_Enc_qh, kDigitItems);
+  fill(enc.Combo_Enc_cd, kDigitItems);
+  fill(enc.Combo_Enc_td, scale_items(kSeparatorPauseScale));
+  enc.Combo_Enc_ys1.select(3);   // 80 ms
+  enc.Combo_Enc_ys2.select(3);   // 80 ms
+  enc.Combo_Enc_ys3.select(20);  // 250 ms
+  enc.Combo_Enc_qh.select(0);    // "*"
+  enc.Combo_Enc_cd.select(5);    // "D"
+  enc.Combo_Enc_td.select(5);    // 1000 ms
 
   // Fill_Dec_Time_Lists.
-  fill(Combo_Dec_Res_Time, scale_items(kResetTimeScale));
-  Combo_Dec_Res_Time.select(59);  // 6000 ms
-  fill(Combo_Dec_Back_Time, scale_items(kReplyDelayScale));
-  Combo_Dec_Back_Time.select(5);  // 1000 ms
+  fill(dec.Combo_Dec_Res_Time, scale_items(kResetTimeScale));
+  dec.Combo_Dec_Res_Time.select(59);  // 6000 ms
+  fill(dec.Combo_Dec_Back_Time, scale_items(kReplyDelayScale));
+  dec.Combo_Dec_Back_Time.select(5);  // 1000 ms
 }
 
 void DtmfForm::Load_Defaults() {
@@ -177,16 +177,16 @@ void DtmfForm::Load_Defaults() {
   Dtmf_Dec_Opt = {};
   fill_lists();
   for (int r = 1; r <= kDtmfEntries; ++r) {
-    MSF_Encode[r][0] = std::to_string(r);
-    for (int c = 1; c < 5; ++c) MSF_Encode[r][c].clear();
-    MSF_Decode[r][0] = std::to_string(r);
-    for (int c = 1; c < 8; ++c) MSF_Decode[r][c].clear();
+    enc.MSF_Encode[r][0] = std::to_string(r);
+    for (int c = 1; c < 5; ++c) enc.MSF_Encode[r][c].clear();
+    dec.MSF_Decode[r][0] = std::to_string(r);
+    for (int c = 1; c < 8; ++c) dec.MSF_Decode[r][c].clear();
   }
-  MSF_Encode[1][1] = "123";
-  MSF_Encode[1][4] = "567";
-  MSF_Decode[1][1] = "123";
-  MSF_Decode[1][2] = Func_Name(state_, 1);
-  MSF_Decode[1][7] = "567";
+  enc.MSF_Encode[1][1] = "123";
+  enc.MSF_Encode[1][4] = "567";
+  dec.MSF_Decode[1][1] = "123";
+  dec.MSF_Decode[1][2] = Func_Name(state_, 1);
+  dec.MSF_Decode[1][7] = "567";
   Dtmf_Dec_Opt[0][0] = 15;  // entry 1, group 1: display, lamp, control output, prompt tone
   if (sink_.status_cleared) sink_.status_cleared();
   // The boxes show the entry they stand for, not the options before the defaults.
@@ -203,35 +203,36 @@ const Lines& DtmfForm::Form_To_Image() {
   for (int l = kEncodeLine; l <= kFixedLine; ++l) image_[l].fill(kNoDigit);
   for (int n = 1; n <= kDtmfEntries; ++n) {
     for (int g = 0; g < 3; ++g)
-      put_group(image_[kEncodeLine + n - 1], 5 * g, Text_To_Codes(MSF_Encode[n][1 + g]));
-    put_group(image_[kAckLine + n - 1], 0, Text_To_Codes(MSF_Encode[n][4]));
+      put_group(image_[kEncodeLine + n - 1], 5 * g, Text_To_Codes(enc.MSF_Encode[n][1 + g]));
+    put_group(image_[kAckLine + n - 1], 0, Text_To_Codes(enc.MSF_Encode[n][4]));
   }
 
-  Line& enc = image_[kEncodeSettingsLine];
-  enc[kOnTime] = position_byte(Combo_Enc_ys1, kEncodeSettingsLine, kOnTime);
-  enc[kOffTime] = position_byte(Combo_Enc_ys2, kEncodeSettingsLine, kOffTime);
-  enc[kFirstDelay] = position_byte(Combo_Enc_ys3, kEncodeSettingsLine, kFirstDelay);
-  enc[kGroupCall] = qh_code_;
-  enc[kSeparation] = Option_Enc_cd.Value ? 0 : 1;
-  enc[kSeparator] = cd_code_;
-  enc[kSeparatorPause] = static_cast<uint8_t>(list_position(td_position_, Combo_Enc_td.count()));
+  Line& sending = image_[kEncodeSettingsLine];
+  sending[kOnTime] = position_byte(enc.Combo_Enc_ys1, kEncodeSettingsLine, kOnTime);
+  sending[kOffTime] = position_byte(enc.Combo_Enc_ys2, kEncodeSettingsLine, kOffTime);
+  sending[kFirstDelay] = position_byte(enc.Combo_Enc_ys3, kEncodeSettingsLine, kFirstDelay);
+  sending[kGroupCall] = qh_code_;
+  sending[kSeparation] = enc.Option_Enc_cd.Value ? 0 : 1;
+  sending[kSeparator] = cd_code_;
+  sending[kSeparatorPause] =
+      static_cast<uint8_t>(list_position(td_position_, enc.Combo_Enc_td.count()));
 
   for (int n = 1; n <= kDtmfEntries; ++n) {
-    Line& dec = image_[kDecodeLine + n - 1];
+    Line& groups = image_[kDecodeLine + n - 1];
     Line& reply = image_[kReplyLine + n - 1];
     for (int g = 0; g < 3; ++g) {
-      put_group(dec, 5 * g, Text_To_Codes(MSF_Decode[n][1 + 2 * g]));
-      reply[kFunction + g] = function_byte(MSF_Decode[n][2 + 2 * g]);
+      put_group(groups, 5 * g, Text_To_Codes(dec.MSF_Decode[n][1 + 2 * g]));
+      reply[kFunction + g] = function_byte(dec.MSF_Decode[n][2 + 2 * g]);
     }
-    put_group(reply, 0, Text_To_Codes(MSF_Decode[n][7]));
+    put_group(reply, 0, Text_To_Codes(dec.MSF_Decode[n][7]));
     std::copy(Dtmf_Dec_Opt[n - 1].begin(), Dtmf_Dec_Opt[n - 1].end(), reply.begin() + kRowFlags);
   }
 
   Line& set = image_[kDecodeSettingsLine];
-  set[kResetTime] = position_byte(Combo_Dec_Res_Time, kDecodeSettingsLine, kResetTime);
-  set[kReplyBack] = Check_Dec_back.Value != 0 ? kBackOn : 0;
-  set[kReplyIdle] = Check_Dec_Bcl.Value != 0 ? kIdleOn : 0;
-  set[kReplyDelay] = position_byte(Combo_Dec_Back_Time, kDecodeSettingsLine, kReplyDelay);
+  set[kResetTime] = position_byte(dec.Combo_Dec_Res_Time, kDecodeSettingsLine, kResetTime);
+  set[kReplyBack] = dec.Check_Dec_back.Value != 0 ? kBackOn : 0;
+  set[kReplyIdle] = dec.Check_Dec_Bcl.Value != 0 ? kIdleOn : 0;
+  set[kReplyDelay] = position_byte(dec.Combo_Dec_Back_Time, kDecodeSettingsLine, kReplyDelay);
 
   staged_.assign(image_.begin(), image_.end());
   put_sig_lines(state_.Sig_Image, kDtmfSig, staged_);
@@ -240,20 +241,20 @@ const Lines& DtmfForm::Form_To_Image() {
 
 void DtmfForm::show_encode_entry(int n) {
   const Line& line = image_[kEncodeLine + n - 1];
-  for (int g = 0; g < 3; ++g) MSF_Encode[n][1 + g] = group_cell(group_at(line, 5 * g));
-  MSF_Encode[n][4] = group_cell(group_at(image_[kAckLine + n - 1], 0));
+  for (int g = 0; g < 3; ++g) enc.MSF_Encode[n][1 + g] = group_cell(group_at(line, 5 * g));
+  enc.MSF_Encode[n][4] = group_cell(group_at(image_[kAckLine + n - 1], 0));
 }
 
 void DtmfForm::show_decode_entry(int n) {
-  const Line& dec = image_[kDecodeLine + n - 1];
+  const Line& groups = image_[kDecodeLine + n - 1];
   const Line& reply = image_[kReplyLine + n - 1];
   for (int g = 0; g < 3; ++g) {
-    const CodeGroup group = group_at(dec, 5 * g);
+    const CodeGroup group = group_at(groups, 5 * g);
     const bool empty = group[0] == kNoDigit;
-    MSF_Decode[n][1 + 2 * g] = empty ? std::string() : Codes_To_Text(group);
-    MSF_Decode[n][2 + 2 * g] = empty ? std::string() : Func_Name(state_, reply[kFunction + g]);
+    dec.MSF_Decode[n][1 + 2 * g] = empty ? std::string() : Codes_To_Text(group);
+    dec.MSF_Decode[n][2 + 2 * g] = empty ? std::string() : Func_Name(state_, reply[kFunction + g]);
   }
-  MSF_Decode[n][7] = group_cell(group_at(reply, 0));
+  dec.MSF_Decode[n][7] = group_cell(group_at(reply, 0));
   std::copy_n(reply.begin() + kRowFlags, Dtmf_Dec_Opt[n - 1].size(), Dtmf_Dec_Opt[n - 1].begin());
 }
 
@@ -271,26 +272,26 @@ void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
         image_[4 * k + j][b] = static_cast<uint8_t>(rx[kSigFirstRxRow + k][5 + 16 * j + b] & 0xFF);
 
   for (int n = 1; n <= kDtmfEntries; ++n) show_encode_entry(n);
-  const Line enc = image_[kEncodeSettingsLine];
-  Combo_Enc_ys1.select(list_position(enc[kOnTime], Combo_Enc_ys1.count()));
-  Combo_Enc_ys2.select(list_position(enc[kOffTime], Combo_Enc_ys2.count()));
-  Combo_Enc_ys3.select(list_position(enc[kFirstDelay], Combo_Enc_ys3.count()));
-  select_code(Combo_Enc_qh, enc[kGroupCall], qh_code_);
-  if (enc[kSeparation] != 0)
+  const Line sending = image_[kEncodeSettingsLine];
+  enc.Combo_Enc_ys1.select(list_position(sending[kOnTime], enc.Combo_Enc_ys1.count()));
+  enc.Combo_Enc_ys2.select(list_position(sending[kOffTime], enc.Combo_Enc_ys2.count()));
+  enc.Combo_Enc_ys3.select(list_position(sending[kFirstDelay], enc.Combo_Enc_ys3.count()));
+  select_code(enc.Combo_Enc_qh, sending[kGroupCall], qh_code_);
+  if (sending[kSeparation] != 0)
     Option_Enc_td_Click();
   else
     Option_Enc_cd_Click();
-  select_code(Combo_Enc_cd, enc[kSeparator], cd_code_);
-  Combo_Enc_td.select(list_position(enc[kSeparatorPause], Combo_Enc_td.count()));
+  select_code(enc.Combo_Enc_cd, sending[kSeparator], cd_code_);
+  enc.Combo_Enc_td.select(list_position(sending[kSeparatorPause], enc.Combo_Enc_td.count()));
 
   for (int n = 1; n <= kDtmfEntries; ++n) show_decode_entry(n);
   Show_Dec_Options(Dtmf_Cur_Code);
 
   const Line set = image_[kDecodeSettingsLine];
-  Combo_Dec_Res_Time.select(list_position(set[kResetTime], Combo_Dec_Res_Time.count()));
-  Check_Dec_back.set(set[kReplyBack] != 0 ? 1 : 0);
-  Check_Dec_Bcl.set(set[kReplyIdle] != 0 ? 1 : 0);
-  Combo_Dec_Back_Time.select(list_position(set[kReplyDelay], Combo_Dec_Back_Time.count()));
+  dec.Combo_Dec_Res_Time.select(list_position(set[kResetTime], dec.Combo_Dec_Res_Time.count()));
+  dec.Check_Dec_back.set(set[kReplyBack] != 0 ? 1 : 0);
+  dec.Check_Dec_Bcl.set(set[kReplyIdle] != 0 ? 1 : 0);
+  dec.Combo_Dec_Back_Time.select(list_position(set[kReplyDelay], dec.Combo_Dec_Back_Time.count()));
 }
 
 // ---- encode page ----
@@ -306,47 +307,48 @@ void DtmfForm::typed_digit(PickList& box, uint8_t& code) {
 void DtmfForm::Edit_Encode_Cell(CellPos mouse, CellPos current) {
   const bool editable = current.col == 1 || current.col == 4;
   if ((mouse.col == 1 || mouse.col == 4) && editable && valid_entry_row(current.row)) {
-    Text_Encode.open(current, MSF_Encode[current.row][current.col]);
-    focus(Text_Encode.box.name);
+    enc.Text_Encode.open(current, enc.MSF_Encode[current.row][current.col]);
+    focus(enc.Text_Encode.box.name);
   }
 }
 
 void DtmfForm::MSF_Encode_Click(CellPos mouse, CellPos current) {
   Edit_Encode_Cell(mouse, current);
-  if (mouse.col == 0) Text_Encode.hide();
+  if (mouse.col == 0) enc.Text_Encode.hide();
 }
 
 void DtmfForm::MSF_Encode_LeaveCell(CellPos current) {
-  if (current.col != 0 && Text_Encode.Visible) {
-    if (const auto m = commit_message(DtmfPage::Encode, Text_Encode.box.Text))
+  if (current.col != 0 && enc.Text_Encode.Visible) {
+    if (const auto m = commit_message(DtmfPage::Encode, enc.Text_Encode.box.Text))
       message(*m);  // refused: the cell keeps its code, the text is dropped
     else
-      MSF_Encode[Text_Encode.cell.row][Text_Encode.cell.col] = Text_Encode.box.Text;
+      enc.MSF_Encode[enc.Text_Encode.cell.row][enc.Text_Encode.cell.col] = enc.Text_Encode.box.Text;
   }
-  Text_Encode.clear();
+  enc.Text_Encode.clear();
   Form_To_Image();
 }
 
 void DtmfForm::Text_Encode_Change() {
-  for (const DtmfMessage m : typing_messages(DtmfPage::Encode, Text_Encode.box.Text)) message(m);
+  for (const DtmfMessage m : typing_messages(DtmfPage::Encode, enc.Text_Encode.box.Text))
+    message(m);
 }
 
 void DtmfForm::Option_Enc_cd_Click() {
-  Option_Enc_cd.Value = true;
-  Label_Enc_cd_Enabled = true;
-  Combo_Enc_cd.Enabled = true;
-  Option_Enc_td.Value = false;
-  Label_Enc_td_Enabled = false;
-  Combo_Enc_td.Enabled = false;
+  enc.Option_Enc_cd.Value = true;
+  enc.Label_Enc_cd_Enabled = true;
+  enc.Combo_Enc_cd.Enabled = true;
+  enc.Option_Enc_td.Value = false;
+  enc.Label_Enc_td_Enabled = false;
+  enc.Combo_Enc_td.Enabled = false;
 }
 
 void DtmfForm::Option_Enc_td_Click() {
-  Option_Enc_td.Value = true;
-  Label_Enc_td_Enabled = true;
-  Combo_Enc_td.Enabled = true;
-  Option_Enc_cd.Value = false;
-  Label_Enc_cd_Enabled = false;
-  Combo_Enc_cd.Enabled = false;
+  enc.Option_Enc_td.Value = true;
+  enc.Label_Enc_td_Enabled = true;
+  enc.Combo_Enc_td.Enabled = true;
+  enc.Option_Enc_cd.Value = false;
+  enc.Label_Enc_cd_Enabled = false;
+  enc.Combo_Enc_cd.Enabled = false;
 }
 
 // ---- decode page ----
@@ -354,22 +356,22 @@ void DtmfForm::Option_Enc_td_Click() {
 void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
   if (valid_entry_row(mouse.row)) name_entry(mouse.row);
   if (mouse.col == 2 && current.col == 2 && valid_entry_row(current.row)) {
-    PickList& box = Combo_Decode.box;
+    PickList& box = dec.Combo_Decode.box;
     box.clear();
     for (int f = 0; f <= kMaxFunction; ++f) box.items.push_back(Func_Name(state_, f));
     box.select(0);
     // Opens showing the cell's function; leaving without a pick keeps it.
-    box.Text = MSF_Decode[current.row][current.col];
+    box.Text = dec.MSF_Decode[current.row][current.col];
     box.ListIndex = item_index(box, box.Text);
     pick.Pick_Text = box.Text;
-    Combo_Decode.cell = current;
-    Combo_Decode.Visible = true;
+    dec.Combo_Decode.cell = current;
+    dec.Combo_Decode.Visible = true;
     focus(box.name);
   }
   if (is_one_of(mouse.col, {1, 7}) && is_one_of(current.col, {1, 7}) &&
       valid_entry_row(current.row)) {
-    Text_Decode.open(current, MSF_Decode[current.row][current.col]);
-    focus(Text_Decode.box.name);
+    dec.Text_Decode.open(current, dec.MSF_Decode[current.row][current.col]);
+    focus(dec.Text_Decode.box.name);
   }
   Show_Dec_Options(Dtmf_Cur_Code);
 }
@@ -377,8 +379,8 @@ void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
 void DtmfForm::MSF_Decode_Click(CellPos mouse, CellPos current) {
   Edit_Decode_Cell(mouse, current);
   if (mouse.col == 0) {
-    Combo_Decode.hide();
-    Text_Decode.hide();
+    dec.Combo_Decode.hide();
+    dec.Text_Decode.hide();
   }
 }
 
@@ -386,51 +388,53 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
   // A function never stands beside a group cell that holds no text at all.
   auto drop_lone_function = [this](CellPos at) {
     if (valid_entry_row(at.row) && is_one_of(at.col, {2, 4, 6}) &&
-        MSF_Decode[at.row][at.col - 1].empty())
-      MSF_Decode[at.row][at.col].clear();
+        dec.MSF_Decode[at.row][at.col - 1].empty())
+      dec.MSF_Decode[at.row][at.col].clear();
   };
   if (is_one_of(current.col, {2, 4, 6})) {
-    if (Combo_Decode.Visible) {
-      MSF_Decode[Combo_Decode.cell.row][Combo_Decode.cell.col] = Combo_Decode.box.Text;
-      drop_lone_function(Combo_Decode.cell);
+    if (dec.Combo_Decode.Visible) {
+      dec.MSF_Decode[dec.Combo_Decode.cell.row][dec.Combo_Decode.cell.col] =
+          dec.Combo_Decode.box.Text;
+      drop_lone_function(dec.Combo_Decode.cell);
     }
     drop_lone_function(current);
   }
-  if (is_one_of(current.col, {1, 3, 5, 7}) && Text_Decode.Visible) {
-    if (const auto m = commit_message(DtmfPage::Decode, Text_Decode.box.Text)) {
+  if (is_one_of(current.col, {1, 3, 5, 7}) && dec.Text_Decode.Visible) {
+    if (const auto m = commit_message(DtmfPage::Decode, dec.Text_Decode.box.Text)) {
       // Refused: the editor stays open over its own cell for the user to shorten.
       message(*m);
-      focus(Text_Decode.box.name);
+      focus(dec.Text_Decode.box.name);
       return;
     }
-    MSF_Decode[Text_Decode.cell.row][Text_Decode.cell.col] = Text_Decode.box.Text;
-    Text_Decode.hide();
+    dec.MSF_Decode[dec.Text_Decode.cell.row][dec.Text_Decode.cell.col] = dec.Text_Decode.box.Text;
+    dec.Text_Decode.hide();
   }
-  Combo_Decode.hide();
-  Text_Decode.clear();
+  dec.Combo_Decode.hide();
+  dec.Text_Decode.clear();
   Store_Dec_Options(Dtmf_Cur_Code);
   Form_To_Image();
 }
 
 void DtmfForm::Text_Decode_Change() {
-  for (const DtmfMessage m : typing_messages(DtmfPage::Decode, Text_Decode.box.Text)) message(m);
+  for (const DtmfMessage m : typing_messages(DtmfPage::Decode, dec.Text_Decode.box.Text))
+    message(m);
 }
 
 void DtmfForm::Show_Dec_Options(int c) {
   if (c < 0 || c >= kDecOptEntries) return;
-  options.show(Dtmf_Dec_Opt[c]);
+  dec.options.show(Dtmf_Dec_Opt[c]);
 }
 
 void DtmfForm::Store_Dec_Options(int c) {
-  if (options.Opt_Guard || c < 0 || c >= kDecOptEntries) return;
-  Dtmf_Dec_Opt[c] = options.flags();
+  if (dec.options.Opt_Guard || c < 0 || c >= kDecOptEntries) return;
+  Dtmf_Dec_Opt[c] = dec.options.flags();
 }
 
 void DtmfForm::Check_Dec_back_Click() {
-  const bool on = Check_Dec_back.Value != 0;
-  Check_Dec_Bcl.Enabled = on;
-  Combo_Dec_Back_Time.Enabled = on;
-  Label8_Enabled = on;
+  const bool on = dec.Check_Dec_back.Value != 0;
+  dec.Check_Dec_Bcl.Enabled = on;
+  dec.Combo_Dec_Back_Time.Enabled = on;
+  dec.Label8_Enabled = on;
 }
 
 }  // namespace torven

@@ -25,6 +25,30 @@ namespace torven {
 using EncodeGrid = Table<std::string, kDtmfEntries + 1, 5>;  // entry, groups 1..3, acknowledge
 using DecodeGrid = Table<std::string, kDtmfEntries + 1, 8>;  // entry, (group, function) x 3, reply
 
+// The encode page's controls (Frame_encode).
+struct DtmfEncodePage {
+  EncodeGrid MSF_Encode;
+  FloatingText Text_Encode;
+  PickList Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3;  // pick-only
+  PickList Combo_Enc_qh, Combo_Enc_cd, Combo_Enc_td;     // take typing
+  OptionButton Option_Enc_cd, Option_Enc_td;
+  bool Option_Enc_td_Enabled = false;  // never enabled
+  bool Label_Enc_cd_Enabled = true;
+  bool Label_Enc_td_Enabled = false;
+};
+
+// The decode page's controls (Frame_decode).
+struct DtmfDecodePage {
+  DecodeGrid MSF_Decode;
+  FloatingText Text_Decode;
+  FloatingList Combo_Decode;                         // pick-only
+  std::string Frame_Dec_xx;                          // caption naming the current entry
+  DecOptionPanel options;                            // the 27 boxes
+  PickList Combo_Dec_Res_Time, Combo_Dec_Back_Time;  // pick-only
+  CheckBox Check_Dec_back, Check_Dec_Bcl;            // never shown
+  bool Label8_Enabled = false;
+};
+
 class DtmfForm {
  public:
   // What the handlers show: a message box (returns when dismissed), the focus given to a
@@ -66,15 +90,7 @@ class DtmfForm {
   int Dtmf_Cur_Code = 0;  // the current decode entry, 0..14
 
   // ---- encode page ----
-  EncodeGrid MSF_Encode;
-  FloatingText Text_Encode;
-  PickList Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3;  // pick-only
-  PickList Combo_Enc_qh, Combo_Enc_cd, Combo_Enc_td;     // take typing
-  OptionButton Option_Enc_cd, Option_Enc_td;
-  bool Option_Enc_td_Enabled = false;  // never enabled
-  bool Label_Enc_cd_Enabled = true;
-  bool Label_Enc_td_Enabled = false;
-
+  DtmfEncodePage enc;
   void MSF_Encode_Click(CellPos mouse, CellPos current);
   void MSF_Encode_LeaveCell(CellPos current);
   void Text_Encode_Change();
@@ -83,15 +99,7 @@ class DtmfForm {
   void Option_Enc_td_Click();
 
   // ---- decode page ----
-  DecodeGrid MSF_Decode;
-  FloatingText Text_Decode;
-  FloatingList Combo_Decode;                         // pick-only
-  std::string Frame_Dec_xx;                          // caption naming the current entry
-  DecOptionPanel options;                            // the 27 boxes
-  PickList Combo_Dec_Res_Time, Combo_Dec_Back_Time;  // pick-only
-  CheckBox Check_Dec_back, Check_Dec_Bcl;
-  bool Label8_Enabled = false;
-
+  DtmfDecodePage dec;
   void MSF_Decode_Click(CellPos mouse, CellPos current);
   void MSF_Decode_LeaveCell(CellPos current);
   void Text_Decode_Change();

@@ -54,10 +54,10 @@ inline const LangText kCheckDecBack{"信息码成功解码后回复", "信息码
 inline const LangText kCheckDecBcl{"信道空闲时回复", "信道空闲时回复"};
 inline const LangText kLabel8{"回复延迟时间（MS）", "回复延迟时间（MS）"};
 inline const LangText kDecodeHeader{
-    "^ 信息码 |^码组 1 解码|^    功    能   |^           |^           |^           |^          |^ "
-    "回 复 码  ",
-    "^Code|^Frame1|^         Function         |^      |^         |^        |^          "
-    "|^Transpond"};
+    "^ 信息码 |^码组 1 解码|^    功    能   |^           |^           |"
+    "^           |^          |^ 回 复 码  ",
+    "^Code|^Frame1|^         Function         |^      |^         |"
+    "^        |^          |^Transpond"};
 
 // Messages of the two pages' cell editors.
 inline const LangText kPageTitle{kTitleChn, "Подтв.Операции\""};

@@ -42,41 +42,47 @@ TEST_F(DtmfCodecTest, EachFieldAloneSetsItsBytes) {
     Bytes changed;
   };
   std::vector<Case> cases = {
-      {"digit duration", [](DtmfForm& f) { f.Combo_Enc_ys1.select(10); }, {{{31, 0}, 10}}},
-      {"gap", [](DtmfForm& f) { f.Combo_Enc_ys2.select(195); }, {{{31, 1}, 195}}},
-      {"first-digit delay", [](DtmfForm& f) { f.Combo_Enc_ys3.select(0); }, {{{31, 2}, 0}}},
-      {"group-call digit", [](DtmfForm& f) { f.Combo_Enc_qh.select(1); }, {{{31, 3}, 12}}},
+      {"digit duration", [](DtmfForm& f) { f.enc.Combo_Enc_ys1.select(10); }, {{{31, 0}, 10}}},
+      {"gap", [](DtmfForm& f) { f.enc.Combo_Enc_ys2.select(195); }, {{{31, 1}, 195}}},
+      {"first-digit delay", [](DtmfForm& f) { f.enc.Combo_Enc_ys3.select(0); }, {{{31, 2}, 0}}},
+      {"group-call digit", [](DtmfForm& f) { f.enc.Combo_Enc_qh.select(1); }, {{{31, 3}, 12}}},
       {"separation", [](DtmfForm& f) { f.Option_Enc_td_Click(); }, {{{31, 4}, 1}}},
-      {"separator digit", [](DtmfForm& f) { f.Combo_Enc_cd.select(2); }, {{{31, 5}, 13}}},
-      {"separator pause", [](DtmfForm& f) { f.Combo_Enc_td.select(20); }, {{{31, 6}, 20}}},
+      {"separator digit", [](DtmfForm& f) { f.enc.Combo_Enc_cd.select(2); }, {{{31, 5}, 13}}},
+      {"separator pause", [](DtmfForm& f) { f.enc.Combo_Enc_td.select(20); }, {{{31, 6}, 20}}},
       {"encode entry 3 group 1",
-       [](DtmfForm& f) { f.MSF_Encode[3][1] = "12#"; },
+       [](DtmfForm& f) { f.enc.MSF_Encode[3][1] = "12#"; },
        {{{2, 0}, 0x01}, {{2, 1}, 0x02}, {{2, 2}, 0x0C}}},
-      {"encode entry 15 group 2", [](DtmfForm& f) { f.MSF_Encode[15][2] = "9"; }, {{{14, 5}, 9}}},
+      {"encode entry 15 group 2",
+       [](DtmfForm& f) { f.enc.MSF_Encode[15][2] = "9"; },
+       {{{14, 5}, 9}}},
       {"encode entry 1 group 3",
-       [](DtmfForm& f) { f.MSF_Encode[1][3] = "ABCD#"; },
+       [](DtmfForm& f) { f.enc.MSF_Encode[1][3] = "ABCD#"; },
        {{{0, 10}, 13}, {{0, 11}, 14}, {{0, 12}, 15}, {{0, 13}, 16}, {{0, 14}, 12}}},
       {"acknowledge of entry 2",
-       [](DtmfForm& f) { f.MSF_Encode[2][4] = "*0"; },
+       [](DtmfForm& f) { f.enc.MSF_Encode[2][4] = "*0"; },
        {{{17, 0}, 0x0B}, {{17, 1}, 0x00}}},
       {"acknowledge of entry 1 emptied",
-       [](DtmfForm& f) { f.MSF_Encode[1][4] = ""; },
+       [](DtmfForm& f) { f.enc.MSF_Encode[1][4] = ""; },
        {{{16, 0}, 0xFF}, {{16, 1}, 0xFF}, {{16, 2}, 0xFF}}},
-      {"decode entry 4 group 3", [](DtmfForm& f) { f.MSF_Decode[4][5] = "D"; }, {{{35, 10}, 0x10}}},
+      {"decode entry 4 group 3",
+       [](DtmfForm& f) { f.dec.MSF_Decode[4][5] = "D"; },
+       {{{35, 10}, 0x10}}},
       {"function of entry 1 group 1",
-       [](DtmfForm& f) { f.MSF_Decode[1][2] = "8.开机"; },
+       [](DtmfForm& f) { f.dec.MSF_Decode[1][2] = "8.开机"; },
        {{{48, 5}, 8}}},
       {"function of entry 6 group 2",
-       [](DtmfForm& f) { f.MSF_Decode[6][4] = "3.监听"; },
+       [](DtmfForm& f) { f.dec.MSF_Decode[6][4] = "3.监听"; },
        {{{53, 6}, 3}}},
       {"function of entry 9 group 3",
-       [](DtmfForm& f) { f.MSF_Decode[9][6] = "7.遥毙"; },
+       [](DtmfForm& f) { f.dec.MSF_Decode[9][6] = "7.遥毙"; },
        {{{56, 7}, 7}}},
-      {"reply code of entry 15", [](DtmfForm& f) { f.MSF_Decode[15][7] = "#"; }, {{{62, 0}, 12}}},
-      {"reset time", [](DtmfForm& f) { f.Combo_Dec_Res_Time.select(0); }, {{{63, 0}, 0}}},
-      {"reply after decode", [](DtmfForm& f) { f.Check_Dec_back.set(1); }, {{{63, 1}, 1}}},
-      {"reply only while idle", [](DtmfForm& f) { f.Check_Dec_Bcl.set(1); }, {{{63, 2}, 2}}},
-      {"reply delay", [](DtmfForm& f) { f.Combo_Dec_Back_Time.select(20); }, {{{63, 3}, 20}}},
+      {"reply code of entry 15",
+       [](DtmfForm& f) { f.dec.MSF_Decode[15][7] = "#"; },
+       {{{62, 0}, 12}}},
+      {"reset time", [](DtmfForm& f) { f.dec.Combo_Dec_Res_Time.select(0); }, {{{63, 0}, 0}}},
+      {"reply after decode", [](DtmfForm& f) { f.dec.Check_Dec_back.set(1); }, {{{63, 1}, 1}}},
+      {"reply only while idle", [](DtmfForm& f) { f.dec.Check_Dec_Bcl.set(1); }, {{{63, 2}, 2}}},
+      {"reply delay", [](DtmfForm& f) { f.dec.Combo_Dec_Back_Time.select(20); }, {{{63, 3}, 20}}},
   };
   // The 27 option boxes of entry 5: group g's pair is bytes 8 + 2g and 9 + 2g of line 52.
   const char* names[] = {"Check_Disp", "Check_Led", "Check_Kz",  "Check_Ts", "Check_Zh0",
@@ -89,7 +95,7 @@ TEST_F(DtmfCodecTest, EachFieldAloneSetsItsBytes) {
       cases.push_back({name + "(" + std::to_string(g) + ") of entry 5",
                        [name, g](DtmfForm& f) {
                          f.MSF_Decode_Click({5, 0}, {5, 1});  // entry 5 current
-                         f.options.box(name, g)->set(1);
+                         f.dec.options.box(name, g)->set(1);
                        },
                        {{{52, byte}, bit}}});
     }
@@ -105,7 +111,7 @@ TEST_F(DtmfCodecTest, EachFieldAloneSetsItsBytes) {
 
 TEST_F(DtmfCodecTest, ABoxOfTheCurrentEntryReachesTheAreaAtTheNextEncode) {
   form.MSF_Decode_Click({5, 0}, {5, 1});
-  form.options.Check_Zh2[1].set(1);
+  form.dec.options.Check_Zh2[1].set(1);
   EXPECT_EQ(form.Dtmf_Dec_Opt[4][3], 0x04);
   EXPECT_EQ(form.staged()[52][11], 0x00);  // not yet encoded
   EXPECT_EQ(form.Form_To_Image()[52][11], 0x04);
@@ -126,9 +132,9 @@ TEST_F(DtmfCodecTest, AReadThenAWriteSendsBackEveryNotManagedByteAsRead) {
 TEST_F(DtmfCodecTest, EditsKeepTheNotManagedBytes) {
   const DtmfImage area = with_random_unmanaged(default_area(), 7);
   read(area);
-  form.MSF_Encode[4][1] = "55";
-  form.Combo_Enc_ys1.select(100);
-  form.MSF_Decode[3][1] = "1";
+  form.enc.MSF_Encode[4][1] = "55";
+  form.enc.Combo_Enc_ys1.select(100);
+  form.dec.MSF_Decode[3][1] = "1";
   const DtmfImage out = encoded();
   for (int l = 0; l < kDtmfLines; ++l)
     for (int b = 0; b < 16; ++b)
@@ -155,35 +161,35 @@ TEST_F(DtmfCodecTest, AReadFillsBothPages) {
   Load_Texts(state);
   read(area);
 
-  EXPECT_EQ(form.MSF_Encode[5][1], "12");
-  EXPECT_EQ(form.MSF_Encode[5][2], "*#");
-  EXPECT_EQ(form.MSF_Encode[5][3], "A");
-  EXPECT_EQ(form.MSF_Encode[5][4], "98765");
-  EXPECT_EQ(form.MSF_Encode[1][1], "123");
-  EXPECT_EQ(form.Combo_Enc_ys1.Text, "50");
-  EXPECT_EQ(form.Combo_Enc_ys2.Text, "60");
-  EXPECT_EQ(form.Combo_Enc_ys3.Text, "2000");
-  EXPECT_EQ(form.Combo_Enc_qh.Text, "#");
-  EXPECT_TRUE(form.Option_Enc_td.Value);
-  EXPECT_FALSE(form.Option_Enc_cd.Value);
-  EXPECT_TRUE(form.Combo_Enc_td.Enabled);
-  EXPECT_FALSE(form.Combo_Enc_cd.Enabled);
-  EXPECT_EQ(form.Combo_Enc_cd.Text, "A");
-  EXPECT_EQ(form.Combo_Enc_td.Text, "2500");
+  EXPECT_EQ(form.enc.MSF_Encode[5][1], "12");
+  EXPECT_EQ(form.enc.MSF_Encode[5][2], "*#");
+  EXPECT_EQ(form.enc.MSF_Encode[5][3], "A");
+  EXPECT_EQ(form.enc.MSF_Encode[5][4], "98765");
+  EXPECT_EQ(form.enc.MSF_Encode[1][1], "123");
+  EXPECT_EQ(form.enc.Combo_Enc_ys1.Text, "50");
+  EXPECT_EQ(form.enc.Combo_Enc_ys2.Text, "60");
+  EXPECT_EQ(form.enc.Combo_Enc_ys3.Text, "2000");
+  EXPECT_EQ(form.enc.Combo_Enc_qh.Text, "#");
+  EXPECT_TRUE(form.enc.Option_Enc_td.Value);
+  EXPECT_FALSE(form.enc.Option_Enc_cd.Value);
+  EXPECT_TRUE(form.enc.Combo_Enc_td.Enabled);
+  EXPECT_FALSE(form.enc.Combo_Enc_cd.Enabled);
+  EXPECT_EQ(form.enc.Combo_Enc_cd.Text, "A");
+  EXPECT_EQ(form.enc.Combo_Enc_td.Text, "2500");
 
-  EXPECT_EQ(form.MSF_Decode[9][1], "7");
-  EXPECT_EQ(form.MSF_Decode[9][2], "2.Secondary Caller ID");
-  EXPECT_EQ(form.MSF_Decode[9][3], "8");
-  EXPECT_EQ(form.MSF_Decode[9][4], "4.Inspection ");
-  EXPECT_EQ(form.MSF_Decode[9][5], "90");
-  EXPECT_EQ(form.MSF_Decode[9][6], "6.Stun");
-  EXPECT_EQ(form.MSF_Decode[9][7], "D");
+  EXPECT_EQ(form.dec.MSF_Decode[9][1], "7");
+  EXPECT_EQ(form.dec.MSF_Decode[9][2], "2.Secondary Caller ID");
+  EXPECT_EQ(form.dec.MSF_Decode[9][3], "8");
+  EXPECT_EQ(form.dec.MSF_Decode[9][4], "4.Inspection ");
+  EXPECT_EQ(form.dec.MSF_Decode[9][5], "90");
+  EXPECT_EQ(form.dec.MSF_Decode[9][6], "6.Stun");
+  EXPECT_EQ(form.dec.MSF_Decode[9][7], "D");
   EXPECT_EQ(form.Dtmf_Dec_Opt[8], (RowFlags{0x0A, 0x11, 0x00, 0x1F, 0x05, 0x00}));
-  EXPECT_EQ(form.Combo_Dec_Res_Time.Text, "100");
-  EXPECT_EQ(form.Check_Dec_back.Value, 1);
-  EXPECT_EQ(form.Check_Dec_Bcl.Value, 1);
-  EXPECT_TRUE(form.Check_Dec_Bcl.Enabled);
-  EXPECT_EQ(form.Combo_Dec_Back_Time.Text, "2500");
+  EXPECT_EQ(form.dec.Combo_Dec_Res_Time.Text, "100");
+  EXPECT_EQ(form.dec.Check_Dec_back.Value, 1);
+  EXPECT_EQ(form.dec.Check_Dec_Bcl.Value, 1);
+  EXPECT_TRUE(form.dec.Check_Dec_Bcl.Enabled);
+  EXPECT_EQ(form.dec.Combo_Dec_Back_Time.Text, "2500");
 
   EXPECT_EQ(encoded(), area);
 }
@@ -194,10 +200,10 @@ TEST_F(DtmfCodecTest, AReadShowsTheCurrentEntrysNewOptions) {
   area[50] = hex("FF FF FF FF FF 00 00 00 00 00 06 00 00 00 00 00");  // entry 3: lamp, control
   read(area);
   EXPECT_EQ(form.Dtmf_Cur_Code, 2);
-  EXPECT_EQ(form.options.Check_Disp[1].Value, 0);
-  EXPECT_EQ(form.options.Check_Led[1].Value, 1);
-  EXPECT_EQ(form.options.Check_Kz[1].Value, 1);
-  EXPECT_EQ(form.options.Check_Disp[0].Value, 0);
+  EXPECT_EQ(form.dec.options.Check_Disp[1].Value, 0);
+  EXPECT_EQ(form.dec.options.Check_Led[1].Value, 1);
+  EXPECT_EQ(form.dec.options.Check_Kz[1].Value, 1);
+  EXPECT_EQ(form.dec.options.Check_Disp[0].Value, 0);
 }
 
 TEST_F(DtmfCodecTest, BadBytesFromTheRadioDecodeAsTheRulesSay) {
@@ -211,63 +217,63 @@ TEST_F(DtmfCodecTest, BadBytesFromTheRadioDecodeAsTheRulesSay) {
       {"codes 10 and 17..254 in a group",
        {{{32, 0}, 0x0A}, {{32, 1}, 0x01}, {{32, 2}, 0x11}, {{32, 3}, 0xFE}, {{32, 4}, 0x02}},
        {{{32, 0}, 0x01}, {{32, 1}, 0x02}, {{32, 2}, 0xFF}, {{32, 3}, 0xFF}, {{32, 4}, 0xFF}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Decode[1][1], "12"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.dec.MSF_Decode[1][1], "12"); }},
       {"a 255 inside a group",
        {{{0, 0}, 0x01}, {{0, 1}, 0xFF}, {{0, 2}, 0x02}},
        {{{0, 1}, 0x02}, {{0, 2}, 0xFF}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Encode[1][1], "12"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.MSF_Encode[1][1], "12"); }},
       {"a group whose first byte is 255",
        {{{16, 0}, 0xFF}, {{16, 1}, 0x01}, {{16, 2}, 0x02}, {{16, 3}, 0x03}, {{16, 4}, 0x04}},
        {{{16, 1}, 0xFF}, {{16, 2}, 0xFF}, {{16, 3}, 0xFF}, {{16, 4}, 0xFF}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Encode[1][4], ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.MSF_Encode[1][4], ""); }},
       {"function byte 9",
        {{{48, 5}, 9}},
        {{{48, 5}, 0}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Decode[1][2], ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.dec.MSF_Decode[1][2], ""); }},
       {"function byte 255",
        {{{48, 5}, 255}},
        {{{48, 5}, 0}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Decode[1][2], ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.dec.MSF_Decode[1][2], ""); }},
       {"the function of an empty group",
        {{{49, 6}, 3}},  // entry 2 group 2 is empty
        {{{49, 6}, 0}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.MSF_Decode[2][4], ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.dec.MSF_Decode[2][4], ""); }},
       {"a group of no digits keeps its function",
        {{{33, 0}, 0x0A}, {{49, 5}, 4}},
        {{{33, 0}, 0xFF}},
        [](const DtmfForm& f) {
-         EXPECT_EQ(f.MSF_Decode[2][1], "");
-         EXPECT_EQ(f.MSF_Decode[2][2], "4.巡查");
+         EXPECT_EQ(f.dec.MSF_Decode[2][1], "");
+         EXPECT_EQ(f.dec.MSF_Decode[2][2], "4.巡查");
        }},
       {"digit times past the list",
        {{{31, 0}, 196}, {{31, 1}, 255}, {{31, 2}, 200}},
        {{{31, 0}, 195}, {{31, 1}, 195}, {{31, 2}, 195}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Enc_ys2.Text, "2000"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.Combo_Enc_ys2.Text, "2000"); }},
       {"separator pause past the list",
        {{{31, 6}, 21}},
        {{{31, 6}, 20}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Enc_td.Text, "2500"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.Combo_Enc_td.Text, "2500"); }},
       {"reset time and reply delay past their lists",
        {{{63, 0}, 80}, {{63, 3}, 255}},
        {{{63, 0}, 79}, {{63, 3}, 20}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Dec_Res_Time.Text, "8000"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.dec.Combo_Dec_Res_Time.Text, "8000"); }},
       {"separation byte 7",
        {{{31, 4}, 7}},
        {{{31, 4}, 1}},
-       [](const DtmfForm& f) { EXPECT_TRUE(f.Option_Enc_td.Value); }},
+       [](const DtmfForm& f) { EXPECT_TRUE(f.enc.Option_Enc_td.Value); }},
       {"reply flags 5 and 1", {{{63, 1}, 5}, {{63, 2}, 1}}, {{{63, 1}, 1}, {{63, 2}, 2}}, {}},
       {"group-call digit without a character",
        {{{31, 3}, 77}},
        {{{31, 3}, 255}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Enc_qh.Text, ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.Combo_Enc_qh.Text, ""); }},
       {"group-call digit 5",
        {{{31, 3}, 5}},
        {},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Enc_qh.Text, "5"); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.Combo_Enc_qh.Text, "5"); }},
       {"separator digit 10",
        {{{31, 5}, 10}},
        {{{31, 5}, 255}},
-       [](const DtmfForm& f) { EXPECT_EQ(f.Combo_Enc_cd.Text, ""); }},
+       [](const DtmfForm& f) { EXPECT_EQ(f.enc.Combo_Enc_cd.Text, ""); }},
       {"option bits outside the boxes", {{{48, 8}, 0xFF}, {{48, 13}, 0xE0}}, {}, {}},
   };
   for (const Case& c : cases) {

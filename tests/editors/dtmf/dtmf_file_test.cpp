@@ -82,7 +82,7 @@ TEST_F(DtmfFileTest, AnOpenThenAWriteSendsTheFilesBytes) {
   ASSERT_TRUE(open("a.sig")) << failure.text(0);
   EXPECT_EQ(state.Sig_Image, file);
   EXPECT_EQ(image_of(form.staged()), area);  // staged as opened, before any encode
-  EXPECT_EQ(form.MSF_Encode[6][1], "*#A");
+  EXPECT_EQ(form.enc.MSF_Encode[6][1], "*#A");
   EXPECT_EQ(encoded(), area);
 }
 
@@ -101,7 +101,7 @@ TEST_F(DtmfFileTest, ASaveOverAFileKeepsTheOtherEditorsLinesAndItsNotManagedByte
   const SigImage file = file_with_dtmf(area);
   write_file("a.sig", format_sig_file(file));
   ASSERT_TRUE(open("a.sig"));
-  form.MSF_Encode[2][1] = "42";
+  form.enc.MSF_Encode[2][1] = "42";
   ASSERT_TRUE(save("a.sig")) << failure.text(0);
 
   SigImage expected = file;
@@ -117,14 +117,14 @@ TEST_F(DtmfFileTest, ARefusedFileChangesNeitherThePagesNorTheImage) {
   for (const auto& line : file)
     for (const int16_t v : line) text += std::to_string(v) + " ";
   write_file("big.sig", text);
-  form.MSF_Encode[1][1] = "9";
+  form.enc.MSF_Encode[1][1] = "9";
   const Lines staged = form.Form_To_Image();
   const SigImage sig = state.Sig_Image;
 
   EXPECT_FALSE(open("big.sig"));
   EXPECT_EQ(failure.error.kind, NumberError::Kind::OutOfRange);
   EXPECT_EQ(failure.box.text.chn, sig_texts::kBadFile.text.chn);
-  EXPECT_EQ(form.MSF_Encode[1][1], "9");
+  EXPECT_EQ(form.enc.MSF_Encode[1][1], "9");
   EXPECT_EQ(form.staged(), staged);
   EXPECT_EQ(state.Sig_Image, sig);
 }

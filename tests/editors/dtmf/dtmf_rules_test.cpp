@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "editors/dtmf/dtmf_texts.h"
 
 namespace torven {
@@ -92,6 +94,35 @@ TEST(DtmfRules, MessagesInBothLanguages) {
   EXPECT_EQ(dtmf_message_box(M::Characters).text.chn, "码组字符只能是 0 - 9 或 * # A B C D  ！");
   EXPECT_EQ(dtmf_message_box(M::Characters).title.chn, "操作提示");
   EXPECT_EQ(dtmf_message_box(M::Characters).title.rus, "Подтв.Операции\"");
+}
+
+}  // namespace
+}  // namespace torven
+
+namespace torven {
+namespace {
+
+int fields(const std::string& header) {
+  return static_cast<int>(std::count(header.begin(), header.end(), '|')) + 1;
+}
+
+TEST(DtmfTexts, HeadersAndBlankTextsKeepTheirShape) {
+  using namespace dtmf_texts;
+  EXPECT_EQ(fields(kEncodeHeader.chn), 5);
+  EXPECT_EQ(fields(kEncodeHeader.rus), 5);
+  EXPECT_EQ(fields(kDecodeHeader.chn), 8);
+  EXPECT_EQ(fields(kDecodeHeader.rus), 8);
+  EXPECT_TRUE(kDecodeHeader.chn.ends_with("|^ 回 复 码  "));
+  EXPECT_EQ(kBusy.text.rus, std::string(38, ' ') + ".");
+  EXPECT_EQ(kLinking.rus, std::string(29, ' '));
+  EXPECT_EQ(kReadProgress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
+  EXPECT_EQ(kReadProgress.with(-1, 17), "正在读取 17 数据块");
+  EXPECT_EQ(kWriteProgress.with(0, 62), "Запись62  Data Block");
+  EXPECT_EQ(kWriteProgress.with(-1, 0), "正在写入  0  数据块");
+  EXPECT_EQ(kFrameDecXx.with(-1, 12), "12 信息码各组编码成功解码后执行操作");
+  EXPECT_EQ(kFrameDecXx.with(0, 12), "Запуск после кодир.12 Декодир. успешно");
+  EXPECT_EQ(kWrite.chn, "写  入");
+  EXPECT_EQ(kDef.rus, "По умол");
 }
 
 }  // namespace
