@@ -21,6 +21,11 @@ bool is_one_of(int v, std::initializer_list<int> set) {
   return std::find(set.begin(), set.end(), v) != set.end();
 }
 
+// A cell an editor of these columns may write into.
+bool editable(CellPos cell, std::initializer_list<int> cols) {
+  return valid_entry_row(cell.row) && is_one_of(cell.col, cols);
+}
+
 CodeGroup group_at(const Line& line, int first) {
   CodeGroup g;
   std::copy_n(line.begin() + first, g.size(), g.begin());
@@ -305,8 +310,8 @@ void DtmfForm::typed_digit(PickList& box, uint8_t& code) {
 }
 
 void DtmfForm::Edit_Encode_Cell(CellPos mouse, CellPos current) {
-  const bool editable = current.col == 1 || current.col == 4;
-  if ((mouse.col == 1 || mouse.col == 4) && editable && valid_entry_row(current.row)) {
+  // Over the current cell, and only where the editor may write.
+  if (is_one_of(mouse.col, {1, 4}) && editable(current, {1, 4})) {
     enc.Text_Encode.open(current, enc.MSF_Encode[current.row][current.col]);
     focus(enc.Text_Encode.box.name);
   }
@@ -321,7 +326,7 @@ void DtmfForm::MSF_Encode_LeaveCell(CellPos current) {
   if (current.col != 0 && enc.Text_Encode.Visible) {
     if (const auto m = commit_message(DtmfPage::Encode, enc.Text_Encode.box.Text))
       message(*m);  // refused: the cell keeps its code, the text is dropped
-    else
+    else if (editable(enc.Text_Encode.cell, {1, 4}))
       enc.MSF_Encode[enc.Text_Encode.cell.row][enc.Text_Encode.cell.col] = enc.Text_Encode.box.Text;
   }
   enc.Text_Encode.clear();
@@ -355,7 +360,7 @@ void DtmfForm::Option_Enc_td_Click() {
 
 void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
   if (valid_entry_row(mouse.row)) name_entry(mouse.row);
-  if (mouse.col == 2 && current.col == 2 && valid_entry_row(current.row)) {
+  if (mouse.col == 2 && editable(current, {2})) {
     PickList& box = dec.Combo_Decode.box;
     box.clear();
     for (int f = 0; f <= kMaxFunction; ++f) box.items.push_back(Func_Name(state_, f));
@@ -368,8 +373,7 @@ void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
     dec.Combo_Decode.Visible = true;
     focus(box.name);
   }
-  if (is_one_of(mouse.col, {1, 7}) && is_one_of(current.col, {1, 7}) &&
-      valid_entry_row(current.row)) {
+  if (is_one_of(mouse.col, {1, 7}) && editable(current, {1, 7})) {
     dec.Text_Decode.open(current, dec.MSF_Decode[current.row][current.col]);
     focus(dec.Text_Decode.box.name);
   }
@@ -392,7 +396,7 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
       dec.MSF_Decode[at.row][at.col].clear();
   };
   if (is_one_of(current.col, {2, 4, 6})) {
-    if (dec.Combo_Decode.Visible) {
+    if (dec.Combo_Decode.Visible && editable(dec.Combo_Decode.cell, {2})) {
       dec.MSF_Decode[dec.Combo_Decode.cell.row][dec.Combo_Decode.cell.col] =
           dec.Combo_Decode.box.Text;
       drop_lone_function(dec.Combo_Decode.cell);
@@ -406,7 +410,8 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
       focus(dec.Text_Decode.box.name);
       return;
     }
-    dec.MSF_Decode[dec.Text_Decode.cell.row][dec.Text_Decode.cell.col] = dec.Text_Decode.box.Text;
+    if (editable(dec.Text_Decode.cell, {1, 7}))
+      dec.MSF_Decode[dec.Text_Decode.cell.row][dec.Text_Decode.cell.col] = dec.Text_Decode.box.Text;
     dec.Text_Decode.hide();
   }
   dec.Combo_Decode.hide();

@@ -148,6 +148,21 @@ TEST_F(DtmfPagesTest, OnlyTheEditableEncodeColumnsOpenTheEditor) {
   EXPECT_FALSE(form.enc.Text_Encode.Visible);
 }
 
+TEST_F(DtmfPagesTest, OnlyTheEditableDecodeColumnsOpenAnEditor) {
+  for (int col : {3, 4, 5, 6}) {
+    form.MSF_Decode_Click({4, col}, {4, col});
+    EXPECT_FALSE(form.dec.Text_Decode.Visible || form.dec.Combo_Decode.Visible) << col;
+  }
+  // Header clicks over editable columns while the current cell is a read-only one.
+  form.MSF_Decode_Click({0, 1}, {4, 3});
+  form.MSF_Decode_Click({0, 2}, {4, 5});
+  EXPECT_FALSE(form.dec.Text_Decode.Visible || form.dec.Combo_Decode.Visible);
+  form.MSF_Decode_Click({0, 7}, {4, 1});  // over the current group cell, as a click on it
+  EXPECT_TRUE(form.dec.Text_Decode.Visible);
+  EXPECT_EQ(form.dec.Text_Decode.cell, (CellPos{4, 1}));
+  EXPECT_EQ(form.Dtmf_Cur_Code, 3);  // a header click names no entry
+}
+
 TEST_F(DtmfPagesTest, ARefusedDecodeEditorCommitsOnlyIntoItsOwnCell) {
   form.MSF_Decode_Click({2, 7}, {2, 7});
   type(form.dec.Text_Decode.box, "123456");

@@ -1,4 +1,4 @@
-// Shared pieces of the DTMF editor's tests: a loaded form with its message recorder, the
+// What the DTMF editor's tests share: a loaded form with its message recorder, the
 // default area as written line by line, and areas as a read delivers them.
 #pragma once
 
