@@ -1,6 +1,7 @@
 #include "editors/dtmf/dtmf_form.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_file.h"

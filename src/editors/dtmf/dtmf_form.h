@@ -109,7 +109,8 @@ class DtmfForm {
   // Dtmf_Pick_Text: the window calls pick.remember(box) when a pick-only box gets the focus.
   PickOnlyRule pick;
 
-  // Lookup by objectName; nullptr when there is no such control.
+  // Lookup by objectName; nullptr when there is no such control (the 27 option boxes:
+  // dec.options.box).
   PickList* list(std::string_view name);
   CheckBox* check(std::string_view name);
 
