@@ -1,0 +1,446 @@
+#include "editors/dtmf/dtmf_form.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "editors/dtmf/dtmf_texts.h"
+#include "editors/signalling/signalling_file.h"
+#include "shared/five_tone.h"
+#include "shared/numbers.h"
+
+namespace torven {
+
+using namespace dtmf;
+
+namespace {
+
+bool valid_entry_row(int row) {
+  return row >= 1 && row <= kDtmfEntries;
+}
+
+bool is_one_of(int v, std::initializer_list<int> set) {
+  return std::find(set.begin(), set.end(), v) != set.end();
+}
+
+// A cell an editor of these columns may write into.
+bool editable(CellPos cell, std::initializer_list<int> cols) {
+  return valid_entry_row(cell.row) && is_one_of(cell.col, cols);
+}
+
+CodeGroup group_at(const Line& line, int first) {
+  CodeGroup g;
+  std::copy_n(line.begin() + first, g.size(), g.begin());
+  return g;
+}
+
+void put_group(Line& line, int first, const CodeGroup& g) {
+  std::copy(g.begin(), g.end(), line.begin() + first);
+}
+
+void fill(PickList& box, std::vector<std::string> items) {
+  box.clear();
+  box.items = std::move(items);
+}
+
+}  // namespace
+
+DtmfForm::DtmfForm(ProgramState& state, Sink sink)
+    : state_(state), sink_(std::move(sink)), staged_(kDtmfLines) {
+  auto reg = [this](PickList& l, const char* name) {
+    l.name = name;
+    lists_.push_back(&l);
+  };
+  reg(enc.Combo_Enc_ys1, "Combo_Enc_ys1");
+  reg(enc.Combo_Enc_ys2, "Combo_Enc_ys2");
+  reg(enc.Combo_Enc_ys3, "Combo_Enc_ys3");
+  reg(enc.Combo_Enc_qh, "Combo_Enc_qh");
+  reg(enc.Combo_Enc_cd, "Combo_Enc_cd");
+  reg(enc.Combo_Enc_td, "Combo_Enc_td");
+  reg(dec.Combo_Decode.box, "Combo_Decode");
+  reg(dec.Combo_Dec_Res_Time, "Combo_Dec_Res_Time");
+  reg(dec.Combo_Dec_Back_Time, "Combo_Dec_Back_Time");
+  enc.Text_Encode.box.name = "Text_Encode";
+  dec.Text_Decode.box.name = "Text_Decode";
+  enc.Option_Enc_cd.name = "Option_Enc_cd";
+  enc.Option_Enc_td.name = "Option_Enc_td";
+  dec.Check_Dec_back.name = "Check_Dec_back";
+  dec.Check_Dec_Bcl.name = "Check_Dec_Bcl";
+
+  // The three timing boxes take the focus back before their text is restored.
+  for (PickList* l : {&enc.Combo_Enc_ys1, &enc.Combo_Enc_ys2, &enc.Combo_Enc_ys3})
+    pick.attach(*l, [this, l] { focus(l->name); });
+  pick.attach(dec.Combo_Decode.box);
+  pick.attach(dec.Combo_Dec_Res_Time);
+  pick.attach(dec.Combo_Dec_Back_Time);
+
+  enc.Combo_Enc_qh.Click = [this] { qh_code_ = Char_To_Code(trim(enc.Combo_Enc_qh.Text)); };
+  enc.Combo_Enc_cd.Click = [this] { cd_code_ = Char_To_Code(trim(enc.Combo_Enc_cd.Text)); };
+  enc.Combo_Enc_qh.Change = [this] { typed_digit(enc.Combo_Enc_qh, qh_code_); };
+  enc.Combo_Enc_cd.Change = [this] { typed_digit(enc.Combo_Enc_cd, cd_code_); };
+  enc.Combo_Enc_td.Click = [this] {
+    if (enc.Combo_Enc_td.ListIndex >= 0) td_position_ = enc.Combo_Enc_td.ListIndex;
+  };
+  enc.Combo_Enc_td.Change = [this] {
+    if (const auto i = typed_item(enc.Combo_Enc_td.items, enc.Combo_Enc_td.Text)) {
+      enc.Combo_Enc_td.ListIndex = *i;
+      td_position_ = *i;
+    }
+  };
+
+  enc.Text_Encode.box.Change = [this] { Text_Encode_Change(); };
+  dec.Text_Decode.box.Change = [this] { Text_Decode_Change(); };
+  dec.options.Changed = [this] { Store_Dec_Options(Dtmf_Cur_Code); };
+  dec.Check_Dec_back.Click = [this] { Check_Dec_back_Click(); };
+
+  // The controls' state before the first event.
+  enc.Option_Enc_cd.Value = true;
+  enc.Combo_Enc_td.Enabled = false;
+  dec.Check_Dec_Bcl.Enabled = false;
+  dec.Combo_Dec_Back_Time.Enabled = false;
+}
+
+PickList* DtmfForm::list(std::string_view name) {
+  for (PickList* l : lists_)
+    if (l->name == name) return l;
+  return nullptr;
+}
+
+CheckBox* DtmfForm::check(std::string_view name) {
+  if (name == dec.Check_Dec_back.name) return &dec.Check_Dec_back;
+  if (name == dec.Check_Dec_Bcl.name) return &dec.Check_Dec_Bcl;
+  return nullptr;
+}
+
+void DtmfForm::message(DtmfMessage m) {
+  if (sink_.message) sink_.message(dtmf_message_box(m));
+}
+
+void DtmfForm::focus(const std::string& control) {
+  if (sink_.focus) sink_.focus(control);
+}
+
+// ---- frame ----
+
+void DtmfForm::Form_Load() {
+  Dtmf_Cur_Code = 0;
+  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXxLoad.pick(state_.Lang_Chn);
+  Frame_encode_Visible = true;
+  Frame_decode_Visible = false;
+  Load_Defaults();
+  Form_To_Image();
+}
+
+void DtmfForm::TabStrip1_Click(int index) {
+  if (index == 1) {
+    Frame_decode_Visible = false;
+    Frame_encode_Visible = true;
+  } else if (index == 2) {
+    Frame_encode_Visible = false;
+    Frame_decode_Visible = true;
+    name_entry(1);
+    Show_Dec_Options(Dtmf_Cur_Code);
+  }
+  // Hidden, not committed: the next cell change of the encode grid drops the text.
+  enc.Text_Encode.hide();
+}
+
+void DtmfForm::name_entry(int row) {
+  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXx.with(state_.Lang_Chn, row);
+  Dtmf_Cur_Code = row - 1;
+}
+
+void DtmfForm::clear_floating_editors() {
+  enc.Text_Encode.clear();
+  dec.Text_Decode.clear();
+  dec.Combo_Decode.clear();
+}
+
+// ---- area ----
+
+void DtmfForm::fill_lists() {
+  for (PickList* l : {&enc.Combo_Enc_ys1, &enc.Combo_Enc_ys2, &enc.Combo_Enc_ys3})
+    fill(*l, scale_items(kDigitTimeScale));
+  fill(enc.Combo_Enc_qh, kDigitItems);
+  fill(enc.Combo_Enc_cd, kDigitItems);
+  fill(enc.Combo_Enc_td, scale_items(kSeparatorPauseScale));
+  enc.Combo_Enc_ys1.select(3);   // 80 ms
+  enc.Combo_Enc_ys2.select(3);   // 80 ms
+  enc.Combo_Enc_ys3.select(20);  // 250 ms
+  enc.Combo_Enc_qh.select(0);    // "*"
+  enc.Combo_Enc_cd.select(5);    // "D"
+  enc.Combo_Enc_td.select(5);    // 1000 ms
+
+  // Fill_Dec_Time_Lists.
+  fill(dec.Combo_Dec_Res_Time, scale_items(kResetTimeScale));
+  dec.Combo_Dec_Res_Time.select(59);  // 6000 ms
+  fill(dec.Combo_Dec_Back_Time, scale_items(kReplyDelayScale));
+  dec.Combo_Dec_Back_Time.select(5);  // 1000 ms
+}
+
+void DtmfForm::Load_Defaults() {
+  clear_floating_editors();
+  image_ = {};
+  Dtmf_Dec_Opt = {};
+  fill_lists();
+  for (int r = 1; r <= kDtmfEntries; ++r) {
+    enc.MSF_Encode[r][0] = std::to_string(r);
+    for (int c = 1; c < 5; ++c) enc.MSF_Encode[r][c].clear();
+    dec.MSF_Decode[r][0] = std::to_string(r);
+    for (int c = 1; c < 8; ++c) dec.MSF_Decode[r][c].clear();
+  }
+  enc.MSF_Encode[1][1] = "123";
+  enc.MSF_Encode[1][4] = "567";
+  dec.MSF_Decode[1][1] = "123";
+  dec.MSF_Decode[1][2] = Func_Name(state_, 1);
+  dec.MSF_Decode[1][7] = "567";
+  Dtmf_Dec_Opt[0][0] = 15;  // entry 1, group 1: display, lamp, control output, prompt tone
+  if (sink_.status_cleared) sink_.status_cleared();
+  // The boxes show the entry they stand for, not the options before the defaults.
+  Show_Dec_Options(Dtmf_Cur_Code);
+}
+
+uint8_t DtmfForm::position_byte(const PickList& box, int line, int byte) const {
+  if (box.ListIndex >= 0 && box.ListIndex < box.count()) return static_cast<uint8_t>(box.ListIndex);
+  // No item selected: the position last encoded or read stays.
+  return static_cast<uint8_t>(list_position(image_[line][byte], box.count()));
+}
+
+const Lines& DtmfForm::Form_To_Image() {
+  for (int l = kEncodeLine; l <= kFixedLine; ++l) image_[l].fill(kNoDigit);
+  for (int n = 1; n <= kDtmfEntries; ++n) {
+    for (int g = 0; g < 3; ++g)
+      put_group(image_[kEncodeLine + n - 1], 5 * g, Text_To_Codes(enc.MSF_Encode[n][1 + g]));
+    put_group(image_[kAckLine + n - 1], 0, Text_To_Codes(enc.MSF_Encode[n][4]));
+  }
+
+  Line& sending = image_[kEncodeSettingsLine];
+  sending[kOnTime] = position_byte(enc.Combo_Enc_ys1, kEncodeSettingsLine, kOnTime);
+  sending[kOffTime] = position_byte(enc.Combo_Enc_ys2, kEncodeSettingsLine, kOffTime);
+  sending[kFirstDelay] = position_byte(enc.Combo_Enc_ys3, kEncodeSettingsLine, kFirstDelay);
+  sending[kGroupCall] = qh_code_;
+  sending[kSeparation] = enc.Option_Enc_cd.Value ? 0 : 1;
+  sending[kSeparator] = cd_code_;
+  sending[kSeparatorPause] =
+      static_cast<uint8_t>(list_position(td_position_, enc.Combo_Enc_td.count()));
+
+  for (int n = 1; n <= kDtmfEntries; ++n) {
+    Line& groups = image_[kDecodeLine + n - 1];
+    Line& reply = image_[kReplyLine + n - 1];
+    for (int g = 0; g < 3; ++g) {
+      put_group(groups, 5 * g, Text_To_Codes(dec.MSF_Decode[n][1 + 2 * g]));
+      reply[kFunction + g] = function_byte(dec.MSF_Decode[n][2 + 2 * g]);
+    }
+    put_group(reply, 0, Text_To_Codes(dec.MSF_Decode[n][7]));
+    std::copy(Dtmf_Dec_Opt[n - 1].begin(), Dtmf_Dec_Opt[n - 1].end(), reply.begin() + kRowFlags);
+  }
+
+  Line& set = image_[kDecodeSettingsLine];
+  set[kResetTime] = position_byte(dec.Combo_Dec_Res_Time, kDecodeSettingsLine, kResetTime);
+  set[kReplyBack] = dec.Check_Dec_back.Value != 0 ? kBackOn : 0;
+  set[kReplyIdle] = dec.Check_Dec_Bcl.Value != 0 ? kIdleOn : 0;
+  set[kReplyDelay] = position_byte(dec.Combo_Dec_Back_Time, kDecodeSettingsLine, kReplyDelay);
+
+  staged_.assign(image_.begin(), image_.end());
+  put_sig_lines(state_.Sig_Image, kDtmfSig, staged_);
+  return staged_;
+}
+
+void DtmfForm::show_encode_entry(int n) {
+  const Line& line = image_[kEncodeLine + n - 1];
+  for (int g = 0; g < 3; ++g) enc.MSF_Encode[n][1 + g] = group_cell(group_at(line, 5 * g));
+  enc.MSF_Encode[n][4] = group_cell(group_at(image_[kAckLine + n - 1], 0));
+}
+
+void DtmfForm::show_decode_entry(int n) {
+  const Line& groups = image_[kDecodeLine + n - 1];
+  const Line& reply = image_[kReplyLine + n - 1];
+  for (int g = 0; g < 3; ++g) {
+    const CodeGroup group = group_at(groups, 5 * g);
+    const bool empty = group[0] == kNoDigit;
+    dec.MSF_Decode[n][1 + 2 * g] = empty ? std::string() : Codes_To_Text(group);
+    dec.MSF_Decode[n][2 + 2 * g] = empty ? std::string() : Func_Name(state_, reply[kFunction + g]);
+  }
+  dec.MSF_Decode[n][7] = group_cell(group_at(reply, 0));
+  std::copy_n(reply.begin() + kRowFlags, Dtmf_Dec_Opt[n - 1].size(), Dtmf_Dec_Opt[n - 1].begin());
+}
+
+void DtmfForm::select_code(PickList& box, uint8_t byte, uint8_t& code) {
+  box.Text = Code_To_Char(byte);
+  box.ListIndex = item_index(box, box.Text);
+  code = Char_To_Code(box.Text);
+}
+
+void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
+  clear_floating_editors();
+  for (int k = 0; k < kDtmfReadBlocks; ++k)
+    for (int j = 0; j < 4; ++j)
+      for (int b = 0; b < 16; ++b)
+        image_[4 * k + j][b] = static_cast<uint8_t>(rx[kSigFirstRxRow + k][5 + 16 * j + b] & 0xFF);
+
+  for (int n = 1; n <= kDtmfEntries; ++n) show_encode_entry(n);
+  const Line sending = image_[kEncodeSettingsLine];
+  enc.Combo_Enc_ys1.select(list_position(sending[kOnTime], enc.Combo_Enc_ys1.count()));
+  enc.Combo_Enc_ys2.select(list_position(sending[kOffTime], enc.Combo_Enc_ys2.count()));
+  enc.Combo_Enc_ys3.select(list_position(sending[kFirstDelay], enc.Combo_Enc_ys3.count()));
+  select_code(enc.Combo_Enc_qh, sending[kGroupCall], qh_code_);
+  if (sending[kSeparation] != 0)
+    Option_Enc_td_Click();
+  else
+    Option_Enc_cd_Click();
+  select_code(enc.Combo_Enc_cd, sending[kSeparator], cd_code_);
+  enc.Combo_Enc_td.select(list_position(sending[kSeparatorPause], enc.Combo_Enc_td.count()));
+
+  for (int n = 1; n <= kDtmfEntries; ++n) show_decode_entry(n);
+  Show_Dec_Options(Dtmf_Cur_Code);
+
+  const Line set = image_[kDecodeSettingsLine];
+  dec.Combo_Dec_Res_Time.select(list_position(set[kResetTime], dec.Combo_Dec_Res_Time.count()));
+  dec.Check_Dec_back.set(set[kReplyBack] != 0 ? 1 : 0);
+  dec.Check_Dec_Bcl.set(set[kReplyIdle] != 0 ? 1 : 0);
+  dec.Combo_Dec_Back_Time.select(list_position(set[kReplyDelay], dec.Combo_Dec_Back_Time.count()));
+}
+
+// ---- encode page ----
+
+void DtmfForm::typed_digit(PickList& box, uint8_t& code) {
+  // Only an item typed exactly is stored; any other text keeps the last digit stored.
+  if (const auto i = typed_item(box.items, box.Text)) {
+    box.ListIndex = *i;
+    code = Char_To_Code(box.items[*i]);
+  }
+}
+
+void DtmfForm::Edit_Encode_Cell(CellPos mouse, CellPos current) {
+  // Over the current cell, and only where the editor may write.
+  if (is_one_of(mouse.col, {1, 4}) && editable(current, {1, 4})) {
+    enc.Text_Encode.open(current, enc.MSF_Encode[current.row][current.col]);
+    focus(enc.Text_Encode.box.name);
+  }
+}
+
+void DtmfForm::MSF_Encode_Click(CellPos mouse, CellPos current) {
+  Edit_Encode_Cell(mouse, current);
+  if (mouse.col == 0) enc.Text_Encode.hide();
+}
+
+void DtmfForm::MSF_Encode_LeaveCell(CellPos current) {
+  if (current.col != 0 && enc.Text_Encode.Visible) {
+    if (const auto m = commit_message(DtmfPage::Encode, enc.Text_Encode.box.Text))
+      message(*m);  // refused: the cell keeps its code, the text is dropped
+    else if (editable(enc.Text_Encode.cell, {1, 4}))
+      enc.MSF_Encode[enc.Text_Encode.cell.row][enc.Text_Encode.cell.col] = enc.Text_Encode.box.Text;
+  }
+  enc.Text_Encode.clear();
+  Form_To_Image();
+}
+
+void DtmfForm::Text_Encode_Change() {
+  for (const DtmfMessage m : typing_messages(DtmfPage::Encode, enc.Text_Encode.box.Text))
+    message(m);
+}
+
+void DtmfForm::Option_Enc_cd_Click() {
+  enc.Option_Enc_cd.Value = true;
+  enc.Label_Enc_cd_Enabled = true;
+  enc.Combo_Enc_cd.Enabled = true;
+  enc.Option_Enc_td.Value = false;
+  enc.Label_Enc_td_Enabled = false;
+  enc.Combo_Enc_td.Enabled = false;
+}
+
+void DtmfForm::Option_Enc_td_Click() {
+  enc.Option_Enc_td.Value = true;
+  enc.Label_Enc_td_Enabled = true;
+  enc.Combo_Enc_td.Enabled = true;
+  enc.Option_Enc_cd.Value = false;
+  enc.Label_Enc_cd_Enabled = false;
+  enc.Combo_Enc_cd.Enabled = false;
+}
+
+// ---- decode page ----
+
+void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
+  if (valid_entry_row(mouse.row)) name_entry(mouse.row);
+  if (mouse.col == 2 && editable(current, {2})) {
+    PickList& box = dec.Combo_Decode.box;
+    box.clear();
+    for (int f = 0; f <= kMaxFunction; ++f) box.items.push_back(Func_Name(state_, f));
+    box.select(0);
+    // Opens showing the cell's function; leaving without a pick keeps it.
+    box.Text = dec.MSF_Decode[current.row][current.col];
+    box.ListIndex = item_index(box, box.Text);
+    pick.Pick_Text = box.Text;
+    dec.Combo_Decode.cell = current;
+    dec.Combo_Decode.Visible = true;
+    focus(box.name);
+  }
+  if (is_one_of(mouse.col, {1, 7}) && editable(current, {1, 7})) {
+    dec.Text_Decode.open(current, dec.MSF_Decode[current.row][current.col]);
+    focus(dec.Text_Decode.box.name);
+  }
+  Show_Dec_Options(Dtmf_Cur_Code);
+}
+
+void DtmfForm::MSF_Decode_Click(CellPos mouse, CellPos current) {
+  Edit_Decode_Cell(mouse, current);
+  if (mouse.col == 0) {
+    dec.Combo_Decode.hide();
+    dec.Text_Decode.hide();
+  }
+}
+
+void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
+  // A function never stands beside a group cell that holds no text at all.
+  auto drop_lone_function = [this](CellPos at) {
+    if (valid_entry_row(at.row) && is_one_of(at.col, {2, 4, 6}) &&
+        dec.MSF_Decode[at.row][at.col - 1].empty())
+      dec.MSF_Decode[at.row][at.col].clear();
+  };
+  if (is_one_of(current.col, {2, 4, 6})) {
+    if (dec.Combo_Decode.Visible && editable(dec.Combo_Decode.cell, {2})) {
+      dec.MSF_Decode[dec.Combo_Decode.cell.row][dec.Combo_Decode.cell.col] =
+          dec.Combo_Decode.box.Text;
+      drop_lone_function(dec.Combo_Decode.cell);
+    }
+    drop_lone_function(current);
+  }
+  if (is_one_of(current.col, {1, 3, 5, 7}) && dec.Text_Decode.Visible) {
+    if (const auto m = commit_message(DtmfPage::Decode, dec.Text_Decode.box.Text)) {
+      // Refused: the editor stays open over its own cell for the user to shorten.
+      message(*m);
+      focus(dec.Text_Decode.box.name);
+      return;
+    }
+    if (editable(dec.Text_Decode.cell, {1, 7}))
+      dec.MSF_Decode[dec.Text_Decode.cell.row][dec.Text_Decode.cell.col] = dec.Text_Decode.box.Text;
+    dec.Text_Decode.hide();
+  }
+  dec.Combo_Decode.hide();
+  dec.Text_Decode.clear();
+  Store_Dec_Options(Dtmf_Cur_Code);
+  Form_To_Image();
+}
+
+void DtmfForm::Text_Decode_Change() {
+  for (const DtmfMessage m : typing_messages(DtmfPage::Decode, dec.Text_Decode.box.Text))
+    message(m);
+}
+
+void DtmfForm::Show_Dec_Options(int c) {
+  if (c < 0 || c >= kDecOptEntries) return;
+  dec.options.show(Dtmf_Dec_Opt[c]);
+}
+
+void DtmfForm::Store_Dec_Options(int c) {
+  if (dec.options.Opt_Guard || c < 0 || c >= kDecOptEntries) return;
+  Dtmf_Dec_Opt[c] = dec.options.flags();
+}
+
+void DtmfForm::Check_Dec_back_Click() {
+  const bool on = dec.Check_Dec_back.Value != 0;
+  dec.Check_Dec_Bcl.Enabled = on;
+  dec.Combo_Dec_Back_Time.Enabled = on;
+  dec.Label8_Enabled = on;
+}
+
+}  // namespace torven
