@@ -1,118 +1,78 @@
 #include "editors/settings/frm_option.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
-#include "dialogs/Form_file_name.h"
-#include "dialogs/file_poll.h"
 #include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
 #include "ui/qt_text.h"
 
 namespace torven {
-namespace {}  // namespace
+
+namespace {
+
+LangText caption_of(std::string_view control) {
+  for (const Caption& c : settings_captions()) {
+    if (c.control == control) return {std::string(c.chn), std::string(c.rus)};
+  }
+  return {};
+}
+
+EditorFrame option_frame() {
+  EditorFrame f;
+  f.name = "frm_option";
+  f.third_button = "Command_def";
+  f.requests = RequestGroup::Menu;
+  f.open_dialog = FileDialogKind::Form_open_menu;
+  f.save_dialog = FileDialogKind::Form_save_menu;
+  f.width_divisor = 1.48;
+  f.height_divisor = 1.5;
+  f.texts.caption = caption_of("frm_option");
+  const char* buttons[] = {"Command_read", "Command_Write", "Command_def",
+                           "Command_save", "Command_open",  "Command_close"};
+  for (std::size_t i = 0; i < kEditorButtons; ++i) f.texts.buttons[i] = caption_of(buttons[i]);
+  f.texts.busy = SettingsTexts::busy;
+  f.texts.busy_third = SettingsTexts::busy;
+  f.texts.busy_close = SettingsTexts::close_busy;
+  return f;
+}
+
+}  // namespace
 
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
-    : QWidget(parent),
-      ctx_(ctx),
-      form_(ctx.state, {[this](const BoxText& box) { show_box(box); },
-                        [this](const std::string& control) {
-                          if (auto it = edits_.find(control); it != edits_.end())
-                            it->second->setFocus(Qt::OtherFocusReason);
-                        }}),
-      port_(ctx.platform.make_port()),
-      timer1_(ctx.platform.make_timer()),
-      timer2_(ctx.platform.make_timer()),
-      timer3_(ctx.platform.make_timer()),
-      timer4_(ctx.platform.make_timer()),
-      poll_(std::make_unique<FilePoll>(ctx.state.files, RequestGroup::Menu)) {
-  setObjectName("frm_option");
+    : EditorWindow(ctx, option_frame(), parent),
+      form_(ctx.state, {[this](const BoxText& b) { box(b); },
+                        [this](const std::string& control) { binding_->focus(control); }}),
+      binding_(new FormBinding(this)) {
+  Command_def = button(EditorButton::Third);
   LinkProfile profile = make_settings_profile();
   profile.decode = [this](ExchangeBase) {
-    form_.Show_Read_Blocks(engine_->rx());
-    sync();
+    form_.Show_Read_Blocks(engine().rx());
+    binding_->sync();
   };
-  engine_ = std::make_unique<LinkEngine>(ctx.state, std::move(profile), *port_, *timer1_, *timer2_,
-                                         *timer3_, static_cast<LinkView&>(*this), ctx.panels);
-  timer4_->on_timeout = [this] { Timer4_Timer(); };
+  init_engine(std::move(profile));
   build_controls();
-  if (ctx_.mdi) {
-    connect(ctx_.mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* w) {
-      if (w && w->widget() == this) Form_Activate();
-    });
-  }
-}
-
-frm_option::~frm_option() {
-  timer4_->on_timeout = nullptr;
-  timer4_->stop();
-  engine_->shutdown();
-  poll_->close();
-}
-
-EditorId frm_option::editor_id() const {
-  return poll_->id();
 }
 
 // ---- make-up ----
 
 void frm_option::build_controls() {
-  auto combo = [this](const std::string& name) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(q(name));
-    c->setEditable(true);
-    c->setInsertPolicy(QComboBox::NoInsert);
-    c->setMaxVisibleItems(16);
-    PickList* model = form_.list(name);
-    connect(c, &QComboBox::activated, this, [this, model](int index) {
-      model->select(index);
-      sync();
-    });
-    connect(c->lineEdit(), &QLineEdit::textEdited, this, [this, model](const QString& text) {
-      model->edit(text.toStdString());
-      sync();
-    });
-    combos_[name] = c;
-    return c;
-  };
+  auto combo = [this](const std::string& name) { return binding_->combo(name, form_.list(name)); };
   auto check = [this](const std::string& name) {
-    auto* c = new QCheckBox(this);
-    c->setObjectName(q(name));
-    CheckBox* model = form_.check(name);
-    connect(c, &QCheckBox::clicked, this, [this, model](bool on) {
-      model->set(on ? 1 : 0);
-      sync();
-    });
-    checks_[name] = c;
+    QCheckBox* c = binding_->check(name, form_.check(name));
     captioned_[name] = c;
     return c;
   };
-  auto edit = [this](const std::string& name) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(q(name));
-    TextBox* model = form_.text(name);
-    connect(e, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-      model->set(text.toStdString());
-      sync();
-    });
-    e->installEventFilter(this);
-    edits_[name] = e;
-    return e;
-  };
+  auto edit = [this](const std::string& name) { return binding_->edit(name, form_.text(name)); };
   auto label = [this](const std::string& name) {
     auto* l = new QLabel(this);
     l->setObjectName(q(name));
@@ -179,28 +139,6 @@ void frm_option::build_controls() {
     }
   }
 
-  ProgressBar1 = new QProgressBar(this);
-  ProgressBar1->setObjectName("ProgressBar1");
-  ProgressBar1->setRange(0, 100);
-  ProgressBar1->setValue(0);
-  Label_tr_count = new QLabel(this);
-  Label_tr_count->setObjectName("Label_tr_count");
-
-  auto button = [this](const char* name, void (frm_option::*handler)()) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    connect(b, &QPushButton::clicked, this, handler);
-    captioned_[name] = b;
-    return b;
-  };
-  Command_read = button("Command_read", &frm_option::Command_read_Click);
-  Command_Write = button("Command_Write", &frm_option::Command_Write_Click);
-  Command_def = button("Command_def", &frm_option::Command_def_Click);
-  Command_save = button("Command_save", &frm_option::Command_save_Click);
-  Command_open = button("Command_open", &frm_option::Command_open_Click);
-  Command_close = button("Command_close", &frm_option::Command_close_Click);
-
   auto* top = new QHBoxLayout;
   top->addWidget(frame1);
   top->addWidget(frame4);
@@ -209,9 +147,8 @@ void frm_option::build_controls() {
   status->addWidget(ProgressBar1, 1);
   status->addWidget(Label_tr_count, 1);
   auto* buttons = new QHBoxLayout;
-  for (QPushButton* b :
-       {Command_read, Command_Write, Command_def, Command_save, Command_open, Command_close})
-    buttons->addWidget(b);
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    buttons->addWidget(button(static_cast<EditorButton>(i)));
   auto* all = new QVBoxLayout(this);
   all->addLayout(top);
   all->addWidget(frame5);
@@ -223,208 +160,63 @@ void frm_option::apply_captions() {
   const int lang = ctx_.state.Lang_Chn;
   for (const Caption& c : settings_captions()) {
     const QString text = q(lang != 0 ? c.chn : c.rus);
-    if (c.control == "frm_option") {
-      setWindowTitle(text);
-      continue;
-    }
+    // The title and the buttons are the window base's; some controls are never shown.
     auto it = captioned_.find(std::string(c.control));
-    if (it == captioned_.end()) continue;  // a control that is never shown
+    if (it == captioned_.end()) continue;
     if (auto* l = qobject_cast<QLabel*>(it->second)) l->setText(text);
     if (auto* b = qobject_cast<QAbstractButton*>(it->second)) b->setText(text);
   }
-}
-
-// ---- model to widgets ----
-
-void frm_option::sync(bool lists) {
-  for (auto& [name, c] : combos_) {
-    const PickList* m = form_.list(name);
-    const QSignalBlocker block(c);
-    if (lists) {
-      c->clear();
-      QStringList items;
-      items.reserve(m->count());
-      for (const auto& item : m->items) items << q(item);
-      c->addItems(items);
-    }
-    if (c->currentIndex() != m->ListIndex) c->setCurrentIndex(m->ListIndex);
-    if (c->currentText() != q(m->Text)) c->setEditText(q(m->Text));
-    c->setEnabled(m->Enabled);
-  }
-  for (auto& [name, c] : checks_) {
-    const CheckBox* m = form_.check(name);
-    const QSignalBlocker block(c);
-    c->setChecked(m->Value != 0);
-    c->setEnabled(m->Enabled);
-  }
-  for (auto& [name, e] : edits_) {
-    const QSignalBlocker block(e);
-    const QString text = q(form_.text(name)->Text);
-    if (e->text() != text) e->setText(text);
-  }
-}
-
-bool frm_option::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut && !in_focus_rule_) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // Switching windows or opening a menu is no leaving of the box.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      in_focus_rule_ = true;
-      if (TextBox* t = form_.text(watched->objectName().toStdString()); t && t->LostFocus) {
-        t->LostFocus();
-        sync();
-      }
-      in_focus_rule_ = false;
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
-
-void frm_option::show_box(const BoxText& box) {
-  const int lang = ctx_.state.Lang_Chn;
-  ctx_.boxes.show(box.text.pick(lang), box.title.pick(lang));
-}
-
-void frm_option::show_text_box(const std::string& text, const BoxText& box) {
-  ctx_.boxes.show(text, box.title.pick(ctx_.state.Lang_Chn));
-}
-
-// ---- LinkView ----
-
-void frm_option::show_progress(int value) {
-  ProgressBar1->setValue(value);
-  ProgressBar1->setVisible(true);
-}
-void frm_option::set_progress_value(int value) {
-  ProgressBar1->setValue(value);
-}
-void frm_option::set_status(const std::string& text) {
-  Label_tr_count->setText(q(text));
-}
-void frm_option::message_box(const std::string& text, const std::string& title) {
-  ctx_.boxes.show(text, title);
 }
 
 // ---- load and activation ----
 
 void frm_option::Form_Load() {
   apply_captions();
-  QWidget* frame_window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-  if (ctx_.main_window) {
-    const QSize outer = ctx_.main_window->frameGeometry().size();
-    const QSize inner = ctx_.mdi ? ctx_.mdi->viewport()->size() : ctx_.main_window->size();
-    const int w = static_cast<int>(static_cast<float>(outer.width()) / 1.48f);
-    const int h = static_cast<int>(static_cast<float>(outer.height()) / 1.5f);
-    frame_window->resize(w, h);
-    frame_window->move((inner.width() - w) / 2, (inner.height() - h) / 2);
-  }
-  if (frame_window == this) setAttribute(Qt::WA_DeleteOnClose);
-  frame_window->show();
-  engine_->reset();
-  for (int r = 0; r <= 65; ++r) engine_->rx()[r].fill(0);
+  load_frame();
+  engine().reset();
+  for (int r = 0; r <= 65; ++r) engine().rx()[static_cast<std::size_t>(r)].fill(0);
   form_.Load_Defaults();
-  sync(true);
-  ProgressBar1->setVisible(false);
-  Label_tr_count->clear();
-  timer4_->start(500);
+  binding_->sync(true);
+  reset_status();
+  start_poll();
 }
 
 void frm_option::Form_Activate() {
   form_.Form_Activate();
-  sync();
-}
-
-void frm_option::changeEvent(QEvent* event) {
-  // A window outside an MDI area is activated as a top-level window.
-  if (event->type() == QEvent::ActivationChange && !ctx_.mdi && isActiveWindow()) Form_Activate();
-  QWidget::changeEvent(event);
+  binding_->sync();
 }
 
 // ---- buttons ----
 
-void frm_option::Command_read_Click() {
-  engine_->read_button();
-}
-
-void frm_option::Command_Write_Click() {
-  if (engine_->busy()) {
-    engine_->show_busy_box();
-    return;
-  }
-  // Encoded once, at the click: every retry sends these lines.
+Lines frm_option::encode_for_write() {
   const WriteLines lines = form_.Form_To_Image();
-  engine_->write_button(Lines(lines.begin(), lines.end()));
+  return Lines(lines.begin(), lines.end());
 }
 
-void frm_option::Command_open_Click() {
-  if (engine_->busy()) return show_box(SettingsTexts::busy);
-  show_file_dialog(ctx_, FileDialogKind::Form_open_menu, poll_->id());
-}
-
-void frm_option::Command_save_Click() {
-  if (engine_->busy()) return show_box(SettingsTexts::busy);
-  show_file_dialog(ctx_, FileDialogKind::Form_save_menu, poll_->id());
-}
-
-void frm_option::Command_def_Click() {
-  if (engine_->busy()) return show_box(SettingsTexts::busy);
-  ProgressBar1->setVisible(false);
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+void frm_option::third_button_action() {
+  reset_status();
   ctx_.state.Chann_Total = 200;
   form_.Load_Defaults();
-  sync(true);
-}
-
-void frm_option::Command_close_Click() {
-  if (engine_->busy()) return show_box(SettingsTexts::close_busy);
-  engine_->shutdown();
-  QWidget* frame_window = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
-  AppContext& ctx = ctx_;
-  frame_window->close();
-  close_file_dialog(ctx, FileDialogKind::Form_open_menu);
-  close_file_dialog(ctx, FileDialogKind::Form_save_menu);
-}
-
-void frm_option::closeEvent(QCloseEvent* event) {
-  finish_close();
-  QWidget::closeEvent(event);
-}
-
-void frm_option::finish_close() {
-  if (closed_) return;
-  closed_ = true;
-  // The frame's close box is never refused: the exchange ends with the window.
-  timer4_->stop();
-  engine_->shutdown();
-  poll_->close();
+  binding_->sync(true);
 }
 
 // ---- files ----
 
-void frm_option::Timer4_Timer() {
-  poll_->tick(
-      engine_->busy(), [this](const std::string& name) { Open_File(name); },
-      [this](const std::string& name) { Save_File(name); });
-}
-
 void frm_option::Open_File(const std::string& name) {
   FileFailure failure;
   const auto rows = open_settings_file(name, failure, ctx_.state.Lang_Chn);
-  if (!rows) return show_text_box(failure.text(ctx_.state.Lang_Chn), failure.box);
+  if (!rows) return show_file_failure(failure);
   form_.Image_To_Form(stage_from_file(*rows));
-  sync();
-  show_box(SettingsTexts::opened);
-  ProgressBar1->setVisible(false);
-  ProgressBar1->setValue(0);
-  Label_tr_count->clear();
+  binding_->sync();
+  box(SettingsTexts::opened);
+  reset_status();
 }
 
 void frm_option::Save_File(const std::string& name) {
   FileFailure failure;
   if (!save_settings_file(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
-    return show_text_box(failure.text(ctx_.state.Lang_Chn), failure.box);
-  show_box(SettingsTexts::saved);
+    return show_file_failure(failure);
+  box(SettingsTexts::saved);
 }
 
 }  // namespace torven
