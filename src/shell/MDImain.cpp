@@ -14,11 +14,11 @@
 #include "dialogs/Form_setup.h"
 #include "dialogs/Form_type.h"
 #include "dialogs/frmAbout.h"
-#include "editors/channels/frm_chann.h"
-#include "editors/settings/frm_option.h"
 #include "link/main_profile.h"
 #include "shared/main_window_texts.h"
 #include "shared/tables.h"
+#include "shell/editor_registry.h"
+#include "ui/editor_window.h"
 #include "ui/qt_text.h"
 #include "ui/twips.h"
 
@@ -300,23 +300,53 @@ void MDImain::on_identified() {
   emit identified();
 }
 
+EditorWindow* MDImain::open_editor(std::string_view window) {
+  const EditorEntry* e = editor_by_window(window);
+  if (e == nullptr) return nullptr;
+  if (e->closes_first != nullptr) unload_window(editors_[e->closes_first]);
+  if (e->make == nullptr) return nullptr;
+  QPointer<QWidget>& slot = editors_[e->window];
+  if (is_window_open(slot.data())) return nullptr;
+  EditorWindow* w = e->make(ctx_);
+  slot = w;
+  mdi_->addSubWindow(w);
+  w->Form_Load();
+  return w;
+}
+
+EditorWindow* MDImain::open_editor_window(std::string_view window) const {
+  const auto it = editors_.find(window);
+  if (it == editors_.end() || !is_window_open(it->second.data())) return nullptr;
+  return qobject_cast<EditorWindow*>(it->second.data());
+}
+
+void MDImain::open_menu_entry(const char* menu_entry) {
+  if (const EditorEntry* e = editor_by_menu_entry(menu_entry)) open_editor(e->window);
+}
+
 void MDImain::fm_chann_edit_Click() {
-  unload_window(frm_chann_);
-  // frm_FM: the FM editor is not built yet.
+  open_menu_entry("fm_chann_edit");
 }
 
 void MDImain::chann_edit_Click() {
-  load_once<frm_chann>(frm_chann_, ctx_);
+  open_menu_entry("chann_edit");
 }
 
 void MDImain::sys_edit_Click() {
-  load_once<frm_option>(frm_option_, ctx_);
+  open_menu_entry("sys_edit");
 }
 
-// The signalling editors are not built yet.
-void MDImain::Sig_dtmf_Click() {}
-void MDImain::Sig_2tone_Click() {}
-void MDImain::Sig_5tone_Click() {}
+void MDImain::Sig_dtmf_Click() {
+  open_menu_entry("Sig_dtmf");
+}
+
+void MDImain::Sig_2tone_Click() {
+  open_menu_entry("Sig_2tone");
+}
+
+void MDImain::Sig_5tone_Click() {
+  open_menu_entry("Sig_5tone");
+}
 
 void MDImain::proc_setup_Click() {
   load_once<Form_setup>(Form_setup_, ctx_);
@@ -334,7 +364,7 @@ void MDImain::about_Click() {
 }
 
 void MDImain::Open_Adj_Test() {
-  // frm_Adj_test: the alignment editor is not built yet.
+  open_editor("frm_Adj_test");
 }
 
 void MDImain::Open_Form_type() {
@@ -362,10 +392,14 @@ void MDImain::Menu_Exit_Click() {
 }
 
 void MDImain::unload_children() {
-  for (QWidget* w : {Form_type_.data(), frm_chann_.data(), frm_option_.data(), frmAbout_.data(),
-                     frm_Adj_test_.data()}) {
-    unload_window(w);
+  // The dialogs that Exit unloads by name, then the registry's editors, in one order.
+  std::vector<std::pair<int, QPointer<QWidget>>> order{{5, Form_type_}, {25, frmAbout_}};
+  for (const EditorEntry& e : editor_registry()) {
+    if (e.exit_order > 0) order.emplace_back(e.exit_order, editors_[e.window]);
   }
+  std::stable_sort(order.begin(), order.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [rank, w] : order) unload_window(w.data());
   mdi_->closeAllSubWindows();
 }
 

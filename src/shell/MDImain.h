@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <array>
+#include <map>
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "link/link_engine.h"
 #include "link/link_view.h"
@@ -16,6 +19,9 @@
 #include "ui/app_context.h"
 
 class QAction;
+namespace torven {
+class EditorWindow;
+}
 class QMenu;
 
 namespace torven {
@@ -56,6 +62,12 @@ class MDImain final : public QMainWindow, public StatusPanels {
   int ScaleWidth() const;
   int ScaleHeight() const;
 
+  // Opens the registry's editor `window` unless it is open (and not built: nothing); returns
+  // the window when it was loaded now.
+  EditorWindow* open_editor(std::string_view window);
+  // The editor window `window` when it is open, else nullptr.
+  EditorWindow* open_editor_window(std::string_view window) const;
+
   // The main window's link engine, used by the port dialog.
   void Open_Port() { engine_->Open_Port(); }
   void Restart_Link() { engine_->Restart_Link(); }
@@ -95,6 +107,7 @@ class MDImain final : public QMainWindow, public StatusPanels {
   void enable_editor_menus(bool on);
   void unload_children();
   void on_identified();
+  void open_menu_entry(const char* menu_entry);
 
   ProgramState& state_;
   MessageBoxes& boxes_;
@@ -119,8 +132,8 @@ class MDImain final : public QMainWindow, public StatusPanels {
   std::array<QLabel*, 11> panels_{};
 
   // The child windows the main window loads or unloads by name.
-  QPointer<QWidget> Form_type_, frm_chann_, frm_option_, frmAbout_, frm_Adj_test_;
-  QPointer<QWidget> Form_setup_;
+  QPointer<QWidget> Form_type_, frmAbout_, Form_setup_;
+  std::map<std::string, QPointer<QWidget>, std::less<>> editors_;
 
   std::unique_ptr<View> view_;
   std::unique_ptr<SerialPort> MSC_;

@@ -7,21 +7,23 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "editors/channels/frm_chann.h"
-#include "editors/settings/frm_option.h"
 #include "link/qt/qt_platform.h"
 #include "shell/MDImain.h"
+#include "shell/editor_registry.h"
 #include "shell/startup_probe.h"
+#include "ui/editor_window.h"
 #include "ui/qt_message_boxes.h"
 
 namespace {
 
 // Developer screenshots, for scripts/screenshots; nothing happens without TORVEN_SCREENSHOT.
 // TORVEN_SCREENSHOT=file.png:delay_ms saves the main window after the delay and quits;
-// TORVEN_SCREENSHOT_OPEN=<menu entry or Form_type> saves that child window instead;
+// TORVEN_SCREENSHOT_OPEN=<proc_setup, about, Form_type or an editor window's name> saves that
+// child window instead;
 // TORVEN_SCREENSHOT_READ=1 also presses its Command_read and saves once the read has ended,
 // closing the box it ends with (a modal box would otherwise stop the picture);
 // TORVEN_SCREENSHOT_LANG=chn switches to Chinese first.
@@ -38,9 +40,8 @@ QWidget* active_child(torven::MDImain& w) {
 
 bool engine_busy(QWidget* sub) {
   if (sub == nullptr) return false;
-  if (auto* c = sub->findChild<torven::frm_chann*>()) return c->engine().busy();
-  if (auto* o = sub->findChild<torven::frm_option*>()) return o->engine().busy();
-  return false;
+  auto* editor = sub->findChild<torven::EditorWindow*>();
+  return editor != nullptr && editor->engine().busy();
 }
 
 // Polls until the read is over and no box is up, closing boxes; saves 300 ms later.
@@ -83,8 +84,7 @@ void arm_screenshot(torven::MDImain& w) {
     if (what == "proc_setup") w.proc_setup_Click();
     if (what == "about") w.about_Click();
     if (what == "Form_type") w.Open_Form_type();
-    if (what == "chann_edit") w.chann_edit_Click();
-    if (what == "sys_edit") w.sys_edit_Click();
+    w.open_editor(what);  // an editor window's name
     const char* read = std::getenv("TORVEN_SCREENSHOT_READ");
     const bool and_read = read != nullptr && std::string(read) == "1";
     QTimer::singleShot(300, &w, [&w, path, what, and_read] {
@@ -98,6 +98,13 @@ void arm_screenshot(torven::MDImain& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The editors there are, for scripts/screenshots: window name and picture name per line.
+  if (argc > 1 && std::string(argv[1]) == "--list-editors") {
+    for (const torven::EditorEntry& e : torven::editor_registry()) {
+      if (e.make != nullptr) std::printf("%s %s\n", e.window, e.screenshot);
+    }
+    return 0;
+  }
   torven::ProbedApplication app(argc, argv);
   torven::ProgramState state;
   torven::QtPlatform platform;

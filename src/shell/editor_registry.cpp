@@ -1,0 +1,49 @@
+#include "shell/editor_registry.h"
+
+#include <array>
+
+#include "editors/channels/frm_chann.h"
+#include "editors/settings/frm_option.h"
+
+namespace torven {
+
+namespace {
+
+template <typename W>
+EditorWindow* make(AppContext& ctx) {
+  return new W(ctx);
+}
+
+// Exit's order: the model dialog (5), the channel editor, the settings editor, the About
+// box (25), the alignment editor.
+const std::array<EditorEntry, 7> kEditors{{
+    {"frm_chann", "chann_edit", nullptr, &make<frm_chann>, 10, "channels"},
+    {"frm_option", "sys_edit", nullptr, &make<frm_option>, 20, "settings"},
+    {"frm_FM", "fm_chann_edit", "frm_chann", nullptr, 0, "fm"},
+    {"frm_dtmf", "Sig_dtmf", nullptr, nullptr, 0, "dtmf"},
+    {"frm_2tone", "Sig_2tone", nullptr, nullptr, 0, "two-tone"},
+    {"frm_5tone", "Sig_5tone", nullptr, nullptr, 0, "five-tone"},
+    {"frm_Adj_test", nullptr, nullptr, nullptr, 30, "alignment"},
+}};
+
+}  // namespace
+
+std::span<const EditorEntry> editor_registry() {
+  return kEditors;
+}
+
+const EditorEntry* editor_by_window(std::string_view window) {
+  for (const EditorEntry& e : kEditors) {
+    if (window == e.window) return &e;
+  }
+  return nullptr;
+}
+
+const EditorEntry* editor_by_menu_entry(std::string_view menu_entry) {
+  for (const EditorEntry& e : kEditors) {
+    if (e.menu_entry != nullptr && menu_entry == e.menu_entry) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace torven
