@@ -39,6 +39,7 @@ void SimPlatform::host_wrote(const std::shared_ptr<PortToken>& token,
                              std::span<const uint8_t> bytes) {
   FakeSerialPort* port = token->port;
   if (radio_port == 0 || port->com_port() != radio_port) return;  // no radio on this cable
+  to_radio_.insert(to_radio_.end(), bytes.begin(), bytes.end());
   const int generation = port->opens();
   std::weak_ptr<PortToken> weak = token;
   for (uint8_t byte : bytes) {

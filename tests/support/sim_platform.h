@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "fake_serial_port.h"
 #include "link/platform.h"
@@ -33,6 +34,8 @@ class SimPlatform final : public Platform {
   // Bytes the radio has taken / sent since construction (for timing checks).
   int64_t bytes_to_radio() const { return bytes_to_radio_; }
   int64_t bytes_from_radio() const { return bytes_from_radio_; }
+  // Every byte written to the radio's cable, in order (decode with frame_decoder.h).
+  const std::vector<uint8_t>& to_radio() const { return to_radio_; }
 
  private:
   struct PortToken;  // alive exactly as long as its port
@@ -47,6 +50,7 @@ class SimPlatform final : public Platform {
   int64_t down_free_ns_ = 0;  // when the radio-to-host line is next free
   int64_t last_at_radio_ns_ = -1;
   int64_t bytes_to_radio_ = 0, bytes_from_radio_ = 0;
+  std::vector<uint8_t> to_radio_;
 };
 
 }  // namespace torven::test

@@ -1,0 +1,58 @@
+#include "editor_rig.h"
+
+#include <QMdiSubWindow>
+
+#include "dialogs/file_poll.h"
+#include "shared/tables.h"
+#include "shell/editor_registry.h"
+
+namespace torven::test {
+
+EditorRig::EditorRig(const std::string& window, int16_t lang)
+    : mdi(new QMdiArea), ctx{state, sim, boxes, panels, &main, mdi} {
+  state.Lang_Chn = lang;
+  state.Com_Port = 3;
+  Load_Texts(state);
+  Init_Tone_Tables(state);
+  Init_Model_Tables(state);
+  main.setCentralWidget(mdi);
+  main.resize(1480, 900);
+  main.show();
+  const EditorEntry* entry = editor_by_window(window);
+  if (entry == nullptr || entry->make == nullptr) return;
+  w = entry->make(ctx);
+  mdi->addSubWindow(w);
+  w->Form_Load();
+}
+
+// The main window (and with it every editor) goes before the platform its ports and
+// timers came from: members are destroyed in reverse order.
+EditorRig::~EditorRig() = default;
+
+bool EditorRig::run_exchange(double max_ms) {
+  return sim.clock().run_until([this] { return !w || !w->engine().busy(); }, max_ms);
+}
+
+void EditorRig::request_open(const std::string& path) {
+  state.files.raise(open_flag(w->frame().requests), w->editor_id(), path);
+}
+
+void EditorRig::request_save(const std::string& path) {
+  state.files.raise(save_flag(w->frame().requests), w->editor_id(), path);
+}
+
+void EditorRig::close_frame() {
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    sub->close();
+  } else {
+    w->close();
+  }
+}
+
+bool EditorRig::is_open() const {
+  if (!w) return false;
+  const QWidget* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
+  return !(sub ? sub : static_cast<const QWidget*>(w.data()))->isHidden();
+}
+
+}  // namespace torven::test
