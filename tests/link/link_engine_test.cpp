@@ -284,7 +284,10 @@ TEST_P(MainWindowGiveUp, FourAttemptsOfSendingWaitingAndPauseThenTheStatusBar) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, MainWindowGiveUp,
                          ::testing::Values(LangCase{0, "Стат:", "Связь потеряна"},
-                                           LangCase{-1, "状态:", "联机故障 ！"}));
+                                           LangCase{-1, "状态:", "联机故障 ！"}),
+                         [](const auto& info) {
+                           return std::string(info.param.lang != 0 ? "Chinese" : "Russian");
+                         });
 
 TEST_F(LinkEngineTest, MainWindowIdentificationFillsTheStatusBarAndLetsThePortGo) {
   int identified = 0;
@@ -610,11 +613,12 @@ TEST_P(EditorGiveUp, BoxThenProgressZeroThenLabelAfterTheFourthAttempt) {
   EXPECT_TRUE(w.view.panels.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EditorGiveUp,
-                         ::testing::Values(GiveUpCase{0, "Сбой связи с передатчиком",
-                                                      "Подтв.операции", "Связь потеряна"},
-                                           GiveUpCase{-1, "与对讲机联络失败 ！", "操作提示",
-                                                      "与对讲机通讯故障 ！"}));
+INSTANTIATE_TEST_SUITE_P(
+    Languages, EditorGiveUp,
+    ::testing::Values(GiveUpCase{0, "Сбой связи с передатчиком", "Подтв.операции",
+                                 "Связь потеряна"},
+                      GiveUpCase{-1, "与对讲机联络失败 ！", "操作提示", "与对讲机通讯故障 ！"}),
+    [](const auto& info) { return std::string(info.param.lang != 0 ? "Chinese" : "Russian"); });
 
 TEST_F(LinkEngineTest, ASecondWindowCannotTakeAHeldPortAndTheFirstGoesOn) {
   Window& first = window(settings_like());
@@ -705,7 +709,13 @@ INSTANTIATE_TEST_SUITE_P(Pieces, ChunkedDelivery,
                          ::testing::Values(std::pair<std::size_t, bool>{1, false},
                                            std::pair<std::size_t, bool>{7, false},
                                            std::pair<std::size_t, bool>{0, true},
-                                           std::pair<std::size_t, bool>{1, true}));
+                                           std::pair<std::size_t, bool>{1, true}),
+                         [](const auto& info) {
+                           const std::size_t chunk = info.param.first;
+                           return (chunk == 0 ? std::string("WholeReplies")
+                                              : "ChunksOf" + std::to_string(chunk)) +
+                                  (info.param.second ? "WithSurplus" : "");
+                         });
 
 // ---- what a write sends ----
 
@@ -943,7 +953,8 @@ TEST_P(ChannelPairs, WriteSendsRecordThenNameAndEndsOnTheLastNameAck) {
   EXPECT_EQ(w.engine.step() + 1, w.engine.plan().size());  // ended on its last step
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, ChannelPairs, ::testing::Values(1, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Counts, ChannelPairs, ::testing::Values(1, 4, 5),
+                         [](const auto& info) { return std::to_string(info.param) + "Channels"; });
 
 }  // namespace
 }  // namespace torven

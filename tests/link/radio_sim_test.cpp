@@ -280,7 +280,14 @@ INSTANTIATE_TEST_SUITE_P(
                     AttemptCase{Fault::Silence, 0, -1, {false, false, false, false, false}},
                     // Dead after its first frame (the answered handshake), back for attempt 3.
                     AttemptCase{Fault::Disconnect, 1, 2, {true, false, true}},
-                    AttemptCase{Fault::Disconnect, 0, -1, {false, false, false}}));
+                    AttemptCase{Fault::Disconnect, 0, -1, {false, false, false}}),
+    [](const testing::TestParamInfo<AttemptCase>& info) {
+      std::string name(RadioSim::fault_name(info.param.fault));
+      std::replace(name.begin(), name.end(), '-', '_');
+      const int n = info.param.attempts;
+      return name + (n < 0 ? "_Always" : "_ForAttempts" + std::to_string(n)) + "_Line" +
+             std::to_string(info.param.line);
+    });
 
 TEST(RadioSim, LogHasOneLinePerFrame) {
   RadioSim radio;

@@ -276,6 +276,23 @@ TEST(ShowReadBlocks, PlacesByEchoAndSkipsRowsBeyondTheCount) {
 namespace torven {
 namespace {
 
+TEST(ChannelExchangeRows, AnEmptyRowShowsItsOwnBytesInTheLabelNotTheLastRecords) {
+  ProgramState state;
+  state.Tone_Name = test::tone_state().Tone_Name;
+  state.Chann_Total = 2;
+  ChannelTable table(3);
+  table.cell(1, 1) = "145.12500";
+  table.cell(1, 2) = "145.12500";
+  ChannelExchange exchange(state, table);
+  exchange.capture_count();
+  const Line record = exchange.encode_record(1);
+  EXPECT_EQ(exchange.Label_chann(), label_values(record.data()));
+  Line empty;
+  empty.fill(255);
+  EXPECT_EQ(exchange.encode_record(2), empty);
+  EXPECT_EQ(exchange.Label_chann(), label_values(empty.data()));
+}
+
 TEST(ChannelExchangeRows, RowsTheGridDoesNotHaveAreNeverTouched) {
   ProgramState state;
   state.Tone_Name = test::tone_state().Tone_Name;
