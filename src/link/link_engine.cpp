@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "link/link_texts.h"
 #include "link/protocol.h"
 #include "link/protocol_constants.h"
 
@@ -14,23 +15,7 @@ constexpr int kByteTimeoutMs = 2000;
 constexpr int kReplyTimeoutMs = 1000;
 constexpr int kNameArea = 0x1000;  // the channel names' lines follow the records' 4 KiB
 
-const BoxText kPortErrorA{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка открытия комм.-порта"},
-    {kTitleChn, kTitleRusUpper}};
-const BoxText kPortErrorB{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка Комм.-порта. Выберите правильный порт"},
-    {kTitleChn, kTitleRusLower}};
-const BoxText kBusyBox{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                       {kTitleChn, kTitleRusLower}};
-const LangText kStartLabel{"正在与对讲机联络 ！", std::string(29, ' ')};
-const BoxText kGiveUpBox{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                         {kTitleChn, kTitleRusLower}};
-const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
-const LangText kGiveUpPanel3{"状态:", "Стат:"};
-const LangText kGiveUpPanel4{"联机故障 ！", "Связь потеряна"};
-const BoxText kRefusedBox{{"数据量超出本窗口的范围，未与对讲机通讯 ！",
-                           "Объём данных не помещается в окно, обмен не начат."},
-                          {kTitleChn, kTitleRusLower}};
+using namespace link_texts;
 
 // Int(n / d × 100) for the progress bar, in whole numbers so that no rounding of the
 // quotient shows one less.

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven::adj_texts {
@@ -42,17 +43,10 @@ inline constexpr std::array<const char*, 22> kItemLabels{
     "窄带信令调制",  "窄带信令微调", "宽带接收电调", "窄带接收电调"};
 
 // Refusals while an exchange of this window runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyClear{
-    {"正在进行读写操作,请勿进行清除操作 ！,", "Read-write operating，don't clear operate .,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseButton{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseFrame{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
-    {kTitleChn, kTitleRusLower}};
+inline const BoxText& kBusy = link_texts::kBusyBox;
+inline const BoxText& kBusyClear = link_texts::kBusyClear;
+inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
+inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
 
 // Refusals of the encoder, a write and a save. The Russian texts and every text but the
 // first are our own, worded as the window's other texts.
@@ -75,7 +69,7 @@ inline const BoxText kNotFilled{
     {kTitleChn, kTitleRusLower}};
 
 // Exchange.
-inline const LangText kConnecting{"正在与对讲机联络 ！", std::string(29, ' ')};
+inline const LangText& kConnecting = link_texts::kStartLabel;
 inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
                                       {" 数据块", std::string(11, ' ')}};
 inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
@@ -87,12 +81,9 @@ inline const LangText kWriteDoneLabel{"调整参数写入完毕 ！", std::strin
 inline const BoxText kWriteDone{
     {"向对讲机写入调整参数完毕 ！", "Параметры регулировки успешно записаны в радиостанцию."},
     {kTitleChn, kTitleRusUpper}};
-inline const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
-inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                             {kTitleChn, kTitleRusLower}};
-inline const BoxText kPortError{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка Комм.-порта. Выберите правильный порт"},
-    {kTitleChn, kTitleRusLower}};
+inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
+inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
+inline const BoxText& kPortError = link_texts::kPortErrorB;
 
 // File.
 inline const LangText kSaving{"正在保存调整参数。。。", std::string(25, ' ') + "параметр...."};

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven::chann_texts {
@@ -31,17 +32,10 @@ inline const LangText kHeader{
     "^ OптСигнал |^ Звук вкл |^Заблок. |^Comp|^Emph|^Доб_скан|^Scr|^Sig_Код |^Имя-кан"};
 
 // Refusals while an exchange runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyClear{
-    {"正在进行读写操作,请勿进行清除操作 ！,", "Read-write operating，don't clear operate .,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseButton{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseFrame{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
-    {kTitleChn, kTitleRusLower}};
+inline const BoxText& kBusy = link_texts::kBusyBox;
+inline const BoxText& kBusyClear = link_texts::kBusyClear;
+inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
+inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
 
 // Exchange.
 inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven::fm_texts {
@@ -91,23 +92,14 @@ inline const BandRangeText kBandBRange{
 inline const LangText kBandRangeTitle{kTitleChn, kTitleRusLower};
 
 // Refusals while an exchange runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyClear{
-    {"正在进行读写操作,请勿进行清除操作 ！,", "Read-write operating，don't clear operate .,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseButton{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseFrame{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
-    {kTitleChn, kTitleRusLower}};
+inline const BoxText& kBusy = link_texts::kBusyBox;
+inline const BoxText& kBusyClear = link_texts::kBusyClear;
+inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
+inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
 
 // Exchange.
-inline const BoxText kPortError{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка Комм.-порта. Выберите правильный порт"},
-    {kTitleChn, kTitleRusLower}};
-inline const LangText kStarted{"正在与对讲机联络 ！", std::string(29, ' ')};
+inline const BoxText& kPortError = link_texts::kPortErrorB;
+inline const LangText& kStarted = link_texts::kStartLabel;
 inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
 inline const BoxText kWriteDone{
     {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
@@ -119,9 +111,8 @@ inline const LangText kReadDoneLabel{" FM 收音机参数读出正常 ！", std:
 inline const BoxText kReadDone{
     {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
     {kTitleChn, kTitleRusUpper}};
-inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                             {kTitleChn, kTitleRusLower}};
-inline const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
+inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
+inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
 
 // File.
 inline const LangText kSaving{"正在保存信道参数。。。", "Сохранение параметров канала..."};
