@@ -427,12 +427,12 @@ void DtmfForm::Text_Decode_Change() {
 }
 
 void DtmfForm::Show_Dec_Options(int c) {
-  if (c < 0 || c >= kDecOptEntries) return;
+  if (c < 0 || c >= kRowFlagEntries) return;
   dec.options.show(Dtmf_Dec_Opt[c]);
 }
 
 void DtmfForm::Store_Dec_Options(int c) {
-  if (dec.options.Opt_Guard || c < 0 || c >= kDecOptEntries) return;
+  if (dec.options.Opt_Guard || c < 0 || c >= kRowFlagEntries) return;
   Dtmf_Dec_Opt[c] = dec.options.flags();
 }
 

@@ -86,7 +86,7 @@ class DtmfForm {
   const Lines& staged() const { return staged_; }
   Lines& staged() { return staged_; }
 
-  DecOptTable Dtmf_Dec_Opt{};
+  RowFlagsTable Dtmf_Dec_Opt{};
   int Dtmf_Cur_Code = 0;  // the current decode entry, 0..14
 
   // ---- encode page ----

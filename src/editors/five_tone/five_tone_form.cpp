@@ -65,13 +65,7 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
   encode.Text_Encode.box.Change = [this] { Text_Encode_Change(); };
   decode.Text_Decode.box.Change = [this] { Text_Decode_Change(); };
   decode.Check_Dec_back.Click = [this] { Check_Dec_back_Click(); };
-  for (int g = 0; g < kRowFlagGroups; ++g) {
-    for (int k = 0; k < kRowFlagBoxes; ++k) {
-      CheckBox& box = decode.Check_Opt[g][k];
-      box.name = std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")";
-      box.Click = [this] { Store_Dec_Options(Five_Cur_Code); };
-    }
-  }
+  decode.options.Changed = [this] { Store_Dec_Options(Five_Cur_Code); };
 }
 
 // ---- pick-only lists and floating editors ----
@@ -529,19 +523,12 @@ void FiveToneForm::Clear_Decode_Row(int row) {
 
 void FiveToneForm::Show_Dec_Options(int code) {
   if (code < 0 || code >= kRowFlagEntries) return;
-  const RowFlagBoxes boxes = row_flag_boxes(kept_.Five_Dec_Opt[code]);
-  Five_Opt_Guard = -1;
-  for (int g = 0; g < kRowFlagGroups; ++g)
-    for (int k = 0; k < kRowFlagBoxes; ++k) decode.Check_Opt[g][k].set(boxes[g][k]);
-  Five_Opt_Guard = 0;
+  decode.options.show(kept_.Five_Dec_Opt[code]);
 }
 
 void FiveToneForm::Store_Dec_Options(int code) {
-  if (Five_Opt_Guard != 0 || code < 0 || code >= kRowFlagEntries) return;
-  RowFlagBoxes boxes{};
-  for (int g = 0; g < kRowFlagGroups; ++g)
-    for (int k = 0; k < kRowFlagBoxes; ++k) boxes[g][k] = decode.Check_Opt[g][k].Value;
-  kept_.Five_Dec_Opt[code] = row_flags_from_boxes(boxes);
+  if (decode.options.Opt_Guard || code < 0 || code >= kRowFlagEntries) return;
+  kept_.Five_Dec_Opt[code] = decode.options.flags();
 }
 
 void FiveToneForm::Check_Dec_back_Click() {
@@ -575,10 +562,7 @@ CheckBox* FiveToneForm::check(std::string_view name) {
 }
 
 CheckBox* FiveToneForm::option_box(std::string_view array, int group) {
-  if (group < 0 || group >= kRowFlagGroups) return nullptr;
-  for (int k = 0; k < kRowFlagBoxes; ++k)
-    if (array == kRowFlagBoxNames[k]) return &decode.Check_Opt[group][k];
-  return nullptr;
+  return decode.options.box(array, group);
 }
 
 }  // namespace torven::five

@@ -14,6 +14,7 @@
 #include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/five_tone_rules.h"
 #include "editors/form_controls.h"
+#include "editors/signalling/dec_option_panel.h"
 #include "shared/program_state.h"
 
 namespace torven::five {
@@ -55,8 +56,7 @@ struct DecodePage {
   Cells<9> MSF_Decode;  // code, standard, frame 1, function 1, ..., reply
   FloatingText Text_Decode;
   FloatingList Combo_Decode;
-  // The options pane, [group][box] (box order of kRowFlagBoxNames).
-  std::array<std::array<CheckBox, kRowFlagBoxes>, kRowFlagGroups> Check_Opt;
+  DecOptionPanel options;  // the 27 boxes
   PickList Combo_Dec_Res_Time;
   CheckBox Check_Dec_back;       // never shown
   CheckBox Check_Dec_Bcl;        // never shown
@@ -127,14 +127,13 @@ class FiveToneForm {
   // Lookup by objectName; nullptr when there is no such control.
   PickList* list(std::string_view name);
   TextBox* text(std::string_view name);
-  CheckBox* check(std::string_view name);  // Check_Dec_back, Check_Dec_Bcl
-  CheckBox* option_box(std::string_view array, int group);
+  CheckBox* check(std::string_view name);                   // Check_Dec_back, Check_Dec_Bcl
+  CheckBox* option_box(std::string_view array, int group);  // decode.options.box
 
   StandardsPage standards;
   EncodePage encode;
   DecodePage decode;
   int Five_Cur_Code = 0;
-  int16_t Five_Opt_Guard = 0;
 
   const Kept& kept() const { return kept_; }
 

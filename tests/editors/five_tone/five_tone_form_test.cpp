@@ -82,9 +82,9 @@ TEST(FiveToneDefaults, PagesAndViewer) {
   EXPECT_EQ(f.decode.Combo_Dec_Back_Time.Text, "1000");
   EXPECT_EQ(f.decode.Frame_Dec_xx, "Запуск после кодир.1 Декодир. успешно");
   EXPECT_EQ(f.Five_Cur_Code, 0);
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);
-  EXPECT_EQ(f.decode.Check_Opt[0][1].Value, 1);
-  EXPECT_EQ(f.decode.Check_Opt[0][2].Value, 0);
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 1).Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 2).Value, 0);
   EXPECT_FALSE(f.decode.Check_Dec_Bcl.Enabled);
 
   FormHarness chn(-1);
@@ -196,7 +196,7 @@ TEST(FiveToneImage, EachFieldAloneAgainstItsBytes) {
       all.push_back({std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")",
                      [g, k](auto& f, auto&) {
                        f.MSF_Decode_Click(5, 0);
-                       f.decode.Check_Opt[g][k].set(1);
+                       f.decode.options.at(g, k).set(1);
                      },
                      {{{132, kFlagsByte + bit.byte}, bit.mask}}});
     }
@@ -637,7 +637,7 @@ TEST(FiveToneDecode, ARowWithoutStandard) {
   }
   EXPECT_EQ(f.Five_Cur_Code, 2);
   EXPECT_EQ(f.decode.Frame_Dec_xx, "Запуск после кодир.3 Декодир. успешно");
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);  // byte 0 = 1: display of frame 1
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);  // byte 0 = 1: display of frame 1
 
   // Frames shown for a code without a known standard; a leave of an opened cell clears
   // the row, the options stay.
@@ -715,12 +715,12 @@ TEST(FiveToneDecode, DoubleClickClearsTheCodeAndItsOptions) {
   f.decode.MSF_Decode[7] = {"7", "EEA", "77777", "", "", "", "", "", "12121"};
   h.kept.Five_Dec_Opt[6] = {0xF, 0x1F, 0xF, 0x1F, 0xF, 0x1F};
   f.MSF_Decode_Click(7, 0);
-  EXPECT_EQ(f.decode.Check_Opt[2][8].Value, 1);
+  EXPECT_EQ(f.decode.options.at(2, 8).Value, 1);
   f.MSF_Decode_DblClick(7, 0);
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(f.decode.MSF_Decode[7][c], "") << c;
   EXPECT_EQ(h.kept.Five_Dec_Opt[6], RowFlags{});
-  for (const auto& group : f.decode.Check_Opt)
-    for (const auto& box : group) EXPECT_EQ(box.Value, 0) << box.name;
+  for (const auto* column : f.decode.options.columns())
+    for (const auto& box : *column) EXPECT_EQ(box.Value, 0) << box.name;
   EXPECT_EQ(f.Five_Cur_Code, 6);
   const RowFlagsTable before = h.kept.Five_Dec_Opt;
   f.MSF_Decode_DblClick(0, 0);
@@ -755,7 +755,7 @@ TEST(FiveToneDecode, TheDecodeTabShowsCodeOne) {
   EXPECT_EQ(f.Page, 3);
   EXPECT_EQ(f.Five_Cur_Code, 0);
   EXPECT_EQ(f.decode.Frame_Dec_xx, "1 信息码各组编码成功解码后执行操作");
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);
 }
 
 TEST(FiveToneDecode, ReplySettingsEnableTheirHiddenControls) {
