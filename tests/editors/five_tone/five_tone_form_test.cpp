@@ -427,7 +427,7 @@ TEST(FiveToneEditors, ReadOpenAndDefaultsDropPendingTexts) {
     h.form.MSF_Decode_Click(1, 4);
     h.form.decode.Text_Decode.box.set("88888");
     h.form.MSF_Chann_Click(2, 1);
-    h.form.standards.Combo_edit.list.select(0);
+    h.form.standards.Combo_edit.box.select(0);
     if (how == 0) {
       h.form.Show_Read_Blocks(blocks_of(area));
     } else if (how == 1) {
@@ -458,9 +458,9 @@ TEST(FiveToneStandards, PeriodListAndViewer) {
   EXPECT_EQ(f.standards.Combo_stxh.Text, "ZVEI1");
   EXPECT_EQ(f.standards.Label_freq[0], "2400.0");
   ASSERT_TRUE(f.standards.Combo_edit.Visible);
-  EXPECT_EQ(f.standards.Combo_edit.list.Text, "70");
-  EXPECT_EQ(f.standards.Combo_edit.list.count(), 19);
-  f.standards.Combo_edit.list.select(13);  // 150
+  EXPECT_EQ(f.standards.Combo_edit.box.Text, "70");
+  EXPECT_EQ(f.standards.Combo_edit.box.count(), 19);
+  f.standards.Combo_edit.box.select(13);  // 150
   f.MSF_Chann_LeaveCell();
   EXPECT_FALSE(f.standards.Combo_edit.Visible);
   EXPECT_EQ(f.standards.MSF_Chann[4][1], "150");
@@ -472,7 +472,7 @@ TEST(FiveToneStandards, PeriodListAndViewer) {
   for (int d : {10, 11, 12, 13, 15}) EXPECT_EQ(f.standards.Label_freq[d], "0.0") << d;
   f.MSF_Chann_Click(11, 2);
   EXPECT_EQ(f.standards.Label_freq[14], "459.0");
-  EXPECT_EQ(f.standards.Combo_edit.list.count(), 16);
+  EXPECT_EQ(f.standards.Combo_edit.box.count(), 16);
   f.MSF_Chann_LeaveCell();
 
   f.MSF_Chann_Click(0, 1);  // the header row opens nothing and selects nothing
@@ -486,8 +486,8 @@ TEST(FiveToneStandards, TypedTextIsUndoneWithTheListsOwnText) {
   f.MSF_Chann_Click(2, 1);
   // Another pick-only list takes the focus meanwhile: its text is not this list's.
   f.GotFocus(f.standards.Combo_stxh);
-  f.standards.Combo_edit.list.edit("999");
-  EXPECT_EQ(f.standards.Combo_edit.list.Text, "70");
+  f.standards.Combo_edit.box.edit("999");
+  EXPECT_EQ(f.standards.Combo_edit.box.Text, "70");
   f.MSF_Chann_LeaveCell();
   EXPECT_EQ(f.standards.MSF_Chann[2][1], "70");
 
@@ -503,7 +503,7 @@ TEST(FiveToneStandards, AReadPeriodBeyondTheListGoesBackUnchanged) {
   area[70][0] = 25;
   h.form.Show_Read_Blocks(blocks_of(area));
   h.form.MSF_Chann_Click(7, 1);
-  EXPECT_EQ(h.form.standards.Combo_edit.list.Text, "250");
+  EXPECT_EQ(h.form.standards.Combo_edit.box.Text, "250");
   h.form.MSF_Chann_LeaveCell();
   EXPECT_EQ(h.image()[70][0], 25);
 }
@@ -595,13 +595,13 @@ TEST(FiveToneEncode, StandardListAndDoubleClick) {
   f.encode.MSF_Encode[3] = {"3", "33333", "", "", "", "ZVEI1"};
   f.MSF_Encode_Click(3, 5);
   ASSERT_TRUE(f.encode.Combo_Encode.Visible);
-  EXPECT_EQ(f.encode.Combo_Encode.list.Text, "ZVEI1");
-  f.encode.Combo_Encode.list.edit("ZVEI9");  // typing is undone
-  EXPECT_EQ(f.encode.Combo_Encode.list.Text, "ZVEI1");
+  EXPECT_EQ(f.encode.Combo_Encode.box.Text, "ZVEI1");
+  f.encode.Combo_Encode.box.edit("ZVEI9");  // typing is undone
+  EXPECT_EQ(f.encode.Combo_Encode.box.Text, "ZVEI1");
   f.MSF_Encode_LeaveCell();
   EXPECT_EQ(f.encode.MSF_Encode[3][5], "ZVEI1");
   f.MSF_Encode_Click(3, 5);
-  f.encode.Combo_Encode.list.select(11);
+  f.encode.Combo_Encode.box.select(11);
   f.MSF_Encode_LeaveCell();
   EXPECT_EQ(f.encode.MSF_Encode[3][5], "EURO");
 
@@ -644,7 +644,7 @@ TEST(FiveToneDecode, ARowWithoutStandard) {
   f.decode.MSF_Decode[3] = {"3", "", "12345", "", "", "", "", "", ""};
   f.MSF_Decode_Click(3, 1);
   ASSERT_TRUE(f.decode.Combo_Decode.Visible);
-  EXPECT_EQ(f.decode.Combo_Decode.list.count(), 15);
+  EXPECT_EQ(f.decode.Combo_Decode.box.count(), 15);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[3][2], "");
   EXPECT_EQ(h.kept.Five_Dec_Opt[2], (RowFlags{1, 2, 3, 4, 5, 6}));
@@ -656,12 +656,12 @@ TEST(FiveToneDecode, AFunctionBesideAnEmptyFrameIsEmptied) {
   f.decode.MSF_Decode[4] = {"4", "EEA", "11111", "", "", "", "", "", ""};
   f.MSF_Decode_Click(4, 5);
   ASSERT_TRUE(f.decode.Combo_Decode.Visible);
-  ASSERT_EQ(f.decode.Combo_Decode.list.count(), 9);
-  f.decode.Combo_Decode.list.select(3);
+  ASSERT_EQ(f.decode.Combo_Decode.box.count(), 9);
+  f.decode.Combo_Decode.box.select(3);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[4][5], "");
   f.MSF_Decode_Click(4, 3);
-  f.decode.Combo_Decode.list.select(3);
+  f.decode.Combo_Decode.box.select(3);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[4][3], "3.Monitor");
   EXPECT_EQ(h.image()[131][5], 3);
