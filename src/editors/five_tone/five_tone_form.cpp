@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editors/five_tone/five_tone_codec.h"
+#include "editors/signalling/pick_only.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -17,11 +18,6 @@ constexpr int kStdPeriods[15] = {100, 70, 70, 70, 70, 70, 70, 70, 70, 40, 30, 10
 constexpr const char* kDelayNames[4] = {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3",
                                         "Combo_Enc_ys4"};
 
-int index_of(const std::vector<std::string>& items, const std::string& text) {
-  const auto it = std::find(items.begin(), items.end(), text);
-  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
 bool entry_row(int row) {
   return row >= 1 && row <= 15;
 }
@@ -30,7 +26,7 @@ bool entry_row(int row) {
 
 int list_index(const PickList& list, int fallback) {
   if (list.ListIndex >= 0 && list.ListIndex < list.count()) return list.ListIndex;
-  const int i = index_of(list.items, list.Text);
+  const int i = item_index(list.items, list.Text);
   return i >= 0 ? i : fallback;
 }
 
@@ -52,7 +48,7 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
 
   pick_only(standards.Combo_stxh, true);
   standards.Combo_stxh.Click = [this] {
-    pick_text_[&standards.Combo_stxh] = standards.Combo_stxh.Text;
+    pick_[&standards.Combo_stxh].remember(standards.Combo_stxh);
     Show_Std_Freqs();
   };
   pick_only(standards.Combo_edit.box, false);
@@ -72,21 +68,13 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
 
 void FiveToneForm::pick_only(PickList& list, bool store_on_click) {
   PickList* l = &list;
-  if (store_on_click) list.Click = [this, l] { pick_text_[l] = l->Text; };
-  list.Change = [this, l] {
-    focus(l->name);
-    restore_pick(*l);
-  };
-}
-
-void FiveToneForm::restore_pick(PickList& list) {
-  list.Text = pick_text_[&list];
-  list.ListIndex = index_of(list.items, list.Text);
+  pick_[l].attach(list, [this, l] { focus(l->name); });
+  if (!store_on_click) list.Click = nullptr;
 }
 
 void FiveToneForm::GotFocus(PickList& list) {
   if (&list == &standards.Combo_edit.box) return;  // it keeps the cell's text
-  pick_text_[&list] = list.Text;
+  pick_[&list].remember(list);
 }
 
 void FiveToneForm::open_list(FloatingListModel& ed, int row, int col,
@@ -94,9 +82,9 @@ void FiveToneForm::open_list(FloatingListModel& ed, int row, int col,
                              const std::string& focus_name) {
   ed.open({row, col}, cell);
   ed.box.items = std::move(items);
-  ed.box.ListIndex = index_of(ed.box.items, cell);
+  ed.box.ListIndex = item_index(ed.box.items, cell);
   ed.box.Text = cell;
-  pick_text_[&ed.box] = cell;
+  pick_[&ed.box].Pick_Text = cell;
   focus(focus_name);
 }
 
@@ -108,7 +96,7 @@ void FiveToneForm::open_text(FloatingTextModel& ed, int row, int col, const std:
 }
 
 bool FiveToneForm::list_text_ok(const FloatingListModel& ed) {
-  return ed.box.Text == ed.opened_text || index_of(ed.box.items, ed.box.Text) >= 0;
+  return ed.box.Text == ed.opened_text || item_index(ed.box.items, ed.box.Text) >= 0;
 }
 
 void FiveToneForm::Close_Editors() {

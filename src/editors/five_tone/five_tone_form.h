@@ -16,6 +16,7 @@
 #include "editors/floating_editor_model.h"
 #include "editors/form_controls.h"
 #include "editors/signalling/dec_option_panel.h"
+#include "editors/signalling/pick_only.h"
 #include "shared/program_state.h"
 
 namespace torven::five {
@@ -125,7 +126,6 @@ class FiveToneForm {
 
  private:
   void pick_only(PickList& list, bool store_on_click);
-  void restore_pick(PickList& list);
   void open_list(FloatingListModel& ed, int row, int col, std::vector<std::string> items,
                  const std::string& cell, const std::string& focus_name);
   void open_text(FloatingTextModel& ed, int row, int col, const std::string& cell,
@@ -142,7 +142,7 @@ class FiveToneForm {
   ProgramState& state_;
   Kept& kept_;
   Sink sink_;
-  std::map<const PickList*, std::string> pick_text_;  // each list's own fallback text
+  std::map<const PickList*, PickOnlyRule> pick_;  // each list's own fallback text
 };
 
 // Position of a list's selection, else of the item its text names, else `fallback`.

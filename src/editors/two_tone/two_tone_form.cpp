@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/signalling/signalling_cells.h"
 #include "editors/two_tone/two_tone_texts.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
@@ -9,6 +10,8 @@
 namespace torven {
 
 using namespace two_tone;
+
+static_assert(kResetTimeScale.count == kResetItems && kResetTimeScale.value(0) == 100);
 
 namespace {
 
@@ -266,7 +269,7 @@ void TwoToneForm::Load_Defaults() {
 
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3}) {
     l->clear();
-    for (int i = 0; i < kTimingItems; ++i) l->items.push_back(std::to_string(10 * i));
+    l->items = scale_items({0, 10, kTimingItems});
   }
   encode.Combo_Enc_ys1.select(60);
   encode.Combo_Enc_ys2.select(60);
@@ -299,7 +302,7 @@ void TwoToneForm::Load_Defaults() {
 
   PickList& reset = decode.Combo_Dec_Res_Time;
   reset.clear();
-  for (int i = 1; i <= kResetItems; ++i) reset.items.push_back(std::to_string(100 * i));
+  reset.items = scale_items(kResetTimeScale);
   reset.select(59);
 }
 
