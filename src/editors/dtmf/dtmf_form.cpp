@@ -314,6 +314,7 @@ void DtmfForm::Edit_Encode_Cell(CellPos mouse, CellPos current) {
   // Over the current cell, and only where the editor may write.
   if (is_one_of(mouse.col, {1, 4}) && editable(current, {1, 4})) {
     enc.Text_Encode.open(current, enc.MSF_Encode[current.row][current.col]);
+    enc.Text_Encode.box.Text = enc.Text_Encode.opened_text;
     focus(enc.Text_Encode.box.name);
   }
 }
@@ -327,8 +328,8 @@ void DtmfForm::MSF_Encode_LeaveCell(CellPos current) {
   if (current.col != 0 && enc.Text_Encode.Visible) {
     if (const auto m = commit_message(DtmfPage::Encode, enc.Text_Encode.box.Text))
       message(*m);  // refused: the cell keeps its code, the text is dropped
-    else if (editable(enc.Text_Encode.cell, {1, 4}))
-      enc.MSF_Encode[enc.Text_Encode.cell.row][enc.Text_Encode.cell.col] = enc.Text_Encode.box.Text;
+    else if (const CellPos at = enc.Text_Encode.cell(); editable(at, {1, 4}))
+      enc.MSF_Encode[at.row][at.col] = enc.Text_Encode.box.Text;
   }
   enc.Text_Encode.clear();
   Form_To_Image();
@@ -370,12 +371,12 @@ void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
     box.Text = dec.MSF_Decode[current.row][current.col];
     box.ListIndex = item_index(box, box.Text);
     pick.Pick_Text = box.Text;
-    dec.Combo_Decode.cell = current;
-    dec.Combo_Decode.Visible = true;
+    dec.Combo_Decode.open(current, box.Text);
     focus(box.name);
   }
   if (is_one_of(mouse.col, {1, 7}) && editable(current, {1, 7})) {
     dec.Text_Decode.open(current, dec.MSF_Decode[current.row][current.col]);
+    dec.Text_Decode.box.Text = dec.Text_Decode.opened_text;
     focus(dec.Text_Decode.box.name);
   }
   Show_Dec_Options(Dtmf_Cur_Code);
@@ -397,10 +398,9 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
       dec.MSF_Decode[at.row][at.col].clear();
   };
   if (is_one_of(current.col, {2, 4, 6})) {
-    if (dec.Combo_Decode.Visible && editable(dec.Combo_Decode.cell, {2})) {
-      dec.MSF_Decode[dec.Combo_Decode.cell.row][dec.Combo_Decode.cell.col] =
-          dec.Combo_Decode.box.Text;
-      drop_lone_function(dec.Combo_Decode.cell);
+    if (const CellPos at = dec.Combo_Decode.cell(); dec.Combo_Decode.Visible && editable(at, {2})) {
+      dec.MSF_Decode[at.row][at.col] = dec.Combo_Decode.box.Text;
+      drop_lone_function(at);
     }
     drop_lone_function(current);
   }
@@ -411,8 +411,8 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
       focus(dec.Text_Decode.box.name);
       return;
     }
-    if (editable(dec.Text_Decode.cell, {1, 7}))
-      dec.MSF_Decode[dec.Text_Decode.cell.row][dec.Text_Decode.cell.col] = dec.Text_Decode.box.Text;
+    if (const CellPos at = dec.Text_Decode.cell(); editable(at, {1, 7}))
+      dec.MSF_Decode[at.row][at.col] = dec.Text_Decode.box.Text;
     dec.Text_Decode.hide();
   }
   dec.Combo_Decode.hide();
@@ -427,12 +427,12 @@ void DtmfForm::Text_Decode_Change() {
 }
 
 void DtmfForm::Show_Dec_Options(int c) {
-  if (c < 0 || c >= kDecOptEntries) return;
+  if (c < 0 || c >= kRowFlagEntries) return;
   dec.options.show(Dtmf_Dec_Opt[c]);
 }
 
 void DtmfForm::Store_Dec_Options(int c) {
-  if (dec.options.Opt_Guard || c < 0 || c >= kDecOptEntries) return;
+  if (dec.options.Opt_Guard || c < 0 || c >= kRowFlagEntries) return;
   Dtmf_Dec_Opt[c] = dec.options.flags();
 }
 

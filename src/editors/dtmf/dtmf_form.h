@@ -12,9 +12,9 @@
 
 #include "editors/dtmf/dtmf_layout.h"
 #include "editors/dtmf/dtmf_rules.h"
+#include "editors/floating_editor_model.h"
 #include "editors/form_controls.h"
 #include "editors/signalling/dec_option_panel.h"
-#include "editors/signalling/floating_editors.h"
 #include "editors/signalling/pick_only.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
@@ -28,7 +28,7 @@ using DecodeGrid = Table<std::string, kDtmfEntries + 1, 8>;  // entry, (group, f
 // The encode page's controls (Frame_encode).
 struct DtmfEncodePage {
   EncodeGrid MSF_Encode;
-  FloatingText Text_Encode;
+  FloatingTextModel Text_Encode;
   PickList Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3;  // pick-only
   PickList Combo_Enc_qh, Combo_Enc_cd, Combo_Enc_td;     // take typing
   OptionButton Option_Enc_cd, Option_Enc_td;
@@ -40,8 +40,8 @@ struct DtmfEncodePage {
 // The decode page's controls (Frame_decode).
 struct DtmfDecodePage {
   DecodeGrid MSF_Decode;
-  FloatingText Text_Decode;
-  FloatingList Combo_Decode;                         // pick-only
+  FloatingTextModel Text_Decode;
+  FloatingListModel Combo_Decode;                    // pick-only
   std::string Frame_Dec_xx;                          // caption naming the current entry
   DecOptionPanel options;                            // the 27 boxes
   PickList Combo_Dec_Res_Time, Combo_Dec_Back_Time;  // pick-only
@@ -86,7 +86,7 @@ class DtmfForm {
   const Lines& staged() const { return staged_; }
   Lines& staged() { return staged_; }
 
-  DecOptTable Dtmf_Dec_Opt{};
+  RowFlagsTable Dtmf_Dec_Opt{};
   int Dtmf_Cur_Code = 0;  // the current decode entry, 0..14
 
   // ---- encode page ----

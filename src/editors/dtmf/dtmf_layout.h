@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/signalling/signalling_cells.h"
 #include "editors/signalling/signalling_file.h"
 #include "link/link_profile.h"
 
@@ -96,23 +97,9 @@ CodeGroup Text_To_Codes(std::string_view cell);
 // The cell of a group: empty when its first code is 255, else its digits.
 std::string group_cell(const CodeGroup& codes);
 
-// The characters (UTF-8 code points) of a cell text.
-std::vector<std::string_view> text_chars(std::string_view text);
-
-// The time lists: item p shows first + step * p ms.
-struct ListScale {
-  int first;
-  int step;
-  int count;
-  constexpr int value(int p) const { return first + step * p; }
-};
+// The time lists (ListScale: item p shows first + step * p ms).
 inline constexpr ListScale kDigitTimeScale{50, 10, 196};        // 50 .. 2000
 inline constexpr ListScale kSeparatorPauseScale{500, 100, 21};  // 500 .. 2500
-inline constexpr ListScale kResetTimeScale{100, 100, 80};       // 100 .. 8000
-inline constexpr ListScale kReplyDelayScale{500, 100, 21};      // 500 .. 2500
-std::vector<std::string> scale_items(const ListScale& scale);
-// A position from the radio shown within a list of `count` items: beyond it, the last item.
-int list_position(int byte, int count);
 
 // Items of the group-call digit and the separator digit.
 inline const std::vector<std::string> kDigitItems{"*", "#", "A", "B", "C", "D"};

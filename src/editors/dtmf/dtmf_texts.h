@@ -32,19 +32,17 @@ inline const LangText kEncodeHeader{"^ 信息码 |^ 码组 1 |^      |^       |^
                                     "^ Code |^ Frame1 |^        |^        |^ Transpond"};
 
 // Decode page.
-inline const LangText kFrameDecXxLoad{" 1 信息码各组编码成功解码后执行操作  ",
-                                      "Запуск после Код 1 Декодир.Успешно  "};
+inline const LangText& kFrameDecXxLoad = sig_texts::kDecFrameAtLoad;
 inline const LangText kLabelF1{"组 1", "Кадр 1"};
 inline const LangText kLabelF2{"组 2", "Кадр 2"};
 inline const LangText kLabelF3{"组 3", "Кадр 3"};
-inline const LangText kLabelDisp{"屏幕显示", "DISP"};
-inline const LangText kLabelLed{"指示灯", "LED"};
-inline const LangText kLabelCtrl{"控制输出", "CTRL"};
-inline const LangText kLabelTishi{"提示音", "ВЫЗОВ"};
-inline const LangText kLabelResetTime{"复位时间（MS）", "СбросВрем.(мс)"};
+inline const LangText& kLabelDisp = sig_texts::kDisp;
+inline const LangText& kLabelLed = sig_texts::kLed;
+inline const LangText& kLabelCtrl = sig_texts::kCtrl;
+inline const LangText& kLabelTishi = sig_texts::kTishi;
+inline const LangText& kLabelResetTime = sig_texts::kResetTime;
 // The caption of the current entry n, named when an entry is picked.
-inline const NumberText kFrameDecXx{{"", "Запуск после кодир."},
-                                    {" 信息码各组编码成功解码后执行操作", " Декодир. успешно"}};
+inline const NumberText& kFrameDecXx = sig_texts::kDecFrame;
 // Label16 .. Label20 over the position boxes, the same in both languages.
 inline const std::array<LangText, 5> kLabelPositions{
     {{"1", "1"}, {"2", "2"}, {"3", "3"}, {"4", "4"}, {"5", "5"}}};

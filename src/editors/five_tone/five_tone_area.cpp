@@ -1,8 +1,14 @@
 #include "editors/five_tone/five_tone_area.h"
 
+#include "editors/signalling/signalling_file.h"
 #include "shared/five_tone.h"
 
 namespace torven::five {
+
+static_assert(kFiveToneSig.first_line == kSigFirstLine &&
+              kFiveToneSig.line_count == kSigLineCount &&
+              kFiveToneSig.read_first == kReadFirstLine &&
+              kFiveToneSig.read_blocks == kReadBlocks && kFirstBlockRow == kSigFirstRxRow);
 
 namespace {
 uint8_t byte_of(int16_t v) {
@@ -40,9 +46,7 @@ ReadLines lines_from_blocks(const RxTable& rx) {
 }
 
 void lay_out_blocks(const ReadLines& lines, RxTable& rx) {
-  for (int j = 0; j < kReadBlocks; ++j)
-    for (int i = 0; i < 4; ++i)
-      for (int b = 0; b < 16; ++b) rx[kFirstBlockRow + j][5 + 16 * i + b] = lines[4 * j + i][b];
+  lay_out_read_lines(lines, 0, kReadLines, rx);
 }
 
 Lines staged_from_sig(const SigImage& sig) {
@@ -60,8 +64,7 @@ ReadLines read_lines_from_sig(const SigImage& sig) {
 }
 
 void put_sig_lines(const Area& area, SigImage& sig) {
-  for (int l = 0; l < kSigLineCount; ++l)
-    for (int b = 0; b < 16; ++b) sig[kSigFirstLine + l][b] = area[l][b];
+  torven::put_sig_lines(sig, kFiveToneSig, area);
 }
 
 }  // namespace torven::five

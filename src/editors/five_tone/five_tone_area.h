@@ -20,7 +20,7 @@
 #include <array>
 #include <cstdint>
 
-#include "editors/five_tone/row_flags.h"
+#include "editors/signalling/row_flags.h"
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 

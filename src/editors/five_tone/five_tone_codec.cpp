@@ -8,27 +8,6 @@
 
 namespace torven::five {
 
-namespace {
-std::vector<std::string> steps(int first, int last, int step) {
-  std::vector<std::string> items;
-  for (int v = first; v <= last; v += step) items.push_back(std::to_string(v));
-  return items;
-}
-}  // namespace
-
-std::vector<std::string> cell_characters(std::string_view text) {
-  std::vector<std::string> chars;
-  for (const char c : text) {
-    // A continuation byte belongs to the character before it.
-    const bool continuation = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-    if (continuation && !chars.empty())
-      chars.back() += c;
-    else
-      chars.emplace_back(1, c);
-  }
-  return chars;
-}
-
 bool is_code_char(std::string_view ch) {
   return ch.size() == 1 && ((ch[0] >= '0' && ch[0] <= '9') || (ch[0] >= 'A' && ch[0] <= 'F'));
 }
@@ -54,8 +33,9 @@ std::array<uint8_t, 5> Code_Cell_To_Bytes(std::string_view cell) {
   // A cell of exactly five characters is taken position by position: a code read with a
   // missing first digit shows a leading blank, and trimming it would shift the digits.
   // A committed code of five digits with blanks typed around it is longer, and trimmed.
-  std::vector<std::string> chars = cell_characters(cell);
-  if (chars.size() != 5) chars = cell_characters(trim(cell));
+  const std::string trimmed = trim(cell);
+  std::vector<std::string_view> chars = text_chars(cell);
+  if (chars.size() != 5) chars = text_chars(trimmed);
   std::array<uint8_t, 5> bytes{};
   for (std::size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = i < chars.size() ? Char_To_Code(chars[i]) : uint8_t{255};
@@ -82,10 +62,6 @@ std::string period_text(uint8_t period) {
   return std::to_string(10 * period);
 }
 
-int list_position(uint8_t byte, int count) {
-  return std::min<int>(byte, count - 1);
-}
-
 std::vector<std::string> std_names() {
   std::vector<std::string> names;
   for (int k = 0; k < kStdCount; ++k) names.push_back(Std_Name(k));
@@ -93,7 +69,7 @@ std::vector<std::string> std_names() {
 }
 
 std::vector<std::string> period_items() {
-  return steps(20, 200, 10);
+  return scale_items({20, 10, 19});
 }
 
 std::vector<std::string> digit_items() {
@@ -103,15 +79,15 @@ std::vector<std::string> digit_items() {
 }
 
 std::vector<std::string> delay_items() {
-  return steps(0, 1000, 10);
+  return scale_items({0, 10, 101});
 }
 
 std::vector<std::string> reset_time_items() {
-  return steps(100, 8000, 100);
+  return scale_items(kResetTimeScale);
 }
 
 std::vector<std::string> back_time_items() {
-  return steps(500, 2500, 100);
+  return scale_items(kReplyDelayScale);
 }
 
 }  // namespace torven::five

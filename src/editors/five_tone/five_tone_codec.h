@@ -8,12 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "editors/signalling/signalling_cells.h"
 #include "link/link_profile.h"
 
 namespace torven::five {
 
-// The characters (code points) of a UTF-8 cell text, each as its own text.
-std::vector<std::string> cell_characters(std::string_view text);
 // One character "0".."9" or "A".."F" (upper case only).
 bool is_code_char(std::string_view ch);
 
@@ -38,10 +37,7 @@ uint8_t period_byte(std::string_view cell);
 // A period byte shown as ten times its value ("100" for 10).
 std::string period_text(uint8_t period);
 
-// The list position a received byte selects: the byte, or the last item past the list.
-int list_position(uint8_t byte, int count);
-
-// Item lists.
+// Item lists (positions from the radio: list_position).
 std::vector<std::string> std_names();         // CCIR1 .. MODAT
 std::vector<std::string> period_items();      // "20" .. "200", step 10
 std::vector<std::string> digit_items();       // "0" .. "9", "A" .. "F"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editors/five_tone/five_tone_codec.h"
+#include "editors/signalling/pick_only.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -17,11 +18,6 @@ constexpr int kStdPeriods[15] = {100, 70, 70, 70, 70, 70, 70, 70, 70, 40, 30, 10
 constexpr const char* kDelayNames[4] = {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3",
                                         "Combo_Enc_ys4"};
 
-int index_of(const std::vector<std::string>& items, const std::string& text) {
-  const auto it = std::find(items.begin(), items.end(), text);
-  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
-}
-
 bool entry_row(int row) {
   return row >= 1 && row <= 15;
 }
@@ -30,19 +26,19 @@ bool entry_row(int row) {
 
 int list_index(const PickList& list, int fallback) {
   if (list.ListIndex >= 0 && list.ListIndex < list.count()) return list.ListIndex;
-  const int i = index_of(list.items, list.Text);
+  const int i = item_index(list.items, list.Text);
   return i >= 0 ? i : fallback;
 }
 
 FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
     : state_(state), kept_(kept), sink_(std::move(sink)) {
   standards.Combo_stxh.name = "Combo_stxh";
-  standards.Combo_edit.list.name = "Combo_edit";
+  standards.Combo_edit.box.name = "Combo_edit";
   encode.Text_Encode.box.name = "Text_Encode";
-  encode.Combo_Encode.list.name = "Combo_Encode";
+  encode.Combo_Encode.box.name = "Combo_Encode";
   for (int i = 0; i < 4; ++i) encode.Combo_Enc_ys[i].name = kDelayNames[i];
   decode.Text_Decode.box.name = "Text_Decode";
-  decode.Combo_Decode.list.name = "Combo_Decode";
+  decode.Combo_Decode.box.name = "Combo_Decode";
   decode.Combo_Dec_Res_Time.name = "Combo_Dec_Res_Time";
   decode.Combo_Dec_Back_Time.name = "Combo_Dec_Back_Time";
   decode.Check_Dec_back.name = "Check_Dec_back";
@@ -52,93 +48,63 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
 
   pick_only(standards.Combo_stxh, true);
   standards.Combo_stxh.Click = [this] {
-    pick_text_[&standards.Combo_stxh] = standards.Combo_stxh.Text;
+    pick_[&standards.Combo_stxh].remember(standards.Combo_stxh);
     Show_Std_Freqs();
   };
-  pick_only(standards.Combo_edit.list, false);
-  pick_only(encode.Combo_Encode.list, true);
+  pick_only(standards.Combo_edit.box, false);
+  pick_only(encode.Combo_Encode.box, true);
   for (auto& l : encode.Combo_Enc_ys) pick_only(l, true);
-  pick_only(decode.Combo_Decode.list, true);
+  pick_only(decode.Combo_Decode.box, true);
   pick_only(decode.Combo_Dec_Res_Time, true);
   pick_only(decode.Combo_Dec_Back_Time, true);
 
   encode.Text_Encode.box.Change = [this] { Text_Encode_Change(); };
   decode.Text_Decode.box.Change = [this] { Text_Decode_Change(); };
   decode.Check_Dec_back.Click = [this] { Check_Dec_back_Click(); };
-  for (int g = 0; g < kRowFlagGroups; ++g) {
-    for (int k = 0; k < kRowFlagBoxes; ++k) {
-      CheckBox& box = decode.Check_Opt[g][k];
-      box.name = std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")";
-      box.Click = [this] { Store_Dec_Options(Five_Cur_Code); };
-    }
-  }
+  decode.options.Changed = [this] { Store_Dec_Options(Five_Cur_Code); };
 }
 
 // ---- pick-only lists and floating editors ----
 
 void FiveToneForm::pick_only(PickList& list, bool store_on_click) {
   PickList* l = &list;
-  if (store_on_click) list.Click = [this, l] { pick_text_[l] = l->Text; };
-  list.Change = [this, l] {
-    focus(l->name);
-    restore_pick(*l);
-  };
-}
-
-void FiveToneForm::restore_pick(PickList& list) {
-  list.Text = pick_text_[&list];
-  list.ListIndex = index_of(list.items, list.Text);
+  pick_[l].attach(list, [this, l] { focus(l->name); });
+  if (!store_on_click) list.Click = nullptr;
 }
 
 void FiveToneForm::GotFocus(PickList& list) {
-  if (&list == &standards.Combo_edit.list) return;  // it keeps the cell's text
-  pick_text_[&list] = list.Text;
+  if (&list == &standards.Combo_edit.box) return;  // it keeps the cell's text
+  pick_[&list].remember(list);
 }
 
-void FiveToneForm::open_list(FloatingList& ed, int row, int col, std::vector<std::string> items,
-                             const std::string& cell, const std::string& focus_name) {
-  ed.Visible = true;
-  ed.row = row;
-  ed.col = col;
-  ed.opened_text = cell;
-  ed.list.items = std::move(items);
-  ed.list.ListIndex = index_of(ed.list.items, cell);
-  ed.list.Text = cell;
-  pick_text_[&ed.list] = cell;
+void FiveToneForm::open_list(FloatingListModel& ed, int row, int col,
+                             std::vector<std::string> items, const std::string& cell,
+                             const std::string& focus_name) {
+  ed.open({row, col}, cell);
+  ed.box.items = std::move(items);
+  ed.box.ListIndex = item_index(ed.box.items, cell);
+  ed.box.Text = cell;
+  pick_[&ed.box].Pick_Text = cell;
   focus(focus_name);
 }
 
-void FiveToneForm::open_text(FloatingText& ed, int row, int col, const std::string& cell,
+void FiveToneForm::open_text(FloatingTextModel& ed, int row, int col, const std::string& cell,
                              const std::string& focus_name) {
-  ed.Visible = true;
-  ed.row = row;
-  ed.col = col;
+  ed.open({row, col});
   focus(focus_name);
   ed.box.set(cell);
 }
 
-void FiveToneForm::close(FloatingText& ed) {
-  ed.Visible = false;
-  ed.box.Text.clear();
-}
-
-void FiveToneForm::close(FloatingList& ed) {
-  ed.Visible = false;
-  ed.list.Text.clear();
-  ed.list.ListIndex = -1;
-  ed.opened_text.clear();
-}
-
-bool FiveToneForm::list_text_ok(const FloatingList& ed) {
-  return ed.list.Text == ed.opened_text || index_of(ed.list.items, ed.list.Text) >= 0;
+bool FiveToneForm::list_text_ok(const FloatingListModel& ed) {
+  return ed.box.Text == ed.opened_text || item_index(ed.box.items, ed.box.Text) >= 0;
 }
 
 void FiveToneForm::Close_Editors() {
-  close(standards.Combo_edit);
-  close(encode.Text_Encode);
-  close(encode.Combo_Encode);
-  close(decode.Text_Decode);
-  close(decode.Combo_Decode);
+  standards.Combo_edit.clear();
+  encode.Text_Encode.clear();
+  encode.Combo_Encode.clear();
+  decode.Text_Decode.clear();
+  decode.Combo_Decode.clear();
 }
 
 void FiveToneForm::message(FiveMessage m) {
@@ -337,8 +303,8 @@ void FiveToneForm::TabStrip1_Click(int index) {
     Show_Dec_Options(0);
   }
   // Hidden with the page, and not open any more: their text never lands in a cell.
-  close(encode.Combo_Encode);
-  close(encode.Text_Encode);
+  encode.Combo_Encode.clear();
+  encode.Text_Encode.clear();
 }
 
 // ---- standards page ----
@@ -348,7 +314,7 @@ void FiveToneForm::MSF_Chann_Click(int row, int col) {
   if (col != 0 && entry_row(row))
     Edit_Chann_Cell(row, col);
   else if (col == 0)
-    close(standards.Combo_edit);
+    standards.Combo_edit.clear();
 }
 
 void FiveToneForm::Edit_Chann_Cell(int row, int col) {
@@ -359,10 +325,10 @@ void FiveToneForm::Edit_Chann_Cell(int row, int col) {
 }
 
 void FiveToneForm::MSF_Chann_LeaveCell() {
-  FloatingList& ed = standards.Combo_edit;
+  FloatingListModel& ed = standards.Combo_edit;
   if (!ed.Visible) return;
-  if (list_text_ok(ed)) standards.MSF_Chann[ed.row][ed.col] = ed.list.Text;
-  close(ed);
+  if (list_text_ok(ed)) standards.MSF_Chann[ed.cell().row][ed.cell().col] = ed.box.Text;
+  ed.clear();
 }
 
 // ---- encode page ----
@@ -370,8 +336,8 @@ void FiveToneForm::MSF_Chann_LeaveCell() {
 void FiveToneForm::MSF_Encode_Click(int row, int col) {
   Edit_Encode_Cell(row, col);
   if (col == 0) {
-    close(encode.Combo_Encode);
-    close(encode.Text_Encode);
+    encode.Combo_Encode.clear();
+    encode.Text_Encode.clear();
   }
 }
 
@@ -382,11 +348,11 @@ void FiveToneForm::Edit_Encode_Cell(int row, int col) {
     case PageEditor::None:
       return;
     case PageEditor::List:
-      close(encode.Text_Encode);
+      encode.Text_Encode.clear();
       open_list(encode.Combo_Encode, row, col, std_names(), cells[col], "Combo_Encode");
       return;
     case PageEditor::Text:
-      close(encode.Combo_Encode);
+      encode.Combo_Encode.clear();
       open_text(encode.Text_Encode, row, col, cells[col], "Text_Encode");
       return;
   }
@@ -397,17 +363,17 @@ void FiveToneForm::Text_Encode_Change() {
 }
 
 void FiveToneForm::MSF_Encode_LeaveCell() {
-  FloatingList& combo = encode.Combo_Encode;
-  FloatingText& text = encode.Text_Encode;
+  FloatingListModel& combo = encode.Combo_Encode;
+  FloatingTextModel& text = encode.Text_Encode;
   int row = 0;
   if (combo.Visible) {
-    row = combo.row;
-    if (list_text_ok(combo)) encode.MSF_Encode[row][combo.col] = combo.list.Text;
+    row = combo.cell().row;
+    if (list_text_ok(combo)) encode.MSF_Encode[row][combo.cell().col] = combo.box.Text;
   } else if (text.Visible) {
-    row = text.row;
+    row = text.cell().row;
     switch (code_commit(text.box.Text)) {
       case CodeCommit::Take:
-        encode.MSF_Encode[row][text.col] = text.box.Text;
+        encode.MSF_Encode[row][text.cell().col] = text.box.Text;
         break;
       case CodeCommit::Keep:
         break;
@@ -420,8 +386,8 @@ void FiveToneForm::MSF_Encode_LeaveCell() {
     return;  // no editor open: nothing to commit
   }
   if (trim(encode.MSF_Encode[row][1]).empty()) Clear_Encode_Row(row);
-  close(combo);
-  close(text);
+  combo.clear();
+  text.clear();
 }
 
 void FiveToneForm::MSF_Encode_DblClick(int row, int col) {
@@ -433,7 +399,7 @@ void FiveToneForm::Clear_Encode_Row(int row) {
   if (!entry_row(row)) return;
   for (int c = 1; c <= 5; ++c) encode.MSF_Encode[row][c].clear();
   encode.Text_Encode.box.Text.clear();
-  encode.Combo_Encode.list.Text.clear();
+  encode.Combo_Encode.box.Text.clear();
 }
 
 // ---- decode page ----
@@ -445,8 +411,8 @@ void FiveToneForm::show_code_caption(int code) {
 void FiveToneForm::MSF_Decode_Click(int row, int col) {
   Edit_Decode_Cell(row, col);
   if (col == 0) {
-    close(decode.Combo_Decode);
-    close(decode.Text_Decode);
+    decode.Combo_Decode.clear();
+    decode.Text_Decode.clear();
   }
 }
 
@@ -465,12 +431,12 @@ void FiveToneForm::Edit_Decode_Cell(int row, int col) {
       } else {
         for (int f = 0; f <= 8; ++f) items.push_back(Func_Name(state_, f));
       }
-      close(decode.Text_Decode);
+      decode.Text_Decode.clear();
       open_list(decode.Combo_Decode, row, col, std::move(items), cells[col], "Combo_Decode");
       break;
     }
     case PageEditor::Text:
-      close(decode.Combo_Decode);
+      decode.Combo_Decode.clear();
       open_text(decode.Text_Decode, row, col, cells[col], "Text_Decode");
       break;
   }
@@ -482,20 +448,20 @@ void FiveToneForm::Text_Decode_Change() {
 }
 
 void FiveToneForm::MSF_Decode_LeaveCell() {
-  FloatingList& combo = decode.Combo_Decode;
-  FloatingText& text = decode.Text_Decode;
+  FloatingListModel& combo = decode.Combo_Decode;
+  FloatingTextModel& text = decode.Text_Decode;
   auto& grid = decode.MSF_Decode;
   int row = 0;
   if (combo.Visible) {
-    row = combo.row;
-    if (list_text_ok(combo)) grid[row][combo.col] = combo.list.Text;
-    const int frame = frame_of_function(combo.col);
-    if (frame != 0 && grid[row][frame].empty()) grid[row][combo.col].clear();
+    row = combo.cell().row;
+    if (list_text_ok(combo)) grid[row][combo.cell().col] = combo.box.Text;
+    const int frame = frame_of_function(combo.cell().col);
+    if (frame != 0 && grid[row][frame].empty()) grid[row][combo.cell().col].clear();
   } else if (text.Visible) {
-    row = text.row;
+    row = text.cell().row;
     switch (code_commit(text.box.Text)) {
       case CodeCommit::Take:
-        grid[row][text.col] = text.box.Text;
+        grid[row][text.cell().col] = text.box.Text;
         break;
       case CodeCommit::Keep:
         break;
@@ -508,8 +474,8 @@ void FiveToneForm::MSF_Decode_LeaveCell() {
     return;  // no editor open: nothing to commit
   }
   if (trim(grid[row][1]).empty()) Clear_Decode_Row(row);
-  close(combo);
-  close(text);
+  combo.clear();
+  text.clear();
 }
 
 void FiveToneForm::MSF_Decode_DblClick(int row, int col) {
@@ -524,24 +490,17 @@ void FiveToneForm::Clear_Decode_Row(int row) {
   if (!entry_row(row)) return;
   for (int c = 1; c <= 8; ++c) decode.MSF_Decode[row][c].clear();
   decode.Text_Decode.box.Text.clear();
-  decode.Combo_Decode.list.Text.clear();
+  decode.Combo_Decode.box.Text.clear();
 }
 
 void FiveToneForm::Show_Dec_Options(int code) {
   if (code < 0 || code >= kRowFlagEntries) return;
-  const RowFlagBoxes boxes = row_flag_boxes(kept_.Five_Dec_Opt[code]);
-  Five_Opt_Guard = -1;
-  for (int g = 0; g < kRowFlagGroups; ++g)
-    for (int k = 0; k < kRowFlagBoxes; ++k) decode.Check_Opt[g][k].set(boxes[g][k]);
-  Five_Opt_Guard = 0;
+  decode.options.show(kept_.Five_Dec_Opt[code]);
 }
 
 void FiveToneForm::Store_Dec_Options(int code) {
-  if (Five_Opt_Guard != 0 || code < 0 || code >= kRowFlagEntries) return;
-  RowFlagBoxes boxes{};
-  for (int g = 0; g < kRowFlagGroups; ++g)
-    for (int k = 0; k < kRowFlagBoxes; ++k) boxes[g][k] = decode.Check_Opt[g][k].Value;
-  kept_.Five_Dec_Opt[code] = row_flags_from_boxes(boxes);
+  if (decode.options.Opt_Guard || code < 0 || code >= kRowFlagEntries) return;
+  kept_.Five_Dec_Opt[code] = decode.options.flags();
 }
 
 void FiveToneForm::Check_Dec_back_Click() {
@@ -554,10 +513,10 @@ void FiveToneForm::Check_Dec_back_Click() {
 // ---- lookup ----
 
 PickList* FiveToneForm::list(std::string_view name) {
-  for (PickList* l : {&standards.Combo_stxh, &standards.Combo_edit.list, &encode.Combo_Encode.list,
+  for (PickList* l : {&standards.Combo_stxh, &standards.Combo_edit.box, &encode.Combo_Encode.box,
                       &encode.Combo_Enc_ys[0], &encode.Combo_Enc_ys[1], &encode.Combo_Enc_ys[2],
-                      &encode.Combo_Enc_ys[3], &decode.Combo_Decode.list,
-                      &decode.Combo_Dec_Res_Time, &decode.Combo_Dec_Back_Time})
+                      &encode.Combo_Enc_ys[3], &decode.Combo_Decode.box, &decode.Combo_Dec_Res_Time,
+                      &decode.Combo_Dec_Back_Time})
     if (l->name == name) return l;
   return nullptr;
 }
@@ -575,10 +534,7 @@ CheckBox* FiveToneForm::check(std::string_view name) {
 }
 
 CheckBox* FiveToneForm::option_box(std::string_view array, int group) {
-  if (group < 0 || group >= kRowFlagGroups) return nullptr;
-  for (int k = 0; k < kRowFlagBoxes; ++k)
-    if (array == kRowFlagBoxNames[k]) return &decode.Check_Opt[group][k];
-  return nullptr;
+  return decode.options.box(array, group);
 }
 
 }  // namespace torven::five

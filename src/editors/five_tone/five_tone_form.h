@@ -13,7 +13,10 @@
 
 #include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/five_tone_rules.h"
+#include "editors/floating_editor_model.h"
 #include "editors/form_controls.h"
+#include "editors/signalling/dec_option_panel.h"
+#include "editors/signalling/pick_only.h"
 #include "shared/program_state.h"
 
 namespace torven::five {
@@ -22,41 +25,25 @@ inline constexpr int kGridRows = 16;  // row 0 is the header, rows 1..15 the ent
 template <std::size_t Cols>
 using Cells = std::array<std::array<std::string, Cols>, kGridRows>;
 
-// A floating editor: open while Visible, and then only over the cell (row, col).
-struct FloatingText {
-  TextBox box;
-  bool Visible = false;
-  int row = 0;
-  int col = 0;
-};
-struct FloatingList {
-  PickList list;
-  bool Visible = false;
-  int row = 0;
-  int col = 0;
-  std::string opened_text;  // the cell's text when the list opened over it
-};
-
 struct StandardsPage {
   Cells<4> MSF_Chann;  // name, period (ms), group digit, repeat digit
   PickList Combo_stxh;
   std::array<std::string, 16> Label_freq;
-  FloatingList Combo_edit;
+  FloatingListModel Combo_edit;
 };
 
 struct EncodePage {
   Cells<6> MSF_Encode;  // code, frames 1..3, acknowledge, standard
-  FloatingText Text_Encode;
-  FloatingList Combo_Encode;
+  FloatingTextModel Text_Encode;
+  FloatingListModel Combo_Encode;
   std::array<PickList, 4> Combo_Enc_ys;  // Combo_Enc_ys1 .. Combo_Enc_ys4
 };
 
 struct DecodePage {
   Cells<9> MSF_Decode;  // code, standard, frame 1, function 1, ..., reply
-  FloatingText Text_Decode;
-  FloatingList Combo_Decode;
-  // The options pane, [group][box] (box order of kRowFlagBoxNames).
-  std::array<std::array<CheckBox, kRowFlagBoxes>, kRowFlagGroups> Check_Opt;
+  FloatingTextModel Text_Decode;
+  FloatingListModel Combo_Decode;
+  DecOptionPanel options;  // the 27 boxes
   PickList Combo_Dec_Res_Time;
   CheckBox Check_Dec_back;       // never shown
   CheckBox Check_Dec_Bcl;        // never shown
@@ -127,28 +114,24 @@ class FiveToneForm {
   // Lookup by objectName; nullptr when there is no such control.
   PickList* list(std::string_view name);
   TextBox* text(std::string_view name);
-  CheckBox* check(std::string_view name);  // Check_Dec_back, Check_Dec_Bcl
-  CheckBox* option_box(std::string_view array, int group);
+  CheckBox* check(std::string_view name);                   // Check_Dec_back, Check_Dec_Bcl
+  CheckBox* option_box(std::string_view array, int group);  // decode.options.box
 
   StandardsPage standards;
   EncodePage encode;
   DecodePage decode;
   int Five_Cur_Code = 0;
-  int16_t Five_Opt_Guard = 0;
 
   const Kept& kept() const { return kept_; }
 
  private:
   void pick_only(PickList& list, bool store_on_click);
-  void restore_pick(PickList& list);
-  void open_list(FloatingList& ed, int row, int col, std::vector<std::string> items,
+  void open_list(FloatingListModel& ed, int row, int col, std::vector<std::string> items,
                  const std::string& cell, const std::string& focus_name);
-  void open_text(FloatingText& ed, int row, int col, const std::string& cell,
+  void open_text(FloatingTextModel& ed, int row, int col, const std::string& cell,
                  const std::string& focus_name);
-  static void close(FloatingText& ed);
-  static void close(FloatingList& ed);
   // The list's text, when the pick-only rule leaves it an item or the cell's own text.
-  static bool list_text_ok(const FloatingList& ed);
+  static bool list_text_ok(const FloatingListModel& ed);
   void Check_Dec_back_Click();
   void Text_Encode_Change();
   void Text_Decode_Change();
@@ -159,7 +142,7 @@ class FiveToneForm {
   ProgramState& state_;
   Kept& kept_;
   Sink sink_;
-  std::map<const PickList*, std::string> pick_text_;  // each list's own fallback text
+  std::map<const PickList*, PickOnlyRule> pick_;  // each list's own fallback text
 };
 
 // Position of a list's selection, else of the item its text names, else `fallback`.

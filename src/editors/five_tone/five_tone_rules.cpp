@@ -20,36 +20,38 @@ const BoxText& five_message_box(FiveMessage message) {
 
 namespace {
 // Character i (from 0) of the trimmed text, empty past its end.
-std::string trimmed_char(const std::vector<std::string>& trimmed, std::size_t i) {
-  return i < trimmed.size() ? trimmed[i] : std::string();
+std::string_view trimmed_char(const std::vector<std::string_view>& trimmed, std::size_t i) {
+  return i < trimmed.size() ? trimmed[i] : std::string_view();
 }
 }  // namespace
 
 std::vector<FiveMessage> encode_typing(std::string_view text) {
-  const std::size_t length = cell_characters(text).size();
+  const std::size_t length = text_chars(text).size();
   if (length >= 6) return {FiveMessage::EncodeLength};
   std::vector<FiveMessage> out;
   if (length != 5) return out;
-  const auto trimmed = cell_characters(trim(text));
+  const std::string t = trim(text);
+  const auto trimmed = text_chars(t);
   for (std::size_t i = 0; i < 5; ++i) {
-    const std::string ch = trimmed_char(trimmed, i);
+    const std::string_view ch = trimmed_char(trimmed, i);
     if (!ch.empty() && !is_code_char(ch)) out.push_back(FiveMessage::CodeChars);
   }
   return out;
 }
 
 std::vector<FiveMessage> decode_typing(std::string_view text) {
-  const std::size_t length = cell_characters(text).size();
+  const std::size_t length = text_chars(text).size();
   if (length >= 6) return {FiveMessage::DecodeLength};
   std::vector<FiveMessage> out;
-  const auto trimmed = cell_characters(trim(text));
+  const std::string t = trim(text);
+  const auto trimmed = text_chars(t);
   for (std::size_t i = 0; i < length; ++i)
     if (!is_code_char(trimmed_char(trimmed, i))) out.push_back(FiveMessage::CodeChars);
   return out;
 }
 
 CodeCommit code_commit(std::string_view text) {
-  const std::size_t n = cell_characters(trim(text)).size();
+  const std::size_t n = text_chars(trim(text)).size();
   if (n == 5) return CodeCommit::Take;
   if (n == 0) return CodeCommit::Keep;
   return CodeCommit::Refuse;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "editors/signalling/signalling_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven::five_texts {
@@ -15,12 +16,12 @@ inline const std::string kPageTitleRus = std::string(kTitleRusUpper) + "\"";
 inline const LangText kCaption{"5音信令编解码参数编辑", "5 Toн Кодир./Декодир."};
 inline const std::array<LangText, 3> kTabs{
     {{"标准", "Эталон"}, {"编码", "Encode"}, {"解码", "Decode"}}};
-inline const LangText kRead{"读 取", "Чтен"};
-inline const LangText kWrite{"写  入", "Зап."};
-inline const LangText kDefault{"默 认", "По умол"};
-inline const LangText kSave{"保  存", "Сохр"};
-inline const LangText kOpen{"打  开", "Откр"};
-inline const LangText kClose{"关  闭", "Закр."};
+inline const LangText& kRead = sig_texts::kRead;
+inline const LangText& kWrite = sig_texts::kWrite;
+inline const LangText& kDefault = sig_texts::kDef;
+inline const LangText& kSave = sig_texts::kSave;
+inline const LangText& kOpen = sig_texts::kOpen;
+inline const LangText& kClose = sig_texts::kClose;
 
 // Standards page.
 inline const LangText kFrameStd{"5 TONE 标准频率", "5 TOН Эталон.Частота"};
@@ -52,17 +53,15 @@ inline const LangText kDecodeHeader{
     "^Code|^Standard|^Frame1|^          Function       |^Frame2|^     Function    |^Frame3|^    "
     "Function   |^Transpond"};
 // Frame_Dec_xx as the load leaves it; once a code is picked, dec_frame_caption() names it.
-inline const LangText kDecFrameAtLoad{" 1 信息码各组编码成功解码后执行操作  ",
-                                      "Запуск после Код 1 Декодир.Успешно  "};
-inline const NumberText kDecFrame{{"", "Запуск после кодир."},
-                                  {" 信息码各组编码成功解码后执行操作", " Декодир. успешно"}};
+inline const LangText& kDecFrameAtLoad = sig_texts::kDecFrameAtLoad;
+inline const NumberText& kDecFrame = sig_texts::kDecFrame;
 inline const std::array<LangText, 3> kFrameRows{
     {{"帧 1", "Кадр 1"}, {"帧 2", "Кадр 2"}, {"帧 3", "Кадр 3"}}};
-inline const LangText kDisp{"屏幕显示", "DISP"};
-inline const LangText kLed{"指示灯", "LED"};
-inline const LangText kCtrl{"控制输出", "CTRL"};
-inline const LangText kTishi{"提示音", "ВЫЗОВ"};
-inline const LangText kResetTime{"复位时间（MS）", "СбросВрем.(мс)"};
+inline const LangText& kDisp = sig_texts::kDisp;
+inline const LangText& kLed = sig_texts::kLed;
+inline const LangText& kCtrl = sig_texts::kCtrl;
+inline const LangText& kTishi = sig_texts::kTishi;
+inline const LangText& kResetTime = sig_texts::kResetTime;
 // Label16..Label20 and the hidden controls keep their designed captions in both languages.
 inline constexpr std::array<const char*, 5> kGroupPositions{"1", "2", "3", "4", "5"};
 inline constexpr const char* kGroupCallCaption = "组呼位";              // Label9
@@ -79,34 +78,19 @@ inline const BoxText kCodeChars{
     {"码组字符只能是 0 - 9 或 A - F  ！", "Возможные символы от 0 до 9 и от A дo F"},
     {kTitleChn, kPageTitleRus}};
 
-// The frame's refusal while an exchange runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-
-// Exchange.
-inline const BoxText kPortError{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка открытия комм.-порта"},
-    {kTitleChn, kTitleRusUpper}};
-inline const LangText kLinking{"正在与对讲机联络 ！", std::string(29, ' ')};
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
-inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
-inline const LangText kReadDoneLabel{"信令参数读出正常 ！", "Загрузка парам. сигнала в уст-во"};
-inline const BoxText kReadDone{
-    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-    {kTitleChn, kTitleRusUpper}};
-inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::string(34, ' ')};
-inline const BoxText kWriteDone{
-    {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
-    {kTitleChn, kTitleRusUpper}};
-inline const BoxText kLinkFailed{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                                 {kTitleChn, kTitleRusLower}};
-inline const LangText kLinkLostLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
-
-// Signalling file.
-inline const BoxText kSaved{{"信令参数保存完毕 ！", "Параметры сигнала сохранены."},
-                            {kTitleChn, kTitleRusUpper}};
-inline const BoxText kOpened{{"信令参数从文件调入成功 ！", "Парам.Сигнала загружены из файла"},
-                             {kTitleChn, kTitleRusUpper}};
+// The frame: busy and port boxes, status line, exchange and file boxes.
+inline const BoxText& kBusy = sig_texts::kBusy;
+inline const BoxText& kPortError = sig_texts::kPortFailed;
+inline const LangText& kLinking = sig_texts::kLinking;
+inline const NumberText& kReadProgress = sig_texts::kReadProgress;
+inline const NumberText& kWriteProgress = sig_texts::kWriteProgress;
+inline const LangText& kReadDoneLabel = sig_texts::kReadDoneLabel;
+inline const BoxText& kReadDone = sig_texts::kReadDone;
+inline const LangText& kWriteDoneLabel = sig_texts::kWriteDoneLabel;
+inline const BoxText& kWriteDone = sig_texts::kWriteDone;
+inline const BoxText& kLinkFailed = sig_texts::kGiveUp;
+inline const LangText& kLinkLostLabel = sig_texts::kGiveUpLabel;
+inline const BoxText& kSaved = sig_texts::kSaved;
+inline const BoxText& kOpened = sig_texts::kOpened;
 
 }  // namespace torven::five_texts

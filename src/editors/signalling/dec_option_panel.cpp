@@ -1,30 +1,12 @@
 #include "editors/signalling/dec_option_panel.h"
 
-#include <string>
-
 namespace torven {
-
-namespace {
-
-constexpr std::array<const char*, 9> kNames{"Check_Disp", "Check_Led", "Check_Kz",
-                                            "Check_Ts",   "Check_Zh0", "Check_Zh1",
-                                            "Check_Zh2",  "Check_Zh3", "Check_Zh4"};
-
-// Column k of the panel: its byte within a group's pair and its bit.
-constexpr int byte_of_column(int k) {
-  return k < 4 ? 0 : 1;
-}
-constexpr int bit_of_column(int k) {
-  return k < 4 ? k : k - 4;
-}
-
-}  // namespace
 
 DecOptionPanel::DecOptionPanel() {
   auto cols = columns();
-  for (std::size_t k = 0; k < cols.size(); ++k) {
+  for (int k = 0; k < kRowFlagBoxes; ++k) {
     for (auto& box : *cols[k]) {
-      box.name = kNames[k];
+      box.name = kRowFlagBoxNames[k];
       box.Click = [this] {
         if (!Opt_Guard && Changed) Changed();
       };
@@ -32,41 +14,35 @@ DecOptionPanel::DecOptionPanel() {
   }
 }
 
-std::array<std::array<CheckBox, 3>*, 9> DecOptionPanel::columns() {
+std::array<std::array<CheckBox, 3>*, kRowFlagBoxes> DecOptionPanel::columns() {
   return {&Check_Disp, &Check_Led, &Check_Kz,  &Check_Ts, &Check_Zh0,
           &Check_Zh1,  &Check_Zh2, &Check_Zh3, &Check_Zh4};
 }
 
-std::array<const std::array<CheckBox, 3>*, 9> DecOptionPanel::columns() const {
+std::array<const std::array<CheckBox, 3>*, kRowFlagBoxes> DecOptionPanel::columns() const {
   return {&Check_Disp, &Check_Led, &Check_Kz,  &Check_Ts, &Check_Zh0,
           &Check_Zh1,  &Check_Zh2, &Check_Zh3, &Check_Zh4};
 }
 
 void DecOptionPanel::show(const RowFlags& flags) {
   Opt_Guard = true;
-  auto cols = columns();
-  for (int k = 0; k < 9; ++k)
-    for (int g = 0; g < 3; ++g) {
-      const uint8_t byte = flags[2 * g + byte_of_column(k)];
-      (*cols[k])[g].set((byte >> bit_of_column(k)) & 1 ? 1 : 0);
-    }
+  const RowFlagBoxes boxes = row_flag_boxes(flags);
+  for (int g = 0; g < kRowFlagGroups; ++g)
+    for (int k = 0; k < kRowFlagBoxes; ++k) at(g, k).set(boxes[g][k]);
   Opt_Guard = false;
 }
 
 RowFlags DecOptionPanel::flags() const {
-  RowFlags out{};
-  const auto cols = columns();
-  for (int k = 0; k < 9; ++k)
-    for (int g = 0; g < 3; ++g)
-      if ((*cols[k])[g].Value != 0) out[2 * g + byte_of_column(k)] |= 1 << bit_of_column(k);
-  return out;
+  RowFlagBoxes boxes{};
+  for (int g = 0; g < kRowFlagGroups; ++g)
+    for (int k = 0; k < kRowFlagBoxes; ++k) boxes[g][k] = at(g, k).Value;
+  return row_flags_from_boxes(boxes);
 }
 
 CheckBox* DecOptionPanel::box(std::string_view name, int index) {
-  if (index < 0 || index > 2) return nullptr;
-  auto cols = columns();
-  for (int k = 0; k < 9; ++k)
-    if (name == kNames[k]) return &(*cols[k])[index];
+  if (index < 0 || index >= kRowFlagGroups) return nullptr;
+  for (int k = 0; k < kRowFlagBoxes; ++k)
+    if (name == kRowFlagBoxNames[k]) return &at(index, k);
   return nullptr;
 }
 

@@ -1,25 +1,16 @@
 // The option panel of a decode entry, shared by the DTMF and five-tone decode pages: the 27
-// check boxes (three code groups by nine) that show and edit one entry's Row_Flags.
-//
-//   Row_Flags byte 2g     Dec_Option_Flags of group g: bit 0 display (Check_Disp),
-//                         bit 1 lamp (Check_Led), bit 2 control output (Check_Kz),
-//                         bit 3 prompt tone (Check_Ts)
-//   Row_Flags byte 2g+1   Dec_Group_Bits of group g: bit k (Check_Zh<k>) marks digit
-//                         position k + 1 as a group-call position
+// check boxes (three code groups by nine) that show and edit one entry's Row_Flags (the
+// layout is in row_flags.h).
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <functional>
 #include <string_view>
 
 #include "editors/form_controls.h"
+#include "editors/signalling/row_flags.h"
 
 namespace torven {
-
-using RowFlags = std::array<uint8_t, 6>;
-inline constexpr int kDecOptEntries = 15;
-using DecOptTable = std::array<RowFlags, kDecOptEntries>;
 
 class DecOptionPanel {
  public:
@@ -41,9 +32,13 @@ class DecOptionPanel {
   // What Store_Dec_Options stores: a box that is not unchecked sets its bit.
   RowFlags flags() const;
 
-  // The nine arrays in panel order: display, lamp, control, prompt, positions 1..5.
-  std::array<std::array<CheckBox, 3>*, 9> columns();
-  std::array<const std::array<CheckBox, 3>*, 9> columns() const;
+  // The nine arrays in panel order (kRowFlagBoxNames): display, lamp, control, prompt,
+  // positions 1..5.
+  std::array<std::array<CheckBox, 3>*, kRowFlagBoxes> columns();
+  std::array<const std::array<CheckBox, 3>*, kRowFlagBoxes> columns() const;
+  // Box `box` (0..8, panel order) of group `group` (0..2), both within range.
+  CheckBox& at(int group, int box) { return (*columns()[box])[group]; }
+  const CheckBox& at(int group, int box) const { return (*columns()[box])[group]; }
   // Lookup by objectName and index; nullptr when there is no such box.
   CheckBox* box(std::string_view name, int index);
 };

@@ -4,9 +4,13 @@
 
 namespace torven {
 
+int item_index(const std::vector<std::string>& items, const std::string& text) {
+  const auto it = std::find(items.begin(), items.end(), text);
+  return it == items.end() ? -1 : static_cast<int>(it - items.begin());
+}
+
 int item_index(const PickList& box, const std::string& text) {
-  const auto it = std::find(box.items.begin(), box.items.end(), text);
-  return it == box.items.end() ? -1 : static_cast<int>(it - box.items.begin());
+  return item_index(box.items, text);
 }
 
 void PickOnlyRule::attach(PickList& box, std::function<void()> refocus) {

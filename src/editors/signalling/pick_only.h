@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "editors/form_controls.h"
 
@@ -26,6 +27,7 @@ class PickOnlyRule {
 };
 
 // The item whose text equals `text` exactly, -1 when none.
+int item_index(const std::vector<std::string>& items, const std::string& text);
 int item_index(const PickList& box, const std::string& text);
 
 }  // namespace torven

@@ -78,11 +78,7 @@ void put_sig_lines(SigImage& image, const SigArea& area, std::span<const Line> l
 }
 
 void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx) {
-  for (int j = 0; j < area.read_lines(); ++j) {
-    auto& row = rx[kSigFirstRxRow + j / 4];
-    const auto& line = image[area.read_first + j];
-    std::copy(line.begin(), line.end(), row.begin() + 5 + 16 * (j % 4));
-  }
+  lay_out_read_lines(image, area.read_first, area.read_lines(), rx);
 }
 
 bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_image, Lines& lines,

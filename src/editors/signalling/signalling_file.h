@@ -9,6 +9,7 @@
 //   208..255   0x2D00..0x2FFF   two-tone   0..47          lines 208..255, 12 blocks
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -63,8 +64,17 @@ std::optional<SigImage> parse_sig_file(std::string_view text, const FileTexts& t
 Lines sig_lines(const SigImage& image, const SigArea& area);
 // The editor's encoded lines into its lines of the image; nothing else changes.
 void put_sig_lines(SigImage& image, const SigArea& area, std::span<const Line> lines);
-// The editor's read area laid out as its radio read stores it: line read_first + 4k + j,
-// byte b in row k + 2, byte 5 + 16 j + b. Header bytes 0..4 and other rows keep their values.
+// Lines first .. first + count - 1 of `lines` (rows of 16 values) laid out as a radio read
+// stores them: line first + 4k + j, byte b in row k + 2, byte 5 + 16 j + b. Header bytes 0..4
+// and other rows keep their values.
+template <class Rows>
+void lay_out_read_lines(const Rows& lines, int first, int count, RxTable& rx) {
+  for (int j = 0; j < count; ++j) {
+    const auto& line = lines[static_cast<std::size_t>(first + j)];
+    std::copy(line.begin(), line.end(), rx[kSigFirstRxRow + j / 4].begin() + 5 + 16 * (j % 4));
+  }
+}
+// The editor's read area of the image laid out so.
 void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx);
 
 // Open_File, the file part: reads the whole file and checks it; only then sig_image takes

@@ -1,6 +1,6 @@
 // The texts the three signalling editors share: the six buttons, the busy and port boxes,
-// the status line of an exchange, and the signalling file's boxes. Each editor's texts table
-// takes these in beside its own.
+// the status line of an exchange, the decode option panel and the signalling file's boxes. Each
+// editor's texts table takes these in beside its own.
 #pragma once
 
 #include <string>
@@ -41,6 +41,17 @@ inline const BoxText kWriteDone{
 inline const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
 inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
                              {kTitleChn, kTitleRusLower}};
+
+// The decode option panel of the DTMF and five-tone pages.
+inline const LangText kDecFrameAtLoad{" 1 信息码各组编码成功解码后执行操作  ",
+                                      "Запуск после Код 1 Декодир.Успешно  "};
+inline const NumberText kDecFrame{{"", "Запуск после кодир."},
+                                  {" 信息码各组编码成功解码后执行操作", " Декодир. успешно"}};
+inline const LangText kDisp{"屏幕显示", "DISP"};
+inline const LangText kLed{"指示灯", "LED"};
+inline const LangText kCtrl{"控制输出", "CTRL"};
+inline const LangText kTishi{"提示音", "ВЫЗОВ"};
+inline const LangText kResetTime{"复位时间（MS）", "СбросВрем.(мс)"};
 
 // Signalling file.
 inline const BoxText kSaved{{"信令参数保存完毕 ！", "Параметры сигнала сохранены."},

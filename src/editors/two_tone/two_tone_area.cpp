@@ -1,10 +1,17 @@
 #include "editors/two_tone/two_tone_area.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "editors/signalling/signalling_file.h"
 
 #include "shared/numbers.h"
 
 namespace torven::two_tone {
+
+static_assert(kTwoToneSig.first_line == kSigFirstLine && kTwoToneSig.line_count == kSigLineCount &&
+              kTwoToneSig.read_blocks == kReadBlocks && kFirstRxRow == kSigFirstRxRow &&
+              kRxDataByte == 5);
 
 namespace {
 
@@ -90,9 +97,7 @@ std::string Alert_Byte_To_Text(uint8_t b) {
 }
 
 void lines_to_blocks(const Lines& lines, RxTable& rx) {
-  for (int j = 0; j < kAreaLines && j < static_cast<int>(lines.size()); ++j)
-    for (int b = 0; b < 16; ++b)
-      rx[kFirstRxRow + j / 4][kRxDataByte + 16 * (j % 4) + b] = lines[j][b];
+  lay_out_read_lines(lines, 0, std::min(kAreaLines, static_cast<int>(lines.size())), rx);
 }
 
 std::optional<Lines> lines_from_sig(const SigTable& sig) {
@@ -107,8 +112,7 @@ std::optional<Lines> lines_from_sig(const SigTable& sig) {
 }
 
 void lines_to_sig(const Lines& lines, SigTable& sig) {
-  for (int r = 0; r < kSigLineCount && r < static_cast<int>(lines.size()); ++r)
-    for (int b = 0; b < 16; ++b) sig[kSigFirstLine + r][b] = lines[r][b];
+  put_sig_lines(sig, kTwoToneSig, lines);
 }
 
 }  // namespace torven::two_tone

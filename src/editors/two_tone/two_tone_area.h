@@ -58,7 +58,7 @@ inline constexpr int kDecoders = 4;
 
 // List sizes; a read index beyond a list shows its last item.
 inline constexpr int kTimingItems = 101;  // 0, 10, ..., 1000 ms
-inline constexpr int kResetItems = 80;    // 100, 200, ..., 8000 ms
+inline constexpr int kResetItems = 80;    // 100, 200, ..., 8000 ms (kResetTimeScale)
 inline constexpr int kAlertItems = 16;    // 1..16
 inline constexpr uint8_t kEmpty = 255;    // an empty decode cell
 

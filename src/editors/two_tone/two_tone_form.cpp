@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editors/signalling/signalling_cells.h"
 #include "editors/two_tone/two_tone_texts.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
@@ -9,6 +10,8 @@
 namespace torven {
 
 using namespace two_tone;
+
+static_assert(kResetTimeScale.count == kResetItems && kResetTimeScale.value(0) == 100);
 
 namespace {
 
@@ -58,11 +61,11 @@ bool data_row(int row) {
 }  // namespace
 
 TwoToneForm::TwoToneForm(ProgramState& state, Sink sink) : state_(state), sink_(std::move(sink)) {
-  encode.Text_Encode.name = "Text_Encode";
+  encode.Text_Encode.box.name = "Text_Encode";
   encode.Combo_Enc_ys1.name = "Combo_Enc_ys1";
   encode.Combo_Enc_ys2.name = "Combo_Enc_ys2";
   encode.Combo_Enc_ys3.name = "Combo_Enc_ys3";
-  decode.Combo_Decode.name = "Combo_Decode";
+  decode.Combo_Decode.box.name = "Combo_Decode";
   decode.Text_A.name = "Text_A";
   decode.Text_B.name = "Text_B";
   decode.Text_C.name = "Text_C";
@@ -70,7 +73,7 @@ TwoToneForm::TwoToneForm(ProgramState& state, Sink sink) : state_(state), sink_(
   decode.Combo_Dec_Res_Time.name = "Combo_Dec_Res_Time";
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3})
     wire_pick_only(*l, true);
-  wire_pick_only(decode.Combo_Decode, false);
+  wire_pick_only(decode.Combo_Decode.box, false);
   wire_pick_only(decode.Combo_Dec_Res_Time, false);
   decode.Frame_Dec_xx = two_tone_texts::kFrameDecLoad.pick(state_.Lang_Chn);
 }
@@ -90,7 +93,7 @@ TextBox& TwoToneForm::tone_box(int box) {
 
 PickList* TwoToneForm::list(std::string_view name) {
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3,
-                      &decode.Combo_Decode, &decode.Combo_Dec_Res_Time})
+                      &decode.Combo_Decode.box, &decode.Combo_Dec_Res_Time})
     if (l->name == name) return l;
   return nullptr;
 }
@@ -138,34 +141,27 @@ void TwoToneForm::select_capped(PickList& list, int index) {
 // ---- floating editors ----
 
 void TwoToneForm::Hide_Editors() {
-  encode.Text_Encode_Visible = false;
-  encode.Text_Encode.Text.clear();
-  encode.encode_edit = {};
-  decode.Combo_Decode_Visible = false;
-  decode.Combo_Decode.Text.clear();
-  decode.Combo_Decode.ListIndex = -1;
-  decode.decode_edit = {};
+  encode.Text_Encode.clear();
+  decode.Combo_Decode.clear();
 }
 
 void TwoToneForm::Edit_Encode_Cell(int row, int col) {
   if (!data_row(row) || col < 1 || col > 2) return;
-  encode.encode_edit = {true, row, col};
-  encode.Text_Encode_Visible = true;
-  encode.Text_Encode.set(encode.MSF_Encode[row][col]);
-  focus(encode.Text_Encode.name);
+  encode.Text_Encode.open({row, col});
+  encode.Text_Encode.box.set(encode.MSF_Encode[row][col]);
+  focus(encode.Text_Encode.box.name);
 }
 
 void TwoToneForm::MSF_Encode_LeaveCell() {
-  FloatingCell& ed = encode.encode_edit;
-  if (ed.open) {
-    std::string& cell = encode.MSF_Encode[ed.row][ed.col];
-    const CellCommit c = encode_cell_commit(cell, encode.Text_Encode.Text);
+  auto& grid = encode.MSF_Encode;
+  // A hidden editor still holds its cell: the next leave commits it there.
+  if (const auto at = encode.Text_Encode.take(std::ssize(grid), std::ssize(grid[0]))) {
+    std::string& cell = grid[at->row][at->col];
+    const two_tone::CellCommit c = encode_cell_commit(cell, encode.Text_Encode.box.Text);
     if (c.message) message(*c.message);
     cell = c.cell;
   }
-  encode.Text_Encode_Visible = false;
-  encode.Text_Encode.Text.clear();
-  ed = {};
+  encode.Text_Encode.clear();
 }
 
 void TwoToneForm::MSF_Encode_DblClick(int row, int col) {
@@ -184,10 +180,9 @@ void TwoToneForm::Edit_Decode_Cell(int row, int col) {
   Two_Dec_Row = static_cast<int16_t>(row - 1);
   Show_Tone_Set(Two_Dec_Row);
   if (col < 1) return;
-  PickList& combo = decode.Combo_Decode;
+  PickList& combo = decode.Combo_Decode.box;
   combo.clear();
-  decode.Combo_Decode_Visible = true;
-  decode.decode_edit = {true, row, col};
+  decode.Combo_Decode.open({row, col});
   Two_Pick_Text.clear();  // the box took the focus while empty
   combo.items = decode_items(state_, col);
   combo.select(decode_preselected(col));
@@ -199,15 +194,13 @@ void TwoToneForm::MSF_Decode_LeaveCell(int row, int col) {
     if (!data_row(r) || c < 1 || c > 3 * kDecoders) return;
     if (orphan_cell(c, grid[r][pair_column_of(c)])) grid[r][c].clear();
   };
-  FloatingCell& ed = decode.decode_edit;
-  if (ed.open) {
-    std::string& cell = grid[ed.row][ed.col];
-    cell = decode_cell_commit(state_, ed.col, cell, decode.Combo_Decode.Text);
-    drop_orphan(ed.row, ed.col);
+  if (const auto at = decode.Combo_Decode.take(std::ssize(grid), std::ssize(grid[0]))) {
+    std::string& cell = grid[at->row][at->col];
+    cell = decode_cell_commit(state_, at->col, cell, decode.Combo_Decode.box.Text);
+    drop_orphan(at->row, at->col);
   }
   drop_orphan(row, col);
-  decode.Combo_Decode_Visible = false;
-  ed = {};
+  decode.Combo_Decode.close();
 }
 
 void TwoToneForm::MSF_Decode_DblClick(int row, int col) {
@@ -265,7 +258,7 @@ void TwoToneForm::TabStrip1_Click(int index) {
     Show_Tone_Set(0);
   }
   // Hidden, not committed: the next leave of a cell commits it into its own cell.
-  encode.Text_Encode_Visible = false;
+  encode.Text_Encode.hide();
 }
 
 // ---- defaults ----
@@ -276,7 +269,7 @@ void TwoToneForm::Load_Defaults() {
 
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3}) {
     l->clear();
-    for (int i = 0; i < kTimingItems; ++i) l->items.push_back(std::to_string(10 * i));
+    l->items = scale_items({0, 10, kTimingItems});
   }
   encode.Combo_Enc_ys1.select(60);
   encode.Combo_Enc_ys2.select(60);
@@ -309,7 +302,7 @@ void TwoToneForm::Load_Defaults() {
 
   PickList& reset = decode.Combo_Dec_Res_Time;
   reset.clear();
-  for (int i = 1; i <= kResetItems; ++i) reset.items.push_back(std::to_string(100 * i));
+  reset.items = scale_items(kResetTimeScale);
   reset.select(59);
 }
 

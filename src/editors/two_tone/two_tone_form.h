@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/floating_editor_model.h"
 #include "editors/form_controls.h"
 #include "editors/two_tone/two_tone_area.h"
 #include "editors/two_tone/two_tone_rules.h"
@@ -27,27 +28,16 @@ using GridCells = std::array<std::array<std::string, Cols>, Rows>;
 // row 15 is area line 47 as last read (its first byte feeds the reset list).
 using ToneSets = std::array<std::array<uint8_t, 16>, 16>;
 
-// A floating editor and the cell it was opened on; it commits only there.
-struct FloatingCell {
-  bool open = false;
-  int row = 0;
-  int col = 0;
-};
-
 struct TwoToneEncodePage {
   GridCells<16, 3> MSF_Encode;  // column 1 first tone, 2 second tone
-  TextBox Text_Encode;
-  bool Text_Encode_Visible = false;
-  FloatingCell encode_edit;
+  FloatingTextModel Text_Encode;
   PickList Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3;  // pick-only, 0..1000 ms
 };
 
 struct TwoToneDecodePage {
-  GridCells<16, 13> MSF_Decode;  // decoder d: columns 3d+1 pair, 3d+2 response, 3d+3 alert
-  PickList Combo_Decode;         // pick-only
-  bool Combo_Decode_Visible = false;
-  FloatingCell decode_edit;
-  std::string Frame_Dec_xx;  // caption: the decode row whose tone set the boxes show
+  GridCells<16, 13> MSF_Decode;    // decoder d: columns 3d+1 pair, 3d+2 response, 3d+3 alert
+  FloatingListModel Combo_Decode;  // pick-only
+  std::string Frame_Dec_xx;        // caption: the decode row whose tone set the boxes show
   TextBox Text_A, Text_B, Text_C, Text_D;
   PickList Combo_Dec_Res_Time;  // pick-only, 100..8000 ms
 };

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "editors/signalling/signalling_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven::two_tone_texts {
@@ -36,47 +37,31 @@ inline const LangText kDecodeHeader{
     "|^Alert|^Dec_4|^   Response   |^Alert"};
 
 // The six buttons.
-inline const LangText kRead{"读 取", "Чтен"};
-inline const LangText kWrite{"写  入", "Зап."};
-inline const LangText kDefaults{"默 认", "По умол"};
-inline const LangText kSave{"保  存", "Сохр"};
-inline const LangText kOpen{"打  开", "Откр"};
-inline const LangText kClose{"关  闭", "Закр."};
+inline const LangText& kRead = sig_texts::kRead;
+inline const LangText& kWrite = sig_texts::kWrite;
+inline const LangText& kDefaults = sig_texts::kDef;
+inline const LangText& kSave = sig_texts::kSave;
+inline const LangText& kOpen = sig_texts::kOpen;
+inline const LangText& kClose = sig_texts::kClose;
 
 // The tone check of the encode cells and the tone boxes.
 inline const BoxText kToneRange{
     {"频率范围在 300.0 HZ - 3000.0 HZ 之间  ！", "Част.Диапаз. от 300Hz дo 3000Hz"},
     {kTitleChn, std::string(kTitleRusUpper) + "\""}};
 
-// Any button while this window's exchange runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-inline const BoxText kPortOpen{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка открытия комм.-порта"},
-    {kTitleChn, kTitleRusUpper}};
-
-// The status line and the boxes of an exchange.
-inline const LangText kLinking{"正在与对讲机联络 ！", std::string(29, ' ')};
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
-inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
-inline const LangText kReadDoneLabel{"信令参数读出正常 ！", "Загрузка парам. сигнала в уст-во"};
-inline const BoxText kReadDone{
-    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-    {kTitleChn, kTitleRusUpper}};
-inline const BoxText kWriteDone{
-    {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
-    {kTitleChn, kTitleRusUpper}};
-// Russian: a blank text, wider than any other text of the status line.
-inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::string(34, ' ')};
-inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                             {kTitleChn, kTitleRusLower}};
-inline const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
-
-// The signalling file.
-inline const BoxText kSaved{{"信令参数保存完毕 ！", "Параметры сигнала сохранены."},
-                            {kTitleChn, kTitleRusUpper}};
-inline const BoxText kOpened{{"信令参数从文件调入成功 ！", "Парам.Сигнала загружены из файла"},
-                             {kTitleChn, kTitleRusUpper}};
+// The frame: busy and port boxes, status line, exchange and file boxes.
+inline const BoxText& kBusy = sig_texts::kBusy;
+inline const BoxText& kPortOpen = sig_texts::kPortFailed;
+inline const LangText& kLinking = sig_texts::kLinking;
+inline const NumberText& kReadProgress = sig_texts::kReadProgress;
+inline const NumberText& kWriteProgress = sig_texts::kWriteProgress;
+inline const LangText& kReadDoneLabel = sig_texts::kReadDoneLabel;
+inline const BoxText& kReadDone = sig_texts::kReadDone;
+inline const BoxText& kWriteDone = sig_texts::kWriteDone;
+inline const LangText& kWriteDoneLabel = sig_texts::kWriteDoneLabel;
+inline const BoxText& kGiveUp = sig_texts::kGiveUp;
+inline const LangText& kGiveUpLabel = sig_texts::kGiveUpLabel;
+inline const BoxText& kSaved = sig_texts::kSaved;
+inline const BoxText& kOpened = sig_texts::kOpened;
 
 }  // namespace torven::two_tone_texts

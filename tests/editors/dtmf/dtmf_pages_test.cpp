@@ -159,7 +159,7 @@ TEST_F(DtmfPagesTest, OnlyTheEditableDecodeColumnsOpenAnEditor) {
   EXPECT_FALSE(form.dec.Text_Decode.Visible || form.dec.Combo_Decode.Visible);
   form.MSF_Decode_Click({0, 7}, {4, 1});  // over the current group cell, as a click on it
   EXPECT_TRUE(form.dec.Text_Decode.Visible);
-  EXPECT_EQ(form.dec.Text_Decode.cell, (CellPos{4, 1}));
+  EXPECT_EQ(form.dec.Text_Decode.cell(), (CellPos{4, 1}));
   EXPECT_EQ(form.Dtmf_Cur_Code, 3);  // a header click names no entry
 }
 

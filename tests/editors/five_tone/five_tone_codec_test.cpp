@@ -205,15 +205,15 @@ TEST(FiveToneCodec, ItemLists) {
 }
 
 TEST(FiveToneCodec, CellCharactersCountCodePoints) {
-  EXPECT_EQ(cell_characters("12345").size(), 5u);
-  EXPECT_EQ(cell_characters("1长345").size(), 5u);
-  EXPECT_EQ(cell_characters("").size(), 0u);
-  const auto chars = cell_characters("Aд9");
+  EXPECT_EQ(text_chars("12345").size(), 5u);
+  EXPECT_EQ(text_chars("1长345").size(), 5u);
+  EXPECT_EQ(text_chars("").size(), 0u);
+  const auto chars = text_chars("Aд9");
   ASSERT_EQ(chars.size(), 3u);
   EXPECT_EQ(chars[1], "д");
   // A stray continuation byte at the start is a character of its own, never a crash.
-  EXPECT_EQ(cell_characters("\x80"
-                            "1")
+  EXPECT_EQ(text_chars("\x80"
+                       "1")
                 .size(),
             2u);
 }

@@ -82,9 +82,9 @@ TEST(FiveToneDefaults, PagesAndViewer) {
   EXPECT_EQ(f.decode.Combo_Dec_Back_Time.Text, "1000");
   EXPECT_EQ(f.decode.Frame_Dec_xx, "Запуск после кодир.1 Декодир. успешно");
   EXPECT_EQ(f.Five_Cur_Code, 0);
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);
-  EXPECT_EQ(f.decode.Check_Opt[0][1].Value, 1);
-  EXPECT_EQ(f.decode.Check_Opt[0][2].Value, 0);
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 1).Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 2).Value, 0);
   EXPECT_FALSE(f.decode.Check_Dec_Bcl.Enabled);
 
   FormHarness chn(-1);
@@ -196,7 +196,7 @@ TEST(FiveToneImage, EachFieldAloneAgainstItsBytes) {
       all.push_back({std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")",
                      [g, k](auto& f, auto&) {
                        f.MSF_Decode_Click(5, 0);
-                       f.decode.Check_Opt[g][k].set(1);
+                       f.decode.options.at(g, k).set(1);
                      },
                      {{{132, kFlagsByte + bit.byte}, bit.mask}}});
     }
@@ -427,7 +427,7 @@ TEST(FiveToneEditors, ReadOpenAndDefaultsDropPendingTexts) {
     h.form.MSF_Decode_Click(1, 4);
     h.form.decode.Text_Decode.box.set("88888");
     h.form.MSF_Chann_Click(2, 1);
-    h.form.standards.Combo_edit.list.select(0);
+    h.form.standards.Combo_edit.box.select(0);
     if (how == 0) {
       h.form.Show_Read_Blocks(blocks_of(area));
     } else if (how == 1) {
@@ -458,9 +458,9 @@ TEST(FiveToneStandards, PeriodListAndViewer) {
   EXPECT_EQ(f.standards.Combo_stxh.Text, "ZVEI1");
   EXPECT_EQ(f.standards.Label_freq[0], "2400.0");
   ASSERT_TRUE(f.standards.Combo_edit.Visible);
-  EXPECT_EQ(f.standards.Combo_edit.list.Text, "70");
-  EXPECT_EQ(f.standards.Combo_edit.list.count(), 19);
-  f.standards.Combo_edit.list.select(13);  // 150
+  EXPECT_EQ(f.standards.Combo_edit.box.Text, "70");
+  EXPECT_EQ(f.standards.Combo_edit.box.count(), 19);
+  f.standards.Combo_edit.box.select(13);  // 150
   f.MSF_Chann_LeaveCell();
   EXPECT_FALSE(f.standards.Combo_edit.Visible);
   EXPECT_EQ(f.standards.MSF_Chann[4][1], "150");
@@ -472,7 +472,7 @@ TEST(FiveToneStandards, PeriodListAndViewer) {
   for (int d : {10, 11, 12, 13, 15}) EXPECT_EQ(f.standards.Label_freq[d], "0.0") << d;
   f.MSF_Chann_Click(11, 2);
   EXPECT_EQ(f.standards.Label_freq[14], "459.0");
-  EXPECT_EQ(f.standards.Combo_edit.list.count(), 16);
+  EXPECT_EQ(f.standards.Combo_edit.box.count(), 16);
   f.MSF_Chann_LeaveCell();
 
   f.MSF_Chann_Click(0, 1);  // the header row opens nothing and selects nothing
@@ -486,8 +486,8 @@ TEST(FiveToneStandards, TypedTextIsUndoneWithTheListsOwnText) {
   f.MSF_Chann_Click(2, 1);
   // Another pick-only list takes the focus meanwhile: its text is not this list's.
   f.GotFocus(f.standards.Combo_stxh);
-  f.standards.Combo_edit.list.edit("999");
-  EXPECT_EQ(f.standards.Combo_edit.list.Text, "70");
+  f.standards.Combo_edit.box.edit("999");
+  EXPECT_EQ(f.standards.Combo_edit.box.Text, "70");
   f.MSF_Chann_LeaveCell();
   EXPECT_EQ(f.standards.MSF_Chann[2][1], "70");
 
@@ -503,7 +503,7 @@ TEST(FiveToneStandards, AReadPeriodBeyondTheListGoesBackUnchanged) {
   area[70][0] = 25;
   h.form.Show_Read_Blocks(blocks_of(area));
   h.form.MSF_Chann_Click(7, 1);
-  EXPECT_EQ(h.form.standards.Combo_edit.list.Text, "250");
+  EXPECT_EQ(h.form.standards.Combo_edit.box.Text, "250");
   h.form.MSF_Chann_LeaveCell();
   EXPECT_EQ(h.image()[70][0], 25);
 }
@@ -595,13 +595,13 @@ TEST(FiveToneEncode, StandardListAndDoubleClick) {
   f.encode.MSF_Encode[3] = {"3", "33333", "", "", "", "ZVEI1"};
   f.MSF_Encode_Click(3, 5);
   ASSERT_TRUE(f.encode.Combo_Encode.Visible);
-  EXPECT_EQ(f.encode.Combo_Encode.list.Text, "ZVEI1");
-  f.encode.Combo_Encode.list.edit("ZVEI9");  // typing is undone
-  EXPECT_EQ(f.encode.Combo_Encode.list.Text, "ZVEI1");
+  EXPECT_EQ(f.encode.Combo_Encode.box.Text, "ZVEI1");
+  f.encode.Combo_Encode.box.edit("ZVEI9");  // typing is undone
+  EXPECT_EQ(f.encode.Combo_Encode.box.Text, "ZVEI1");
   f.MSF_Encode_LeaveCell();
   EXPECT_EQ(f.encode.MSF_Encode[3][5], "ZVEI1");
   f.MSF_Encode_Click(3, 5);
-  f.encode.Combo_Encode.list.select(11);
+  f.encode.Combo_Encode.box.select(11);
   f.MSF_Encode_LeaveCell();
   EXPECT_EQ(f.encode.MSF_Encode[3][5], "EURO");
 
@@ -637,14 +637,14 @@ TEST(FiveToneDecode, ARowWithoutStandard) {
   }
   EXPECT_EQ(f.Five_Cur_Code, 2);
   EXPECT_EQ(f.decode.Frame_Dec_xx, "Запуск после кодир.3 Декодир. успешно");
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);  // byte 0 = 1: display of frame 1
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);  // byte 0 = 1: display of frame 1
 
   // Frames shown for a code without a known standard; a leave of an opened cell clears
   // the row, the options stay.
   f.decode.MSF_Decode[3] = {"3", "", "12345", "", "", "", "", "", ""};
   f.MSF_Decode_Click(3, 1);
   ASSERT_TRUE(f.decode.Combo_Decode.Visible);
-  EXPECT_EQ(f.decode.Combo_Decode.list.count(), 15);
+  EXPECT_EQ(f.decode.Combo_Decode.box.count(), 15);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[3][2], "");
   EXPECT_EQ(h.kept.Five_Dec_Opt[2], (RowFlags{1, 2, 3, 4, 5, 6}));
@@ -656,12 +656,12 @@ TEST(FiveToneDecode, AFunctionBesideAnEmptyFrameIsEmptied) {
   f.decode.MSF_Decode[4] = {"4", "EEA", "11111", "", "", "", "", "", ""};
   f.MSF_Decode_Click(4, 5);
   ASSERT_TRUE(f.decode.Combo_Decode.Visible);
-  ASSERT_EQ(f.decode.Combo_Decode.list.count(), 9);
-  f.decode.Combo_Decode.list.select(3);
+  ASSERT_EQ(f.decode.Combo_Decode.box.count(), 9);
+  f.decode.Combo_Decode.box.select(3);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[4][5], "");
   f.MSF_Decode_Click(4, 3);
-  f.decode.Combo_Decode.list.select(3);
+  f.decode.Combo_Decode.box.select(3);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[4][3], "3.Monitor");
   EXPECT_EQ(h.image()[131][5], 3);
@@ -715,12 +715,12 @@ TEST(FiveToneDecode, DoubleClickClearsTheCodeAndItsOptions) {
   f.decode.MSF_Decode[7] = {"7", "EEA", "77777", "", "", "", "", "", "12121"};
   h.kept.Five_Dec_Opt[6] = {0xF, 0x1F, 0xF, 0x1F, 0xF, 0x1F};
   f.MSF_Decode_Click(7, 0);
-  EXPECT_EQ(f.decode.Check_Opt[2][8].Value, 1);
+  EXPECT_EQ(f.decode.options.at(2, 8).Value, 1);
   f.MSF_Decode_DblClick(7, 0);
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(f.decode.MSF_Decode[7][c], "") << c;
   EXPECT_EQ(h.kept.Five_Dec_Opt[6], RowFlags{});
-  for (const auto& group : f.decode.Check_Opt)
-    for (const auto& box : group) EXPECT_EQ(box.Value, 0) << box.name;
+  for (const auto* column : f.decode.options.columns())
+    for (const auto& box : *column) EXPECT_EQ(box.Value, 0) << box.name;
   EXPECT_EQ(f.Five_Cur_Code, 6);
   const RowFlagsTable before = h.kept.Five_Dec_Opt;
   f.MSF_Decode_DblClick(0, 0);
@@ -755,7 +755,7 @@ TEST(FiveToneDecode, TheDecodeTabShowsCodeOne) {
   EXPECT_EQ(f.Page, 3);
   EXPECT_EQ(f.Five_Cur_Code, 0);
   EXPECT_EQ(f.decode.Frame_Dec_xx, "1 信息码各组编码成功解码后执行操作");
-  EXPECT_EQ(f.decode.Check_Opt[0][0].Value, 1);
+  EXPECT_EQ(f.decode.options.at(0, 0).Value, 1);
 }
 
 TEST(FiveToneDecode, ReplySettingsEnableTheirHiddenControls) {

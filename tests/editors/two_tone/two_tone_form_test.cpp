@@ -32,14 +32,14 @@ Line hex_line(std::initializer_list<int> bytes) {
 // Types `text` into the encode cell (row, col) and moves to another cell.
 void type_encode(TwoToneForm& f, int row, int col, const std::string& text) {
   f.Edit_Encode_Cell(row, col);
-  f.encode.Text_Encode.set(text);
+  f.encode.Text_Encode.box.set(text);
   f.MSF_Encode_LeaveCell();
 }
 
 // Clicks a decode cell, picks item `item` (none: no pick) and leaves the cell.
 void pick_decode(TwoToneForm& f, int row, int col, int item = -1) {
   f.Edit_Decode_Cell(row, col);
-  if (item >= 0) f.decode.Combo_Decode.select(item);
+  if (item >= 0) f.decode.Combo_Decode.box.select(item);
   f.MSF_Decode_LeaveCell(row, col);
 }
 
@@ -452,8 +452,8 @@ TEST(TwoToneEditors, RefusedEncodeEditorKeepsItsCellAndTouchesNoOther) {
   type_encode(h.form, 2, 1, "5000");
   EXPECT_EQ(h.messages, std::vector<Message>{Message::ToneRange});
   EXPECT_EQ(h.form.encode.MSF_Encode, before);
-  EXPECT_FALSE(h.form.encode.Text_Encode_Visible);
-  EXPECT_EQ(h.form.encode.Text_Encode.Text, "");
+  EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
+  EXPECT_EQ(h.form.encode.Text_Encode.box.Text, "");
 
   type_encode(h.form, 2, 1, "");  // emptied editor: no message, cell kept
   EXPECT_EQ(h.messages.size(), 1u);
@@ -462,15 +462,15 @@ TEST(TwoToneEditors, RefusedEncodeEditorKeepsItsCellAndTouchesNoOther) {
   h.form.MSF_Encode_LeaveCell();  // a move with no editor open
   EXPECT_EQ(h.form.encode.MSF_Encode, before);
   h.form.Edit_Encode_Cell(4, 0);  // no editor on column 0
-  EXPECT_FALSE(h.form.encode.Text_Encode_Visible);
+  EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
 }
 
 TEST(TwoToneEditors, TabClickHidesTheEditorWhichThenCommitsIntoItsOwnCell) {
   TwoToneHarness h;
   h.form.Edit_Encode_Cell(5, 2);
-  h.form.encode.Text_Encode.set("2500");
+  h.form.encode.Text_Encode.box.set("2500");
   h.form.TabStrip1_Click(2);
-  EXPECT_FALSE(h.form.encode.Text_Encode_Visible);
+  EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
   EXPECT_EQ(h.form.encode.MSF_Encode[5][2], "");
   h.form.TabStrip1_Click(1);
   h.form.MSF_Encode_LeaveCell();
@@ -493,14 +493,14 @@ TEST(TwoToneEditors, ReadOpenAndDefaultsDropPendingEditors) {
     SCOPED_TRACE(name);
     TwoToneHarness h;
     h.form.Edit_Encode_Cell(1, 1);
-    h.form.encode.Text_Encode.set("2500");
+    h.form.encode.Text_Encode.box.set("2500");
     h.form.Edit_Decode_Cell(3, 1);
-    h.form.decode.Combo_Decode.select(11);
+    h.form.decode.Combo_Decode.box.select(11);
     event(h);
-    EXPECT_FALSE(h.form.encode.Text_Encode_Visible);
-    EXPECT_EQ(h.form.encode.Text_Encode.Text, "");
-    EXPECT_FALSE(h.form.decode.Combo_Decode_Visible);
-    EXPECT_EQ(h.form.decode.Combo_Decode.Text, "");
+    EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
+    EXPECT_EQ(h.form.encode.Text_Encode.box.Text, "");
+    EXPECT_FALSE(h.form.decode.Combo_Decode.Visible);
+    EXPECT_EQ(h.form.decode.Combo_Decode.box.Text, "");
     h.form.MSF_Encode_LeaveCell();
     h.form.MSF_Decode_LeaveCell(3, 1);
     EXPECT_EQ(h.form.encode.MSF_Encode[1][1], "1981.0");
@@ -537,7 +537,7 @@ TEST(TwoToneEditors, DecodeCellsOfADecoderWithoutPairAreEmptiedWhenLeft) {
 TEST(TwoToneEditors, ComboTextThatIsNoItemOfItsColumnIsNotCommitted) {
   TwoToneHarness h;
   h.form.Edit_Decode_Cell(1, 1);
-  h.form.decode.Combo_Decode.Text = "9";  // as if another column's item were left in it
+  h.form.decode.Combo_Decode.box.Text = "9";  // as if another column's item were left in it
   h.form.MSF_Decode_LeaveCell(1, 1);
   EXPECT_EQ(h.form.decode.MSF_Decode[1][1], "A-B");
 }

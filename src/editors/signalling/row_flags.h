@@ -1,7 +1,11 @@
 // Row_Flags: the six option bytes of one decode entry, as the 27-box options pane (three
-// code groups by nine boxes) shows them. Box k of group g: k = 0..3 display, lamp, control
-// output and prompt tone (bits 0..3 of byte 2g); k = 4..8 the group-call positions 1..5
-// (bits 0..4 of byte 2g + 1). The DTMF and five-tone decode pages share this layout.
+// code groups by nine boxes) shows them; the DTMF and five-tone decode pages share it.
+//
+//   Row_Flags byte 2g     Dec_Option_Flags of group g: box k = 0..3 is bit k: display
+//                         (Check_Disp), lamp (Check_Led), control output (Check_Kz),
+//                         prompt tone (Check_Ts)
+//   Row_Flags byte 2g+1   Dec_Group_Bits of group g: box k = 4..8 is bit k - 4 (Check_Zh0 ..
+//                         Check_Zh4), marking digit position k - 3 as a group-call position
 #pragma once
 
 #include <array>

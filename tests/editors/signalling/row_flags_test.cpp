@@ -1,4 +1,4 @@
-#include "editors/five_tone/row_flags.h"
+#include "editors/signalling/row_flags.h"
 
 #include <gtest/gtest.h>
 
