@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
@@ -19,14 +20,11 @@ inline const LangText kOpen{"打  开", "Откр"};
 inline const LangText kClose{"关  闭", "Закр."};
 
 // Any button while this editor's exchange runs.
-inline const BoxText kBusy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                           {kTitleChn, kTitleRusLower}};
-inline const BoxText kPortFailed{
-    {"通讯端口打开错误，请正确设置通讯端口 ！", "Ошибка открытия комм.-порта"},
-    {kTitleChn, kTitleRusUpper}};
+inline const BoxText& kBusy = link_texts::kBusyBox;
+inline const BoxText& kPortFailed = link_texts::kPortErrorA;
 
 // Status line (Label_tr_count) and boxes of an exchange.
-inline const LangText kLinking{"正在与对讲机联络 ！", std::string(29, ' ')};
+inline const LangText& kLinking = link_texts::kStartLabel;
 inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
                                       {" 数据块", std::string(11, ' ')}};
 inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
@@ -38,9 +36,8 @@ inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::strin
 inline const BoxText kWriteDone{
     {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
     {kTitleChn, kTitleRusUpper}};
-inline const LangText kGiveUpLabel{"与对讲机通讯故障 ！", "Связь потеряна"};
-inline const BoxText kGiveUp{{"与对讲机联络失败 ！", "Сбой связи с передатчиком"},
-                             {kTitleChn, kTitleRusLower}};
+inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
+inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
 
 // The decode option panel of the DTMF and five-tone pages.
 inline const LangText kDecFrameAtLoad{" 1 信息码各组编码成功解码后执行操作  ",
