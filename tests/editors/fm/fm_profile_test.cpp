@@ -20,9 +20,9 @@ std::vector<uint16_t> addresses(const std::vector<SentFrame>& frames) {
   return out;
 }
 
-class FmExchange : public ::testing::Test {
+class FmWindowExchange : public ::testing::Test {
  protected:
-  FmExchange() : rig(sim, profile()) {}
+  FmWindowExchange() : rig(sim, profile()) {}
   LinkProfile profile() {
     LinkProfile p = make_fm_profile();
     p.decode = [this](ExchangeBase) { editor.Show_Read_Blocks(rig.engine.rx()); };
@@ -33,19 +33,20 @@ class FmExchange : public ::testing::Test {
   torven::test::SimEngineRig rig;
 };
 
-TEST_F(FmExchange, ReadRequestsFiveBlocksTheLastAtTheBandBlock) {
+TEST_F(FmWindowExchange, ReadRequestsFiveBlocksTheLastAtTheBandBlock) {
   ASSERT_TRUE(rig.engine.read_button());
   ASSERT_TRUE(rig.run_until_idle());
   const auto reads = torven::test::sent_of(sim.to_radio(), SentFrame::Kind::Read);
   EXPECT_EQ(addresses(reads), (std::vector<uint16_t>{0x3000, 0x3040, 0x3080, 0x30C0, 0x3F80}));
-  EXPECT_EQ(rig.view.progress_values(), (std::vector<int>{0, 50, 66, 83, 100}));
+  // The last request shows 100, and the end of the read shows the bar at 100 again.
+  EXPECT_EQ(rig.view.progress_values(), (std::vector<int>{0, 50, 66, 83, 100, 100}));
   EXPECT_EQ(rig.view.status, std::string(34, ' '));
   EXPECT_EQ(editor.rows[1], (FmRow{"87.50000", "EUROPA"}));
   EXPECT_EQ(editor.rows[4], (FmRow{"105.90000", "ROCK1"}));
   EXPECT_EQ(editor.band_box(BandBox::B_High), "174.00000");
 }
 
-TEST_F(FmExchange, WriteSendsSeventeenLinesTheLastToTheBandBlock) {
+TEST_F(FmWindowExchange, WriteSendsSeventeenLinesTheLastToTheBandBlock) {
   rig.state.Lang_Chn = -1;
   editor.load(rig.state);
   editor.band = {"400", "470", "136", "174"};
