@@ -395,6 +395,10 @@ void TstMdimain::editor_entries() {
   QVERIFY(open_channel_editor() == nullptr);
   QCOMPARE(s.boxes.boxes.size(), 1u);
   QVERIFY(!s.sim.ports().registry.held(3));  // its port went with it
+  QCOMPARE(mdi->subWindowList().size(), 1);
+  QCOMPARE(mdi->subWindowList()[0]->widget()->objectName(), QStringLiteral("frm_FM"));
+  s.trigger("fm_chann_edit");  // already open: not loaded again
+  QCOMPARE(mdi->subWindowList().size(), 1);
 
   // Exit unloads the model dialog before the channel editor, and the channel editor before
   // the settings editor and the About box.
@@ -412,7 +416,8 @@ void TstMdimain::editor_entries() {
   s.trigger("Menu_Exit");
   QCOMPARE(s.boxes.boxes.size(), 2u);
   std::sort(open_at_warning.begin(), open_at_warning.end());
-  QCOMPARE(open_at_warning, (std::vector<QString>{"frmAbout", "frm_chann", "frm_option"}));
+  QCOMPARE(open_at_warning,
+           (std::vector<QString>{"frmAbout", "frm_FM", "frm_chann", "frm_option"}));
   for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
   QVERIFY(!s.w->isVisible());
 }

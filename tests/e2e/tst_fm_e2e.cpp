@@ -1,0 +1,87 @@
+// The FM window end to end: the Qt serial adapter on a pseudo-terminal against the
+// radio-sim program; the presets read, one name edited, written back, and the simulator's
+// image file compared with the expected bytes.
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <span>
+
+#include "editors/fm/fm_record.h"
+#include "editors/fm/frm_FM.h"
+#include "link/qt/qt_platform.h"
+#include "radio_sim_process.h"
+#include "recording_message_boxes.h"
+#include "recording_view.h"
+
+using namespace torven;
+
+class tst_fm_e2e : public QObject {
+  Q_OBJECT
+
+  test::RadioSimProcess sim_;
+
+ private slots:
+  void cleanup() { sim_.stop(); }
+
+  void readEditWriteReachesTheRadiosImage() {
+    QVERIFY(sim_.start());
+    sim_.export_port_dir();
+
+    ProgramState state;
+    state.Com_Port = 3;
+    QtPlatform platform;
+    test::RecordingMessageBoxes boxes;
+    test::RecordingView panels;
+    AppContext ctx{state, platform, boxes, panels};
+    auto* w = new frm_FM(ctx);
+    w->Form_Load();
+
+    w->findChild<QPushButton*>("Command_read")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 30000);
+    QCOMPARE(boxes.boxes.size(), size_t(1));
+    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из устройства завершено."));
+    const std::vector<uint8_t> before = sim_.image_bytes();
+    QCOMPARE(before.size(), size_t(0x4000));
+    // The grid shows the radio's presets.
+    for (int r = 1; r <= fm::kChannels; ++r) {
+      std::array<int16_t, 16> rec{};
+      for (std::size_t i = 0; i < 16; ++i) rec[i] = before[0x3000 + 16 * (r - 1) + i];
+      const fm::FmRow expected = fm::decode_record(std::span<const int16_t, 16>(rec));
+      QCOMPARE(w->MSF_Chann->TextMatrix(r, 1).toStdString(), expected.freq);
+      QCOMPARE(w->MSF_Chann->TextMatrix(r, 2).toStdString(), expected.name);
+    }
+
+    // A name typed into preset 2, committed by leaving the cell.
+    FlexGrid* grid = w->MSF_Chann;
+    grid->set_current(2, 2);
+    w->Edit_Chann_Cell();
+    auto* text = w->findChild<QLineEdit*>("Text_Edit");
+    QVERIFY(text->isVisible());
+    text->setText("e2e");
+    grid->set_current(3, 1);
+    const bool has_freq = !grid->TextMatrix(2, 1).trimmed().isEmpty();
+    if (has_freq) QCOMPARE(grid->TextMatrix(2, 2), QString("E2E"));
+
+    w->findChild<QPushButton*>("Command_Write")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 30000);
+    QCOMPARE(boxes.boxes.back().text,
+             std::string("Параметры сигнала успешно записаны в устройство"));
+    std::vector<uint8_t> expected = before;
+    const fm::FM_Channel_Record edited =
+        fm::encode_record({grid->TextMatrix(2, 1).toStdString(), "E2E"});
+    for (std::size_t i = 0; i < 16; ++i) expected[0x3000 + 16 + i] = edited[i];
+    delete w;
+    sim_.stop();  // saves the written image
+
+    const std::vector<uint8_t> after = sim_.image_bytes();
+    QCOMPARE(after.size(), size_t(0x4000));
+    for (std::size_t a = 0; a < after.size(); ++a) {
+      if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));
+    }
+    if (has_freq) QCOMPARE(after[0x3000 + 16 + 10], uint8_t('E'));
+  }
+};
+
+QTEST_MAIN(tst_fm_e2e)
+#include "tst_fm_e2e.moc"
