@@ -115,7 +115,8 @@ int main(int argc, char** argv) {
   torven::MDImain w(state, platform, boxes);
   app.watch(&w);
   w.MDIForm_Load();
-  if (alignment) w.Open_Adj_Test();
+  // Once the main window runs: the editor's own boxes must not hold up the start.
+  if (alignment) QTimer::singleShot(0, &w, [&w] { w.Open_Adj_Test(); });
   arm_screenshot(w);
   return app.exec();
 }
