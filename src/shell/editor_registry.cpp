@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "editors/alignment/frm_Adj_test.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/fm/frm_FM.h"
 #include "editors/settings/frm_option.h"
@@ -24,7 +25,7 @@ const std::array<EditorEntry, 7> kEditors{{
     {"frm_dtmf", "Sig_dtmf", nullptr, nullptr, 0, "dtmf"},
     {"frm_2tone", "Sig_2tone", nullptr, nullptr, 0, "two-tone"},
     {"frm_5tone", "Sig_5tone", nullptr, nullptr, 0, "five-tone"},
-    {"frm_Adj_test", nullptr, nullptr, nullptr, 30, "alignment"},
+    {"frm_Adj_test", nullptr, nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
 
 }  // namespace

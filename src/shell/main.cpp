@@ -105,6 +105,9 @@ int main(int argc, char** argv) {
     }
     return 0;
   }
+  // The alignment editor has no menu entry: a service engineer starts the program with it.
+  bool alignment = false;
+  for (int i = 1; i < argc; ++i) alignment = alignment || std::string(argv[i]) == "--alignment";
   torven::ProbedApplication app(argc, argv);
   torven::ProgramState state;
   torven::QtPlatform platform;
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
   torven::MDImain w(state, platform, boxes);
   app.watch(&w);
   w.MDIForm_Load();
+  // Once the main window runs: the editor's own boxes must not hold up the start.
+  if (alignment) QTimer::singleShot(0, &w, [&w] { w.Open_Adj_Test(); });
   arm_screenshot(w);
   return app.exec();
 }

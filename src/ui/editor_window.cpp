@@ -139,7 +139,9 @@ void EditorWindow::Command_read_Click() {
 }
 
 void EditorWindow::Command_Write_Click() {
+  if (write_refused_before_busy()) return;
   if (engine_->busy()) return engine_->show_busy_box();
+  if (write_refused()) return;
   // Encoded once, at the click: every retry sends these lines.
   engine_->write_button(encode_for_write());
 }

@@ -74,6 +74,10 @@ class EditorWindow : public QWidget, private LinkView {
 
   // Editor hooks. A read and a write start only when the engine is idle.
   virtual void prepare_read() {}
+  // The editor's own refusals of a write, each showing its box; true: nothing starts. The
+  // first is asked before the busy test, the second after it and before the encode.
+  virtual bool write_refused_before_busy() { return false; }
+  virtual bool write_refused() { return false; }
   // The lines every attempt of this write sends.
   virtual Lines encode_for_write() = 0;
   virtual void third_button_action() = 0;

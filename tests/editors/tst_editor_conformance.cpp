@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "editor_rig.h"
@@ -28,6 +29,34 @@ void spill(const QString& path, const std::string& text) {
 
 const std::string kEngineBusy = std::string(38, ' ') + ".";
 
+// Per-editor exceptions, each by a rule of that editor.
+// The alignment editor: its grid has one column per frequency point of the radio's band and
+// a save or write needs the lines it does not show, so it works only after a read; it
+// writes its parameter block from its seven lists after nine zero bytes, so the radio
+// holds such a block for the block to come back unchanged.
+bool reads_first(const std::string& window) {
+  return window == "frm_Adj_test";
+}
+
+void seed_radio(const std::string& window, RadioSim::Image& image) {
+  if (window != "frm_Adj_test") return;
+  const uint8_t block[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 6, 128, 3, 80, 6, 255};
+  for (std::size_t i = 0; i < 16; ++i) image[0x3E40 + i] = block[i];
+}
+
+// The rig for `window`, primed by its exceptions, with no box recorded yet.
+std::unique_ptr<EditorRig> rig(const QString& window) {
+  const std::string name = window.toStdString();
+  auto r = std::make_unique<EditorRig>(name);
+  seed_radio(name, r->sim.radio().image());
+  if (r->w && reads_first(name)) {
+    r->button(EditorButton::Read)->click();
+    r->run_exchange();
+  }
+  r->boxes.boxes.clear();
+  return r;
+}
+
 }  // namespace
 
 class TstEditorConformance : public QObject {
@@ -37,7 +66,8 @@ class TstEditorConformance : public QObject {
   void busy_guard_on_every_button_data() { editors(); }
   void busy_guard_on_every_button() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     QVERIFY(r.w);
     r.button(EditorButton::Read)->click();
     QVERIFY(r.w->engine().busy());
@@ -60,7 +90,8 @@ class TstEditorConformance : public QObject {
   void file_round_trip_data() { editors(); }
   void file_round_trip() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     QTemporaryDir dir;
     const QString a = dir.filePath("a.file"), b = dir.filePath("b.file");
     r.request_save(a.toStdString());
@@ -78,7 +109,8 @@ class TstEditorConformance : public QObject {
   void malformed_files_change_nothing_data() { editors(); }
   void malformed_files_change_nothing() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     QTemporaryDir dir;
     const QString before = dir.filePath("before.file"), after = dir.filePath("after.file");
     r.request_save(before.toStdString());
@@ -106,7 +138,8 @@ class TstEditorConformance : public QObject {
   void read_then_write_returns_every_byte_data() { editors(); }
   void read_then_write_returns_every_byte() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     const RadioSim::Image image = r.sim.radio().image();
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());
@@ -128,7 +161,8 @@ class TstEditorConformance : public QObject {
   void close_during_an_exchange_data() { editors(); }
   void close_during_an_exchange() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     r.button(EditorButton::Read)->click();
     r.advance(300);
     QVERIFY(r.w->engine().busy());
@@ -144,7 +178,8 @@ class TstEditorConformance : public QObject {
   void file_request_waits_for_the_exchange_data() { editors(); }
   void file_request_waits_for_the_exchange() {
     QFETCH(QString, window);
-    EditorRig r(window.toStdString());
+    auto rr = rig(window);
+    EditorRig& r = *rr;
     QTemporaryDir dir;
     const QString file = dir.filePath("defaults.file");
     r.request_save(file.toStdString());
