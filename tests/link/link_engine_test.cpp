@@ -787,7 +787,9 @@ TEST_F(LinkEngineTest, EveryExchangeEndsInOneFinishedEventAfterItsTexts) {
     Window& w = window(settings_like());
     ScriptedRadio& r = radio(w);
     r.silent = c.arrange == Arrange::Silent;
-    if (c.arrange == Arrange::PortHeld) ASSERT_TRUE(other.open(state.Com_Port));
+    if (c.arrange == Arrange::PortHeld) {
+      ASSERT_TRUE(other.open(state.Com_Port));
+    }
     std::vector<ExchangeEnd> ends;
     std::size_t events_at_end = 0;
     w.engine.on_finished = [&](ExchangeEnd end) {
