@@ -71,8 +71,7 @@ int main(int argc, char** argv) {
     std::printf("%-16s %10.1f %10.1f %7.3f\n", "two-tone read", r, read_bound, r / read_bound);
     const Lines lines = form.Form_To_Image();
     const double w = timed([&] { engine.write_button(lines); });
-    std::printf("%-16s %10.1f %10.1f %7.3f\n", "two-tone write", w, write_bound,
-                w / write_bound);
+    std::printf("%-16s %10.1f %10.1f %7.3f\n", "two-tone write", w, write_bound, w / write_bound);
   }
   return 0;
 }

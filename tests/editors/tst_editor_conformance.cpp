@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include "editor_rig.h"
-#include "frame_decoder.h"
 #include "editors/two_tone/two_tone_area.h"
+#include "frame_decoder.h"
 #include "shell/editor_registry.h"
 
 using namespace torven;
@@ -51,8 +51,8 @@ bool zeroed(std::size_t a) {
   const auto line = static_cast<int>((a - kAreaBase) / 16);
   const auto b = static_cast<int>((a - kAreaBase) % 16);
   if (line < kTimingLine) return b != 0 && b != 1 && b != 8 && b != 9;  // two tone words
-  if (line == kTimingLine) return b > 2;                                 // three timings
-  if (line < kDecodeLine + kRows) return b >= 3 * kDecoders;             // four decoders
+  if (line == kTimingLine) return b > 2;                                // three timings
+  if (line < kDecodeLine + kRows) return b >= 3 * kDecoders;            // four decoders
   if (line < kToneSetLine) return true;
   if (line < kResetLine) return false;  // tone sets, kept whole
   return b != 0;                        // reset time

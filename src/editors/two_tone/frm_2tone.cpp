@@ -42,9 +42,9 @@ frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
 frm_2tone::~frm_2tone() {
   // Children outlive the form: a box losing the focus as it goes may not reach it.
   for (int k = 0; k < 4; ++k) form_.tone_box(k).LostFocus = nullptr;
-  for (QObject* o : std::initializer_list<QObject*>{MSF_Encode, MSF_Decode, Combo_Decode,
-                                                    MSF_Encode->verticalHeader(),
-                                                    MSF_Decode->verticalHeader()})
+  for (QObject* o :
+       std::initializer_list<QObject*>{MSF_Encode, MSF_Decode, Combo_Decode,
+                                       MSF_Encode->verticalHeader(), MSF_Decode->verticalHeader()})
     o->disconnect(this);
   MSF_Decode->verticalHeader()->viewport()->removeEventFilter(this);
 }
@@ -192,8 +192,8 @@ void frm_2tone::size_pages() {
 
   const int dec_width = static_cast<int>(Frame_decode->width() / 1.02);
   MSF_Decode->setGeometry((Frame_decode->width() - dec_width) / 2, top, dec_width, px(4000));
-  const int widths[kDecodeCols] = {700, 700, 1500, 600, 700, 1500, 600,
-                                   700, 1500, 600, 700, 1500, 600};
+  const int widths[kDecodeCols] = {700, 700,  1500, 600, 700,  1500, 600,
+                                   700, 1500, 600,  700, 1500, 600};
   for (int c = 0; c < kDecodeCols; ++c) MSF_Decode->setColWidth(c, widths[c]);
   const int below = MSF_Decode->geometry().bottom() + px(150);
   Frame_Dec_xx->setGeometry(MSF_Decode->x(), below, px(9000), px(1250));

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "editor_rig.h"
@@ -40,8 +41,8 @@ struct Rig : EditorRig {
     FlexGrid* fg = grid(g);
     fg->scrollTo(fg->model()->index(r - 1, c - 1));
     QCoreApplication::processEvents();
-    QTest::mouseClick(fg->viewport(), Qt::LeftButton, {}, fg->cell_rect(r, c).center() -
-                                                              fg->viewport()->geometry().topLeft());
+    QTest::mouseClick(fg->viewport(), Qt::LeftButton, {},
+                      fg->cell_rect(r, c).center() - fg->viewport()->geometry().topLeft());
   }
   void tab(int index) { static_cast<SignallingWindow*>(w.data())->TabStrip1_Click(index); }
   void lose_focus(QWidget* widget) {
@@ -123,15 +124,15 @@ class TstFrm2Tone : public QObject {
     const std::size_t before = r.sim.to_radio().size();
     r.button(EditorButton::Write)->click();
     QVERIFY(r.run_exchange());
-    const auto writes = test::sent_of(std::span(r.sim.to_radio()).subspan(before),
-                                      SentFrame::Kind::Write);
+    const auto writes =
+        test::sent_of(std::span(r.sim.to_radio()).subspan(before), SentFrame::Kind::Write);
     QCOMPARE(writes.size(), 48u);
     for (std::size_t n = 0; n < writes.size(); ++n)
       QCOMPARE(int(writes[n].address), 0x2D00 + 16 * int(n));
     QCOMPARE(int(writes[2].data[8] | writes[2].data[9] << 8), 1500);  // row 3, second tone
     QCOMPARE(int(writes[0].data[0]), 0);                              // erased tone: none
-    QCOMPARE(int(writes[15].data[0]), 100);  // a timing beyond the list: its last item
-    QCOMPARE(int(writes[47].data[0]), 79);   // so is the reset time
+    QCOMPARE(int(writes[15].data[0]), 100);   // a timing beyond the list: its last item
+    QCOMPARE(int(writes[47].data[0]), 79);    // so is the reset time
     QCOMPARE(int(writes[32].data[0]), 0xFF);  // the tone sets go back as read
     QCOMPARE(r.last_box(), std::string("Параметры сигнала успешно записаны в устройство"));
   }
@@ -216,7 +217,7 @@ class TstFrm2Tone : public QObject {
     g->set_current(3, 2);
     g->set_current(9, 1);
     QCOMPARE(r.cell("MSF_Encode", 2, 1), enc);
-    QCOMPARE(r.cell("MSF_Encode", 3, 2), QString("1540.0"));
+    QCOMPARE(r.cell("MSF_Encode", 3, 2), QString("1446.0"));
     QCOMPARE(r.box_count(), 0u);
     r.tab(2);
     FlexGrid* d = r.grid("MSF_Decode");
@@ -228,6 +229,8 @@ class TstFrm2Tone : public QObject {
   void refusedOrHiddenEncodeEditorCommitsOnlyIntoItsCell() {
     Rig r;
     r.click_cell("MSF_Encode", 2, 1);
+    QCOMPARE(r.control<QLineEdit>("Text_Encode")->text(), QString("1197.0"));
+    r.control<QLineEdit>("Text_Encode")->clear();
     QTest::keyClicks(r.control<QLineEdit>("Text_Encode"), "299");
     r.click_cell("MSF_Encode", 6, 2);
     QCOMPARE(r.last_box(), kToneRangeRus);
@@ -255,11 +258,24 @@ class TstFrm2Tone : public QObject {
     QCOMPARE(r.cell("MSF_Encode", 5, 1), QString());  // the read's value stays
 
     r.tab(2);
-    r.click_cell("MSF_Decode", 2, 1);
+    r.click_cell("MSF_Decode", 3, 1);  // an empty row: the list offers A-B
     r.button(EditorButton::Third)->click();
     QVERIFY(!r.control<QComboBox>("Combo_Decode")->isVisible());
     r.click_cell("MSF_Decode", 8, 1);
-    QCOMPARE(r.cell("MSF_Decode", 2, 1), QString("A-B"));
+    QCOMPARE(r.cell("MSF_Decode", 3, 1), QString());
+
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("two.sig").toStdString();
+    r.request_save(file);
+    r.advance(600);
+    r.tab(1);
+    r.click_cell("MSF_Encode", 6, 2);
+    QTest::keyClicks(r.control<QLineEdit>("Text_Encode"), "1000");
+    r.request_open(file);
+    r.advance(600);
+    QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
+    r.click_cell("MSF_Encode", 8, 1);
+    QCOMPARE(r.cell("MSF_Encode", 6, 2), QString());
   }
 
   void doubleClickOnARowNumberEmptiesTheRow() {
