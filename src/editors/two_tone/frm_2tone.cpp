@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "editors/two_tone/two_tone_texts.h"
 #include "ui/qt_text.h"
@@ -176,7 +177,10 @@ void frm_2tone::size_pages() {
   const int top = px(360);
 
   const int enc_width = static_cast<int>(Frame_encode->width() / 2.6);
-  MSF_Encode->setGeometry(px(240), top, enc_width, px(5400));
+  // Tall enough for its 15 rows under the header.
+  const int enc_height = MSF_Encode->horizontalHeader()->sizeHint().height() +
+                         (kGridRows - 1) * MSF_Encode->rowHeight(0) + 2 * MSF_Encode->frameWidth();
+  MSF_Encode->setGeometry(px(240), top, enc_width, enc_height);
   const int number_col = 800;
   const int tone_col = std::max(600, (MSF_Encode->viewport()->width() * 15 - number_col) / 2 - 60);
   MSF_Encode->setColWidth(0, number_col);
@@ -194,7 +198,12 @@ void frm_2tone::size_pages() {
   MSF_Decode->setGeometry((Frame_decode->width() - dec_width) / 2, top, dec_width, px(4000));
   const int widths[kDecodeCols] = {700, 700,  1500, 600, 700,  1500, 600,
                                    700, 1500, 600,  700, 1500, 600};
-  for (int c = 0; c < kDecodeCols; ++c) MSF_Decode->setColWidth(c, widths[c]);
+  // The columns in these proportions fill the grid beside its scroll bar.
+  int total = 0;
+  for (int w : widths) total += w;
+  const double scale = std::max(1.0, (dec_width - px(400)) * 15.0 * 96.0 / logicalDpiX() / total);
+  for (int c = 0; c < kDecodeCols; ++c)
+    MSF_Decode->setColWidth(c, static_cast<int>(widths[c] * scale));
   const int below = MSF_Decode->geometry().bottom() + px(150);
   Frame_Dec_xx->setGeometry(MSF_Decode->x(), below, px(9000), px(1250));
   QLineEdit* boxes[4] = {Text_A, Text_B, Text_C, Text_D};
