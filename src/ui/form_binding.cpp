@@ -98,6 +98,8 @@ void FormBinding::sync(bool lists) {
 void FormBinding::focus(const std::string& name) {
   if (auto it = edits_.find(name); it != edits_.end())
     it->second.first->setFocus(Qt::OtherFocusReason);
+  else if (auto c = combos_.find(name); c != combos_.end())
+    c->second.first->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {

@@ -77,11 +77,12 @@ void SignallingWindow::place_controls() {
 void SignallingWindow::Form_Load() {
   load_frame();
   show_page(1);
-  place_controls();
-  size_pages();
+  // The tabs first: an empty tab strip has no height to place the pages under.
   const int lang = ctx_.state.Lang_Chn;
   while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
   for (const LangText& caption : tab_captions_) TabStrip1->addTab(q(caption.pick(lang)));
+  place_controls();
+  size_pages();
   page_captions();
   engine().reset();
   Load_Defaults();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "editor_rig.h"
+#include "editors/two_tone/two_tone_area.h"
 #include "frame_decoder.h"
 #include "shell/editor_registry.h"
 
@@ -55,6 +56,72 @@ std::unique_ptr<EditorRig> rig(const QString& window) {
   }
   r->boxes.boxes.clear();
   return r;
+}
+
+// An editor that writes the bytes of its area no control sets as 0 cannot give an erased
+// radio back its bytes: the radio first gets a well-formed area whose other bytes are
+// erased, every byte a control sets must come back and every other one must come back 0.
+struct ZeroedBytes {
+  const char* window;
+  void (*seed)(RadioSim::Image& image);
+  bool (*zeroed)(std::size_t address);
+};
+
+namespace two_tone_area {
+
+using namespace two_tone;
+
+bool in_area(std::size_t a) {
+  return a >= kAreaBase && a < kAreaBase + 16u * kAreaLines;
+}
+
+bool zeroed(std::size_t a) {
+  if (!in_area(a)) return false;
+  const auto line = static_cast<int>((a - kAreaBase) / 16);
+  const auto b = static_cast<int>((a - kAreaBase) % 16);
+  if (line < kTimingLine) return b != 0 && b != 1 && b != 8 && b != 9;  // two tone words
+  if (line == kTimingLine) return b > 2;                                // three timings
+  if (line < kDecodeLine + kRows) return b >= 3 * kDecoders;            // four decoders
+  if (line < kToneSetLine) return true;
+  if (line < kResetLine) return false;  // tone sets, kept whole
+  return b != 0;                        // reset time
+}
+
+void seed(RadioSim::Image& image) {
+  for (std::size_t a = kAreaBase; a < kAreaBase + 16u * kAreaLines; ++a) {
+    const auto line = static_cast<int>((a - kAreaBase) / 16);
+    const auto b = static_cast<int>((a - kAreaBase) % 16);
+    image[a] = 0xFF;
+    if (zeroed(a)) continue;
+    if (line < kTimingLine) {
+      const int hz = 300 + 180 * line + (b >= 8 ? 7 : 0);  // within 300..3000
+      image[a] = static_cast<uint8_t>(b % 2 == 0 ? hz & 0xFF : hz >> 8);
+    } else if (line == kTimingLine) {
+      image[a] = static_cast<uint8_t>(33 * b + 7);  // 0..100
+    } else if (line < kToneSetLine) {
+      const int d = b / 3;
+      const int n = line - kDecodeLine;
+      const uint8_t values[3] = {static_cast<uint8_t>((n + d) % 12), static_cast<uint8_t>(d),
+                                 static_cast<uint8_t>(n + 1)};
+      image[a] = n == 4 ? kEmpty : values[b % 3];  // one row erased
+    } else if (line < kResetLine) {
+      image[a] = static_cast<uint8_t>(a * 7 + 3);  // any word, erased or not
+    } else {
+      image[a] = 42;  // 4300 ms
+    }
+  }
+}
+
+}  // namespace two_tone_area
+
+const ZeroedBytes kZeroedBytes[] = {
+    {"frm_2tone", &two_tone_area::seed, &two_tone_area::zeroed},
+};
+
+const ZeroedBytes* zeroed_bytes(const QString& window) {
+  for (const ZeroedBytes& z : kZeroedBytes)
+    if (window == z.window) return &z;
+  return nullptr;
 }
 
 }  // namespace
@@ -140,6 +207,8 @@ class TstEditorConformance : public QObject {
     QFETCH(QString, window);
     auto rr = rig(window);
     EditorRig& r = *rr;
+    const ZeroedBytes* zero = zeroed_bytes(window);
+    if (zero != nullptr) zero->seed(r.sim.radio().image());
     const RadioSim::Image image = r.sim.radio().image();
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());
@@ -153,7 +222,8 @@ class TstEditorConformance : public QObject {
     QVERIFY(!writes.empty());
     QVERIFY(r.sim.radio().lines_written() > 0);
     for (std::size_t i = 0; i < image.size(); ++i) {
-      if (r.sim.radio().image()[i] != image[i])
+      const uint8_t expected = zero != nullptr && zero->zeroed(i) ? 0 : image[i];
+      if (r.sim.radio().image()[i] != expected)
         QFAIL(qPrintable(QString("byte 0x%1 changed").arg(i, 4, 16, QChar('0'))));
     }
   }

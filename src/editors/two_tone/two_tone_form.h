@@ -68,6 +68,7 @@ class TwoToneForm {
   bool Open_Sig_Lines(RxTable& rx);
   // This window's Mem_Data rows 0..47: what a write sends, line n to 0x2D00 + 16 n.
   const Lines& Mem_Lines() const { return lines_; }
+  Lines& Mem_Lines() { return lines_; }
 
   // Encode page.
   void Edit_Encode_Cell(int row, int col);  // MSF_Encode_Click on (row, col)
