@@ -98,6 +98,8 @@ void FormBinding::sync(bool lists) {
 void FormBinding::focus(const std::string& name) {
   if (auto it = edits_.find(name); it != edits_.end())
     it->second.first->setFocus(Qt::OtherFocusReason);
+  if (auto it = combos_.find(name); it != combos_.end())
+    it->second.first->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {

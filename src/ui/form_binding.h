@@ -30,7 +30,7 @@ class FormBinding : public QObject {
 
   // Shows the models in the widgets; `lists` also refills the pick lists' items.
   void sync(bool lists = false);
-  // Puts the focus back into a text box (a rule refused its text).
+  // Puts the focus back into a text box or a list box (a rule refused its text).
   void focus(const std::string& name);
 
  protected:

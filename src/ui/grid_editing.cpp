@@ -7,17 +7,19 @@ GridEditing::GridEditing(QWidget* window, FlexGrid* g, const char* text_name,
     : QObject(window),
       grid(g),
       text_edit(new FloatingText(window)),
-      combo_edit(new FloatingCombo(window)) {
+      combo_edit(combo_name != nullptr ? new FloatingCombo(window) : nullptr) {
   text_edit->setObjectName(text_name);
-  combo_edit->setObjectName(combo_name);
   text_edit->hide();
-  combo_edit->hide();
+  if (combo_edit != nullptr) {
+    combo_edit->setObjectName(combo_name);
+    combo_edit->hide();
+  }
   // A scrolled grid moves the cell away from under the text box.
   connect(grid, &FlexGrid::Scroll, text_edit, &QWidget::hide);
 }
 
 void GridEditing::open_text(int row, int col, const QString& cell) {
-  combo_edit->hide();
+  if (combo_edit != nullptr) combo_edit->hide();
   session.open_on(CellEditor::Text, row, col);
   text_edit->open_over(*grid, row, col, cell);
 }
@@ -36,9 +38,11 @@ void GridEditing::open_combo(int row, int col, const QString& cell, const QStrin
 
 void GridEditing::hide_editors() {
   text_edit->hide();
-  combo_edit->hide();
   text_edit->clear();
-  combo_edit->setText(QString());
+  if (combo_edit != nullptr) {
+    combo_edit->hide();
+    combo_edit->setText(QString());
+  }
 }
 
 void GridEditing::discard() {

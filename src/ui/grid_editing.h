@@ -17,20 +17,23 @@ class GridEditing : public QObject {
   Q_OBJECT
 
  public:
-  // The editors are made as children of `window`, with these object names.
+  // The editors are made as children of `window` (the grid's parent), with these object
+  // names; a grid with no pick list passes no combo name.
   GridEditing(QWidget* window, FlexGrid* grid, const char* text_name = "Text_Edit",
               const char* combo_name = "Combo_edit");
 
   FlexGrid* grid;
   FloatingText* text_edit;
-  FloatingCombo* combo_edit;
+  FloatingCombo* combo_edit;  // nullptr when the grid has none
   GridEditSession session;
 
   // Opens an editor over cell (row, col) showing `cell`.
   void open_text(int row, int col, const QString& cell);
   void open_combo(int row, int col, const QString& cell, const QStringList& items);
   std::string text() const { return text_edit->text().toStdString(); }
-  std::string combo_text() const { return combo_edit->text().toStdString(); }
+  std::string combo_text() const {
+    return combo_edit != nullptr ? combo_edit->text().toStdString() : std::string();
+  }
   // Both editors hidden and emptied; the session keeps its cell.
   void hide_editors();
   // A read, a file open or the defaults: no pending text may overwrite fresh data.
