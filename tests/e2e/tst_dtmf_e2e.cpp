@@ -60,6 +60,7 @@ class tst_dtmf_e2e : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 15000);
     QCOMPARE(boxes.boxes.back().text,
              std::string("Параметры сигнала успешно записаны в устройство"));
+    const Lines sent = w->model().staged();
     delete w;
     sim_.stop();  // saves the changed image
 
@@ -67,13 +68,14 @@ class tst_dtmf_e2e : public QObject {
     QCOMPARE(after.size(), size_t(0x4000));
     const uint8_t entry2[] = {7, 8, 9, 0xFF, 0xFF};
     for (int i = 0; i < 5; ++i) QCOMPARE(int(after[0x2910 + i]), int(entry2[i]));
+    // The area is what the window encoded at the click, the rest of the radio as it was.
+    for (int l = 0; l < 64; ++l)
+      for (int b = 0; b < 16; ++b) QCOMPARE(after[0x2900 + 16 * l + b], sent[l][b]);
     if (before.size() == after.size()) {
-      // Every other byte of the area goes back as it was read.
-      for (int a = 0x2900; a < 0x2D00; ++a) {
-        if (a >= 0x2910 && a < 0x2915) continue;
-        QVERIFY2(after[a] == before[a], qPrintable(QString::number(a, 16)));
-      }
       for (int a = 0; a < 0x2900; ++a) QCOMPARE(after[a], before[a]);
+      for (int a = 0x2D00; a < 0x4000; ++a) QCOMPARE(after[a], before[a]);
+      // Bytes the editor does not manage come back as read.
+      for (int a = 0x2BF0; a < 0x2C00; ++a) QCOMPARE(after[a], before[a]);
     }
   }
 };

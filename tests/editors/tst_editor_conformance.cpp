@@ -28,6 +28,20 @@ void spill(const QString& path, const std::string& text) {
 
 const std::string kEngineBusy = std::string(38, ' ') + ".";
 
+// A byte an editor writes back changed by a rule of its own when the radio holds it beyond
+// its range: the suite first gives such bytes a value in range, so that every byte must come
+// back. The sample radio's erased DTMF area holds 255 in the function bytes (no function,
+// written back as 0), the separator pause and the reply settings (lists of 21 items, flags).
+void bring_into_range(const QString& window, RadioSim::Image& image) {
+  if (window != "frm_dtmf") return;
+  image[0x2900 + 16 * 31 + 6] = 5;
+  for (int n = 0; n < 15; ++n)
+    for (int g = 0; g < 3; ++g) image[0x2900 + 16 * (48 + n) + 5 + g] = 0;
+  image[0x2900 + 16 * 63 + 1] = 1;
+  image[0x2900 + 16 * 63 + 2] = 2;
+  image[0x2900 + 16 * 63 + 3] = 5;
+}
+
 }  // namespace
 
 class TstEditorConformance : public QObject {
@@ -107,6 +121,7 @@ class TstEditorConformance : public QObject {
   void read_then_write_returns_every_byte() {
     QFETCH(QString, window);
     EditorRig r(window.toStdString());
+    bring_into_range(window, r.sim.radio().image());
     const RadioSim::Image image = r.sim.radio().image();
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());

@@ -45,7 +45,8 @@ frm_dtmf::~frm_dtmf() {
   Text_Encode->disconnect(this);
   Text_Decode->disconnect(this);
   Combo_Decode->disconnect(this);
-  binding_->disconnect();
+  for (const char* name : kPickOnly) findChild<QComboBox*>(name)->removeEventFilter(this);
+  delete binding_;  // its connections carry the model's controls
 }
 
 QLabel* frm_dtmf::label(QWidget* parent, const char* name) {
