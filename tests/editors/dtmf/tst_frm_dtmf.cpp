@@ -368,6 +368,34 @@ class TstFrmDtmf : public QObject {
     QVERIFY(r.option("Check_Ts", 0)->isChecked());
   }
 
+  void lists_options_and_the_save_button() {
+    Rig r(kRus);
+    // A pick-only list takes no typing; the group-call digit takes an item typed exactly.
+    r.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.main));
+    auto* ys1 = r.control<QComboBox>("Combo_Enc_ys1");
+    ys1->setFocus();
+    ys1->lineEdit()->selectAll();
+    QTest::keyClicks(ys1->lineEdit(), "x");
+    QCOMPARE(ys1->currentText(), QString("80"));
+    auto* qh = r.control<QComboBox>("Combo_Enc_qh");
+    qh->lineEdit()->selectAll();
+    QTest::keyClicks(qh->lineEdit(), "#");
+    QCOMPARE(r.staged()[31][3], uint8_t(12));
+    qh->lineEdit()->selectAll();
+    QTest::keyClicks(qh->lineEdit(), "Z");
+    QCOMPARE(r.staged()[31][3], uint8_t(12));
+
+    // The options of entry 1 change the table at once and the area at the next encode:
+    // the save button encodes before its dialog.
+    r.tab(1);
+    r.option("Check_Zh2", 1)->click();
+    QCOMPARE(int(r.state.Sig_Image[144 + 48][8 + 3]), 0);
+    r.control<QPushButton>("Command_save")->click();
+    QCOMPARE(int(r.state.Sig_Image[144 + 48][8 + 3]), 4);
+    QVERIFY(r.boxes.boxes.empty());
+  }
+
   void file_open_keeps_other_editors_lines() {
     Rig r(kRus);
     QTemporaryDir dir;
