@@ -4,6 +4,7 @@
 
 #include "editors/alignment/frm_Adj_test.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/dtmf/frm_dtmf.h"
 #include "editors/fm/frm_FM.h"
 #include "editors/settings/frm_option.h"
 #include "editors/two_tone/frm_2tone.h"
@@ -23,7 +24,7 @@ const std::array<EditorEntry, 7> kEditors{{
     {"frm_chann", "chann_edit", nullptr, &make<frm_chann>, 10, "channels"},
     {"frm_option", "sys_edit", nullptr, &make<frm_option>, 20, "settings"},
     {"frm_FM", "fm_chann_edit", "frm_chann", &make<frm_FM>, 0, "fm"},
-    {"frm_dtmf", "Sig_dtmf", nullptr, nullptr, 0, "dtmf"},
+    {"frm_dtmf", "Sig_dtmf", nullptr, &make<frm_dtmf>, 0, "dtmf"},
     {"frm_2tone", "Sig_2tone", nullptr, &make<frm_2tone>, 0, "two-tone"},
     {"frm_5tone", "Sig_5tone", nullptr, nullptr, 0, "five-tone"},
     {"frm_Adj_test", nullptr, nullptr, &make<frm_Adj_test>, 30, "alignment"},

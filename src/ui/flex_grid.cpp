@@ -252,7 +252,24 @@ void FlexGrid::focusOutEvent(QFocusEvent* event) {
   emit LostFocus();
 }
 
+void FlexGrid::set_fixed_col_clicks(bool on) {
+  if (on && !fixed_col_clicks_) verticalHeader()->viewport()->installEventFilter(this);
+  if (!on && fixed_col_clicks_) verticalHeader()->viewport()->removeEventFilter(this);
+  fixed_col_clicks_ = on;
+}
+
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (fixed_col_clicks_ && watched == verticalHeader()->viewport() &&
+      event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int section = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
+    if (mouse->button() == Qt::LeftButton && section >= 0) {
+      mouse_row_ = section + 1;
+      mouse_col_ = 0;
+      emit Click();
+      return true;
+    }
+  }
   auto* corner = qobject_cast<QAbstractButton*>(watched);
   if (corner != nullptr && event->type() == QEvent::Paint) {
     QStyleOptionHeader opt;

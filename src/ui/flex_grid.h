@@ -46,6 +46,10 @@ class FlexGrid : public QTableWidget {
 
   static int twips_to_pixels(int twips, const QWidget* w);
 
+  // A click on a row's fixed cell (column 0) raises Click with MouseCol 0 and that row;
+  // the current cell stays. Off unless a grid asks for it.
+  void set_fixed_col_clicks(bool on);
+
  signals:
   void LeaveCell();
   void Click();
@@ -73,6 +77,7 @@ class FlexGrid : public QTableWidget {
   int mouse_row_ = -1;
   int mouse_col_ = -1;
   bool pressed_on_cell_ = false;
+  bool fixed_col_clicks_ = false;
   QString corner_text_;
   std::vector<Qt::Alignment> align_;
 };

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
@@ -40,7 +41,8 @@ SignallingWindow::SignallingWindow(AppContext& ctx, SignallingFrame frame, QWidg
   TabStrip1->setObjectName("TabStrip1");
   TabStrip1->setExpanding(false);
   Command_def = button(EditorButton::Third);
-  connect(TabStrip1, &QTabBar::tabBarClicked, this,
+  // Any change of tab, by the mouse or the keys, switches the page.
+  connect(TabStrip1, &QTabBar::currentChanged, this,
           [this](int index) { TabStrip1_Click(index + 1); });
   LinkProfile profile = signalling_profile(area_);
   profile.decode = [this](ExchangeBase) { Show_Read_Blocks(engine().rx()); };
@@ -79,8 +81,13 @@ void SignallingWindow::Form_Load() {
   show_page(1);
   // The tabs first: an empty tab strip has no height to place the pages under.
   const int lang = ctx_.state.Lang_Chn;
-  while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
-  for (const LangText& caption : tab_captions_) TabStrip1->addTab(q(caption.pick(lang)));
+  {
+    // Rebuilding the tabs is no page switch.
+    const QSignalBlocker block(TabStrip1);
+    while (TabStrip1->count() > 0) TabStrip1->removeTab(0);
+    for (const LangText& caption : tab_captions_) TabStrip1->addTab(q(caption.pick(lang)));
+    TabStrip1->setCurrentIndex(0);
+  }
   place_controls();
   size_pages();
   page_captions();

@@ -124,6 +124,20 @@ const ZeroedBytes* zeroed_bytes(const QString& window) {
   return nullptr;
 }
 
+// A byte an editor writes back changed by a rule of its own when the radio holds it beyond
+// its range: the suite first gives such bytes a value in range, so that every byte must come
+// back. The sample radio's erased DTMF area holds 255 in the function bytes (no function,
+// written back as 0), the separator pause and the reply settings (lists of 21 items, flags).
+void bring_into_range(const QString& window, RadioSim::Image& image) {
+  if (window != "frm_dtmf") return;
+  image[0x2900 + 16 * 31 + 6] = 5;
+  for (int n = 0; n < 15; ++n)
+    for (int g = 0; g < 3; ++g) image[0x2900 + 16 * (48 + n) + 5 + g] = 0;
+  image[0x2900 + 16 * 63 + 1] = 1;
+  image[0x2900 + 16 * 63 + 2] = 2;
+  image[0x2900 + 16 * 63 + 3] = 5;
+}
+
 }  // namespace
 
 class TstEditorConformance : public QObject {
@@ -209,6 +223,7 @@ class TstEditorConformance : public QObject {
     EditorRig& r = *rr;
     const ZeroedBytes* zero = zeroed_bytes(window);
     if (zero != nullptr) zero->seed(r.sim.radio().image());
+    bring_into_range(window, r.sim.radio().image());
     const RadioSim::Image image = r.sim.radio().image();
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());
