@@ -3,6 +3,7 @@
 #include <array>
 
 #include "editors/channels/frm_chann.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "editors/settings/frm_option.h"
 
 namespace torven {
@@ -22,7 +23,7 @@ const std::array<EditorEntry, 7> kEditors{{
     {"frm_FM", "fm_chann_edit", "frm_chann", nullptr, 0, "fm"},
     {"frm_dtmf", "Sig_dtmf", nullptr, nullptr, 0, "dtmf"},
     {"frm_2tone", "Sig_2tone", nullptr, nullptr, 0, "two-tone"},
-    {"frm_5tone", "Sig_5tone", nullptr, nullptr, 0, "five-tone"},
+    {"frm_5tone", "Sig_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
     {"frm_Adj_test", nullptr, nullptr, nullptr, 30, "alignment"},
 }};
 
