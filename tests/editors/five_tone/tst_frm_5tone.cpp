@@ -103,6 +103,9 @@ class TstFrm5tone : public QObject {
       QTabBar* bar = r.control<QTabBar>("TabStrip1");
       QCOMPARE(bar->count(), 3);
       QCOMPARE(bar->tabText(1), QString(c.tab2));
+      // The strip is sized before its tabs come, yet shows them above the pages.
+      QVERIFY(bar->height() >= bar->tabRect(0).height());
+      QVERIFY(r.control<QGroupBox>("Frame_std")->y() > bar->geometry().bottom());
       QCOMPARE(r.control<QGroupBox>("Frame_std")->title(), QString(c.frame_std));
       QCOMPARE(r.cell("MSF_Encode", 0, 1), QString(c.header_enc1));
       QCOMPARE(r.control<QLabel>("Label_Reset_Time")->text(), QString(c.reset_label));
