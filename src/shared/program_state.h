@@ -3,9 +3,14 @@
 // is what the windows genuinely share.
 #pragma once
 
+#include <any>
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <typeinfo>
 
 #include "shared/file_request.h"
 
@@ -50,7 +55,20 @@ struct ProgramState {
   std::array<std::string, 4> Txt_Resp{};  // Txt_Resp_0 .. Txt_Resp_3
   std::array<std::string, 9> Txt_Func{};  // Txt_Func_0 .. Txt_Func_8
 
+  // What an editor keeps for the rest of the run across a close and a reopen of its
+  // window, by the window's name (editor_keep below).
+  std::map<std::string, std::any, std::less<>> Editor_Keep;
+
   bool chinese() const { return Lang_Chn != 0; }
 };
+
+// The editor's kept state, made empty on first use; it lives as long as `state`.
+template <typename T>
+T& editor_keep(ProgramState& state, std::string_view window) {
+  auto it = state.Editor_Keep.find(window);
+  if (it == state.Editor_Keep.end()) it = state.Editor_Keep.emplace(std::string(window), T{}).first;
+  if (it->second.type() != typeid(T)) it->second.emplace<T>();
+  return *std::any_cast<T>(&it->second);
+}
 
 }  // namespace torven

@@ -5,6 +5,7 @@
 #include "editors/alignment/frm_Adj_test.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "editors/fm/frm_FM.h"
 #include "editors/settings/frm_option.h"
 #include "editors/two_tone/frm_2tone.h"
@@ -26,7 +27,7 @@ const std::array<EditorEntry, 7> kEditors{{
     {"frm_FM", "fm_chann_edit", "frm_chann", &make<frm_FM>, 0, "fm"},
     {"frm_dtmf", "Sig_dtmf", nullptr, &make<frm_dtmf>, 0, "dtmf"},
     {"frm_2tone", "Sig_2tone", nullptr, &make<frm_2tone>, 0, "two-tone"},
-    {"frm_5tone", "Sig_5tone", nullptr, nullptr, 0, "five-tone"},
+    {"frm_5tone", "Sig_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
     {"frm_Adj_test", nullptr, nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
 

@@ -253,23 +253,42 @@ void FlexGrid::focusOutEvent(QFocusEvent* event) {
 }
 
 void FlexGrid::set_fixed_col_clicks(bool on) {
-  if (on && !fixed_col_clicks_) verticalHeader()->viewport()->installEventFilter(this);
-  if (!on && fixed_col_clicks_) verticalHeader()->viewport()->removeEventFilter(this);
+  if (on == fixed_col_clicks_) return;
   fixed_col_clicks_ = on;
+  if (on) {
+    verticalHeader()->viewport()->installEventFilter(this);
+  } else {
+    verticalHeader()->viewport()->removeEventFilter(this);
+  }
+}
+
+bool FlexGrid::fixed_col_event(QEvent* event) {
+  const auto type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+      type != QEvent::MouseButtonDblClick) {
+    return false;
+  }
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (mouse->button() != Qt::LeftButton) return false;
+  const int section = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
+  if (section < 0) return false;
+  mouse_row_ = section + 1;
+  mouse_col_ = 0;
+  if (type == QEvent::MouseButtonPress) {
+    setFocus(Qt::MouseFocusReason);
+    pressed_on_fixed_ = true;
+  } else if (type == QEvent::MouseButtonRelease) {
+    if (pressed_on_fixed_) emit Click();
+    pressed_on_fixed_ = false;
+  } else {
+    emit DblClick();
+  }
+  return true;
 }
 
 bool FlexGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (fixed_col_clicks_ && watched == verticalHeader()->viewport() &&
-      event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const int section = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
-    if (mouse->button() == Qt::LeftButton && section >= 0) {
-      mouse_row_ = section + 1;
-      mouse_col_ = 0;
-      emit Click();
-      return true;
-    }
-  }
+  if (fixed_col_clicks_ && watched == verticalHeader()->viewport() && fixed_col_event(event))
+    return true;
   auto* corner = qobject_cast<QAbstractButton*>(watched);
   if (corner != nullptr && event->type() == QEvent::Paint) {
     QStyleOptionHeader opt;

@@ -46,8 +46,8 @@ class FlexGrid : public QTableWidget {
 
   static int twips_to_pixels(int twips, const QWidget* w);
 
-  // A click on a row's fixed cell (column 0) raises Click with MouseCol 0 and that row;
-  // the current cell stays. Off unless a grid asks for it.
+  // Clicks on the fixed column 0 of a row raise Click and DblClick too, with the mouse
+  // row and column 0; the current cell stays (the handler moves it when it wants to).
   void set_fixed_col_clicks(bool on);
 
  signals:
@@ -76,8 +76,11 @@ class FlexGrid : public QTableWidget {
   int col_ = 1;
   int mouse_row_ = -1;
   int mouse_col_ = -1;
+  bool fixed_col_event(QEvent* event);
+
   bool pressed_on_cell_ = false;
   bool fixed_col_clicks_ = false;
+  bool pressed_on_fixed_ = false;
   QString corner_text_;
   std::vector<Qt::Alignment> align_;
 };

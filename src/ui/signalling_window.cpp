@@ -61,8 +61,14 @@ QGroupBox* SignallingWindow::add_page(const char* name, const LangText& tab_capt
 void SignallingWindow::place_controls() {
   auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
   const int margin = px(120);
-  TabStrip1->setGeometry(margin, margin, static_cast<int>(width() / tab_divisor_),
-                         TabStrip1->sizeHint().height());
+  // The load sizes the strip before it adds the tabs: take the height a tab gives it.
+  int tab_height = TabStrip1->sizeHint().height();
+  if (TabStrip1->count() == 0) {
+    TabStrip1->addTab(QStringLiteral(" "));
+    tab_height = TabStrip1->sizeHint().height();
+    TabStrip1->removeTab(0);
+  }
+  TabStrip1->setGeometry(margin, margin, static_cast<int>(width() / tab_divisor_), tab_height);
   const int page_top = TabStrip1->geometry().bottom() + 1;
   for (QGroupBox* page : pages_)
     page->setGeometry(TabStrip1->x(), page_top, TabStrip1->width(), px(6100));

@@ -3,11 +3,13 @@
 // back every byte, a close during an exchange, and a file request that waits for it.
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "editor_rig.h"
+#include "editors/five_tone/five_tone_area.h"
 #include "editors/two_tone/two_tone_area.h"
 #include "frame_decoder.h"
 #include "shell/editor_registry.h"
@@ -138,6 +140,31 @@ void bring_into_range(const QString& window, RadioSim::Image& image) {
   image[0x2900 + 16 * 63 + 3] = 5;
 }
 
+// What the radio holds after a read and a write: every byte as it was, but where an editor
+// writes bytes it never reads, or reads bytes its lists cannot show.
+RadioSim::Image after_read_and_write(const std::string& window, RadioSim::Image image,
+                                     const ProgramState& state) {
+  if (window == "frm_5tone") {
+    // The tone planes (0x2000..0x23FF) are written from the standard tables, never read.
+    five::Area planes{};
+    five::put_tone_planes(state, planes);
+    for (int line = 0; line < five::kStdLine; ++line)
+      for (int b = 0; b < 16; ++b) image[0x2000 + 16 * line + b] = planes[line][b];
+    // List positions past their lists come back as the last item; a set reply flag as its
+    // value. (The sample's five-tone area is erased: its codes, standards and functions
+    // read as none and go back as 255 unchanged.)
+    const std::size_t enc_timing = 0x2000 + 16 * five::kEncTimingLine;
+    for (std::size_t i = 0; i < 4; ++i)
+      image[enc_timing + i] = std::min<uint8_t>(image[enc_timing + i], 100);
+    const std::size_t dec_timing = 0x2000 + 16 * five::kDecTimingLine;
+    image[dec_timing + 0] = std::min<uint8_t>(image[dec_timing + 0], 79);
+    image[dec_timing + 1] = image[dec_timing + 1] != 0 ? 1 : 0;
+    image[dec_timing + 2] = image[dec_timing + 2] != 0 ? 2 : 0;
+    image[dec_timing + 3] = std::min<uint8_t>(image[dec_timing + 3], 20);
+  }
+  return image;
+}
+
 }  // namespace
 
 class TstEditorConformance : public QObject {
@@ -224,9 +251,10 @@ class TstEditorConformance : public QObject {
     const ZeroedBytes* zero = zeroed_bytes(window);
     if (zero != nullptr) zero->seed(r.sim.radio().image());
     bring_into_range(window, r.sim.radio().image());
-    const RadioSim::Image image = r.sim.radio().image();
+    const RadioSim::Image before = r.sim.radio().image();
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());
+    const RadioSim::Image image = after_read_and_write(window.toStdString(), before, r.state);
     const auto reads = test::sent_of(r.sim.to_radio(), test::SentFrame::Kind::Read);
     QVERIFY(!reads.empty());
     const std::size_t sent_before = r.sim.to_radio().size();

@@ -1,5 +1,6 @@
 // The grid's order of events: LeaveCell before every change of the current cell, while
 // the old cell is still current, whoever makes the change.
+#include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -74,6 +75,27 @@ class TstFlexGrid : public QObject {
     QCOMPARE(grid->MouseRow(), 4);
     QCOMPARE(grid->MouseCol(), 3);
     QCOMPARE(grid->cell_rect(4, 3), cell.translated(grid->viewport()->geometry().topLeft()));
+  }
+
+  void fixedColumnClicksOnlyWhenAsked() {
+    QHeaderView* numbers = grid->verticalHeader();
+    const QPoint row6(numbers->width() / 2,
+                      numbers->sectionViewportPosition(5) + grid->rowHeight(5) / 2);
+    QSignalSpy twice(grid.get(), &FlexGrid::DblClick);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, row6);
+    QVERIFY(events.empty());
+
+    grid->set_fixed_col_clicks(true);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, row6);
+    // The handler decides whether the current cell moves: it stays.
+    const std::vector<Event> expected{{"click", 1, 1}};
+    QVERIFY(events == expected);
+    QCOMPARE(grid->MouseRow(), 6);
+    QCOMPARE(grid->MouseCol(), 0);
+    QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, row6);
+    QCOMPARE(twice.count(), 1);
+    QCOMPARE(grid->Row(), 1);
+    QCOMPARE(grid->Col(), 1);
   }
 
   void droppingTheCurrentRowLeavesItWhileItExists() {
