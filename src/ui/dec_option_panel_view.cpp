@@ -5,13 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 
+#include "ui/dec_option_pane.h"
 #include "ui/form_binding.h"
 
 namespace torven {
-
-QString array_member_name(const char* name, int index) {
-  return QString("%1(%2)").arg(QString::fromLatin1(name)).arg(index);
-}
 
 DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
                                          DecOptionPanel& panel) {
@@ -35,13 +32,8 @@ DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
   const char* row_names[] = {"Label_F1", "Label_F2", "Label_F3"};
   for (int g = 0; g < kRowFlagGroups; ++g) {
     grid->addWidget(v.Label_F[g] = label(row_names[g]), 2 + g, 0);
-    for (int k = 0; k < kRowFlagBoxes; ++k) {
-      const QString name = array_member_name(kRowFlagBoxNames[k], g);
-      QCheckBox* box = binding.check(name.toStdString(), &panel.at(g, k));
-      grid->addWidget(box, 2 + g, 1 + k, Qt::AlignCenter);
-      v.boxes[g][k] = box;
-    }
   }
+  v.boxes = add_dec_option_boxes(binding, panel, grid, 2, 1);
   return v;
 }
 

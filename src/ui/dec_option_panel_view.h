@@ -7,6 +7,7 @@
 #include <array>
 
 #include "editors/signalling/dec_option_panel.h"
+#include "ui/dec_option_pane.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -24,11 +25,8 @@ struct DecOptionPanelView {
   std::array<QLabel*, 5> Label_Pos{};  // Label16 .. Label20, over the position boxes
   QLabel* Label9 = nullptr;            // over the position boxes; never shown
   // Box k (panel order) of group g, objectName "Check_Disp(0)" and so on.
-  std::array<std::array<QCheckBox*, kRowFlagBoxes>, kRowFlagGroups> boxes{};
+  DecOptionBoxes boxes{};
 };
-
-// The control array member's objectName: `name` followed by the index in brackets.
-QString array_member_name(const char* name, int index);
 
 // Builds the panel inside `parent`, each box bound through `binding` to its model box.
 DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
