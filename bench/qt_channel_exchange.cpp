@@ -1,79 +1,23 @@
-// A read and a write of 200 channels through the Qt serial adapter against radio-sim on a
-// pseudo-terminal at 9600 baud, beside the bound: the line time of every byte plus the
-// Frame_Pace sender delay of 15 ms before each frame.
-
-#include <QCoreApplication>
-#include <cstdio>
-#include <string>
-#include <vector>
-
+// A 200-channel read and write through the Qt serial adapter against radio-sim, beside the
+// bound.
 #include "editors/channels/channel_profile.h"
-#include "exchange_timing.h"
-#include "link/link_engine.h"
-#include "link/qt/qt_platform.h"
-#include "radio_sim_process.h"
+#include "frame_exchange_bench.h"
 #include "shared/tables.h"
 
 using namespace torven;
 
-namespace {
-
-constexpr double kByteMs = 10.0 / 9600 * 1000;
-
-double bound_ms(const std::vector<int>& frames, int direct, int received) {
-  double ms = (direct + received) * kByteMs;
-  for (int len : frames) ms += len * kByteMs + 15;
-  return ms;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  QCoreApplication app(argc, argv);
-  test::RadioSimProcess sim;
-  if (!sim.start({}, 3, false)) {
-    std::fprintf(stderr, "radio-sim did not start\n");
-    return 1;
-  }
-  sim.export_port_dir();
-
   ProgramState state;
-  state.Com_Port = 3;
   Init_Tone_Tables(state);
   ChannelTable table(201);
   ChannelExchange exchange(state, table);
-  QtPlatform platform;
-  bench::CompletionView view;
-  auto port = platform.make_port();
-  auto t1 = platform.make_timer(), t2 = platform.make_timer(), t3 = platform.make_timer();
-  LinkEngine* engine_ptr = nullptr;
-  LinkEngine engine(state,
-                    exchange.profile([&]() -> const RxTable& { return engine_ptr->rx(); },
-                                     [&]() -> const RxTable& { return engine_ptr->rx2(); }),
-                    *port, *t1, *t2, *t3, view, view);
-  engine_ptr = &engine;
-
-  auto timed = [&](const std::function<void()>& start) {
-    return bench::time_exchange(engine, view, start);
-  };
-
   const int blocks = chann_block_pairs(200);
-  std::vector<int> read_frames{8, 5};
-  for (int k = 1; k < 2 * blocks; ++k) read_frames.push_back(4);
-  const double read_bound = bound_ms(read_frames, 2 * blocks, 50 + 69 * 2 * blocks);
-  std::vector<int> write_frames{8};
-  for (int n = 0; n < 2 * 200; ++n) write_frames.push_back(21);
-  const double write_bound = bound_ms(write_frames, 0, 50 + 2 * 200);
-
-  std::printf("%-20s %10s %10s %7s\n", "exchange", "ms", "bound ms", "ratio");
-  for (int run = 0; run < 3; ++run) {
-    exchange.capture_count();
-    const double r = timed([&] { engine.read_button(); });
-    std::printf("%-20s %10.1f %10.1f %7.3f\n", "200 channels read", r, read_bound, r / read_bound);
-    exchange.capture_count();
-    const double w = timed([&] { engine.write_button({}); });
-    std::printf("%-20s %10.1f %10.1f %7.3f\n", "200 channels write", w, write_bound,
-                w / write_bound);
-  }
-  return 0;
+  return bench::run_frame_exchange_bench(
+      argc, argv, state,
+      {"200 channels", 2 * blocks, 2 * 200,
+       [&](LinkEngine*& engine) {
+         return exchange.profile([&]() -> const RxTable& { return engine->rx(); },
+                                 [&]() -> const RxTable& { return engine->rx2(); });
+       },
+       [&] { exchange.capture_count(); }, [] { return std::optional<Lines>(Lines{}); }});
 }
