@@ -1,0 +1,433 @@
+#include "exchange_soak.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <utility>
+
+#include "editors/alignment/alignment_profile.h"
+#include "editors/channels/channel_profile.h"
+#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_profile.h"
+#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_profile.h"
+#include "editors/signalling/signalling_profile.h"
+#include "shared/tables.h"
+#include "sim_engine_rig.h"
+
+namespace torven::test {
+
+const char* soak_fault_name(SoakFault fault) {
+  switch (fault) {
+    case SoakFault::None:
+      return "none";
+    case SoakFault::Silence:
+      return "Silence";
+    case SoakFault::EarlyAck:
+      return "EarlyAck";
+    case SoakFault::NoAckAfterLine:
+      return "NoAckAfterLine";
+    case SoakFault::WrongMakerCode:
+      return "WrongMakerCode";
+    case SoakFault::SurplusBytes:
+      return "SurplusBytes";
+    case SoakFault::ShortReply:
+      return "ShortReply";
+    case SoakFault::Disconnect:
+      return "Disconnect";
+  }
+  return "?";
+}
+
+SoakCounts& SoakCounts::operator+=(const SoakCounts& o) {
+  exchanges += o.exchanges;
+  reads += o.reads;
+  writes += o.writes;
+  refused_writes += o.refused_writes;
+  for (std::size_t i = 0; i < faults.size(); ++i) faults[i] += o.faults[i];
+  completed += o.completed;
+  given_up += o.given_up;
+  other_end += o.other_end;
+  known_losses += o.known_losses;
+  mismatches += o.mismatches;
+  notes.insert(notes.end(), o.notes.begin(), o.notes.end());
+  return *this;
+}
+
+namespace {
+
+using Image = RadioSim::Image;
+constexpr std::size_t kLineSize = 16, kBlockSize = 64;
+
+std::size_t wrap(std::size_t address) {
+  return address & (RadioSim::kImageSize - 1);
+}
+
+Lines random_lines(std::mt19937& rng, int count) {
+  Lines lines(static_cast<std::size_t>(count));
+  for (Line& line : lines)
+    for (uint8_t& b : line) b = static_cast<uint8_t>(rng() & 0xFF);
+  return lines;
+}
+
+// An editor whose write sends `count` staged lines of random bytes.
+SoakEditorMaker staged_editor(std::string name, std::function<LinkProfile()> profile, int count) {
+  return [name = std::move(name), profile = std::move(profile),
+          count](const std::shared_ptr<SimEngineRig*>&) {
+    SoakEditor e;
+    e.name = name;
+    e.profile = profile();
+    auto rng = std::make_shared<std::mt19937>(0x50A4u + static_cast<uint32_t>(count));
+    e.write_lines = [rng, count]() -> std::optional<Lines> { return random_lines(*rng, count); };
+    e.owner = rng;
+    return e;
+  };
+}
+
+struct ChannelWindow {
+  ChannelWindow() {
+    Init_Tone_Tables(state);
+    state.Chann_Total = 8;
+  }
+  ProgramState state;
+  ChannelTable table{9};  // the header row and 8 channels
+  ChannelExchange exchange{state, table};
+};
+
+SoakEditor channel_editor(const std::shared_ptr<SimEngineRig*>& rig) {
+  auto w = std::make_shared<ChannelWindow>();
+  SoakEditor e;
+  e.name = "channels";
+  e.profile = w->exchange.profile([rig]() -> const RxTable& { return (*rig)->engine.rx(); },
+                                  [rig]() -> const RxTable& { return (*rig)->engine.rx2(); });
+  e.before_button = [w] { w->exchange.capture_count(); };
+  e.write_lines = []() -> std::optional<Lines> { return Lines{}; };  // staged per frame
+  e.owner = w;
+  return e;
+}
+
+struct AlignmentWindow {
+  ProgramState state;
+  AdjForm form{state};
+};
+
+SoakEditor alignment_editor(const std::shared_ptr<SimEngineRig*>& rig) {
+  auto w = std::make_shared<AlignmentWindow>();
+  SoakEditor e;
+  e.name = "alignment";
+  e.profile = make_adj_profile(w->form, [rig]() -> const RxTable& { return (*rig)->engine.rx(); });
+  // The form sees the band the engine's identification found.
+  e.profile.decode = [w, rig, decode = e.profile.decode](ExchangeBase base) {
+    w->state.BandA_Low = (*rig)->state.BandA_Low;
+    w->state.BandA_High = (*rig)->state.BandA_High;
+    decode(base);
+  };
+  w->form.Load_Defaults();
+  e.write_lines = [w]() -> std::optional<Lines> {
+    AdjWrite write = w->form.Write_Lines();
+    if (write.refusal) return std::nullopt;
+    return std::move(write.lines);
+  };
+  e.owner = w;
+  return e;
+}
+
+std::string hex4(std::size_t v) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%04zX", v);
+  return text;
+}
+
+// One exchange's checks and counts.
+class Soak {
+ public:
+  Soak(const SoakEditorMaker& make, uint32_t seed) : rng_(seed) {
+    auto holder = std::make_shared<SimEngineRig*>(nullptr);
+    editor_ = make(holder);
+    counts_.name = editor_.name;
+    LinkProfile profile = editor_.profile;
+    // Record what the window staged for each frame, and every decode.
+    if (profile.encode_frame) {
+      profile.encode_frame = [this, encode = profile.encode_frame](int row, int part) {
+        Line line = encode(row, part);
+        framed_[{row, part}] = line;
+        return line;
+      };
+    }
+    profile.decode = [this, decode = profile.decode](ExchangeBase base) {
+      ++decodes_;
+      if (decode) decode(base);
+    };
+    rig_ = std::make_unique<SimEngineRig>(sim_, std::move(profile));
+    *holder = rig_.get();
+    rig_->engine.on_finished = [this](ExchangeEnd end) { ends_.push_back(end); };
+  }
+
+  void run(int exchanges) {
+    for (int n = 0; n < exchanges; ++n) one(n % 2 == 0 ? Direction::Read : Direction::Write);
+  }
+  SoakCounts counts() const { return counts_; }
+
+ private:
+  void one(Direction dir) {
+    std::optional<Lines> lines;
+    if (editor_.before_button) editor_.before_button();
+    if (dir == Direction::Write) {
+      lines = editor_.write_lines();
+      if (!lines) {
+        ++counts_.refused_writes;
+        return;
+      }
+    }
+    const SoakFault fault = draw_fault();
+    ++counts_.exchanges;
+    ++(dir == Direction::Read ? counts_.reads : counts_.writes);
+    ++counts_.faults[static_cast<std::size_t>(fault)];
+    inject(fault);
+    ends_.clear();
+    framed_.clear();
+    decodes_ = 0;
+    for (RxTable* table : {&rig_->engine.rx(), &rig_->engine.rx2()})
+      for (auto& row : *table) row.fill(-1);
+    const Image before = sim_.radio().image();
+    const bool started =
+        dir == Direction::Read ? rig_->engine.read_button() : rig_->engine.write_button(*lines);
+    if (started && !rig_->run_until_idle(3'600'000)) note(dir, fault, "never ended");
+    rig_->engine.shutdown();
+    // Let whatever is still on the line arrive, then give the next exchange a healthy radio.
+    sim_.radio().set_fault(RadioSim::Fault::None);
+    sim_.clock().advance_ms(2'000);
+    sim_.radio().reset_frame();
+
+    if (ends_.size() != 1) {
+      note(dir, fault, std::to_string(ends_.size()) + " ends");
+      return;
+    }
+    const Image& after = sim_.radio().image();
+    switch (ends_[0]) {
+      case ExchangeEnd::Completed:
+        ++counts_.completed;
+        dir == Direction::Read ? check_read_completed(fault) : check_write_completed(fault, before);
+        break;
+      case ExchangeEnd::GivenUp:
+        ++counts_.given_up;
+        if (dir == Direction::Read) {
+          if (decodes_ != 0) note(dir, fault, "a given-up read was decoded");
+          if (after != before) note(dir, fault, "a read changed the radio");
+        } else {
+          check_write_given_up(fault, before);
+        }
+        break;
+      default:
+        ++counts_.other_end;
+        note(dir, fault, "refused");
+        break;
+    }
+  }
+
+  SoakFault draw_fault() {
+    return static_cast<SoakFault>(std::uniform_int_distribution<int>(0, kSoakFaults - 1)(rng_));
+  }
+
+  void inject(SoakFault fault) {
+    using F = RadioSim::Fault;
+    RadioSim& radio = sim_.radio();
+    const int attempts = std::uniform_int_distribution<int>(1, 4)(rng_);
+    const LinkProfile& profile = rig_->engine.profile();
+    const int lines = std::max(profile.write_last(), profile.read_blocks()) + 2;
+    const int line = std::uniform_int_distribution<int>(0, std::max(lines, 1))(rng_);
+    switch (fault) {
+      case SoakFault::None:
+        radio.set_fault(F::None);
+        break;
+      case SoakFault::Silence:
+        radio.set_fault(F::Silence, 0, attempts);
+        break;
+      case SoakFault::EarlyAck:
+        radio.set_fault(F::EarlyAck);
+        break;
+      case SoakFault::NoAckAfterLine:
+        radio.set_fault(F::NoAckAfterLine, line);
+        break;
+      case SoakFault::WrongMakerCode:
+        radio.set_fault(F::WrongMakerCode, 0, attempts);
+        break;
+      case SoakFault::SurplusBytes:
+        radio.set_fault(F::SurplusBytes);
+        break;
+      case SoakFault::ShortReply:
+        radio.set_fault(F::ShortReply, 0, attempts);
+        break;
+      case SoakFault::Disconnect:
+        radio.set_fault(F::Disconnect, line, attempts);
+        break;
+    }
+  }
+
+  // The line the window staged for a step of the last attempt.
+  std::optional<Line> staged(const Step& step) const {
+    if (editor_.profile.encode_frame) {
+      auto it = framed_.find({step.row, step.part});
+      if (it == framed_.end()) return std::nullopt;
+      return it->second;
+    }
+    const Lines& lines = rig_->engine.tx_lines();
+    if (step.row < 0 || static_cast<std::size_t>(step.row) >= lines.size()) return std::nullopt;
+    return lines[static_cast<std::size_t>(step.row)];
+  }
+
+  // `before` with the staged lines of the plan's first `steps` steps written in order.
+  std::optional<Image> written(const Image& before, std::size_t steps) const {
+    Image image = before;
+    const Plan& plan = rig_->engine.plan();
+    for (std::size_t s = 0; s < steps && s < plan.size(); ++s) {
+      const std::optional<Line> line = staged(plan[s]);
+      if (!line) return std::nullopt;
+      for (std::size_t i = 0; i < kLineSize; ++i) image[wrap(plan[s].address + i)] = (*line)[i];
+    }
+    return image;
+  }
+
+  void check_write_completed(SoakFault fault, const Image& before) {
+    const Image& after = sim_.radio().image();
+    const Plan& plan = rig_->engine.plan();
+    const std::optional<Image> expected = written(before, plan.size());
+    if (!expected) {
+      note(Direction::Write, fault, "a step without a staged line");
+      return;
+    }
+    if (after == *expected) return;
+    // Frame pace: the last frame's early ack ends the exchange before the frame is in.
+    if (fault == SoakFault::EarlyAck && rig_->engine.profile().pace == Pace::Frame_Pace &&
+        after == written(before, plan.size() - 1)) {
+      ++counts_.known_losses;
+      return;
+    }
+    for (std::size_t a = 0; a < after.size(); ++a)
+      if (after[a] != (*expected)[a]) {
+        note(Direction::Write, fault,
+             "completed write: byte " + hex4(a) + " is " + std::to_string(after[a]) + ", not " +
+                 std::to_string((*expected)[a]));
+        return;
+      }
+  }
+
+  void check_write_given_up(SoakFault fault, const Image& before) {
+    const Image& after = sim_.radio().image();
+    const Plan& plan = rig_->engine.plan();
+    std::vector<bool> covered(after.size(), false);
+    for (const Step& step : plan)
+      for (std::size_t i = 0; i < kLineSize; ++i) covered[wrap(step.address + i)] = true;
+    for (std::size_t a = 0; a < after.size(); ++a)
+      if (!covered[a] && after[a] != before[a]) {
+        note(Direction::Write, fault, "given-up write changed byte " + hex4(a) + " off its plan");
+        return;
+      }
+    // Each line the plan covers holds the radio's old line or one the window staged for it.
+    for (const Step& step : plan) {
+      Line now{}, old{};
+      for (std::size_t i = 0; i < kLineSize; ++i) {
+        now[i] = after[wrap(step.address + i)];
+        old[i] = before[wrap(step.address + i)];
+      }
+      if (now == old) continue;
+      const bool staged_here = std::any_of(plan.begin(), plan.end(), [&](const Step& other) {
+        return other.address == step.address && staged(other) == now;
+      });
+      if (!staged_here)
+        note(Direction::Write, fault,
+             "given-up write left line " + hex4(step.address) + " neither old nor staged");
+    }
+  }
+
+  void check_read_completed(SoakFault fault) {
+    if (decodes_ != 1) note(Direction::Read, fault, "decoded " + std::to_string(decodes_) + "x");
+    const Image& image = sim_.radio().image();
+    for (const Step& step : rig_->engine.plan()) {
+      const auto& row = rig_->engine.rx(step.table)[static_cast<std::size_t>(step.row)];
+      for (std::size_t i = 0; i < kBlockSize; ++i)
+        if (row[5 + i] != image[wrap(step.address + i)]) {
+          note(Direction::Read, fault,
+               "completed read: row " + std::to_string(step.row) + " byte " + std::to_string(i) +
+                   " differs from " + hex4(wrap(step.address + i)));
+          return;
+        }
+    }
+  }
+
+  void note(Direction dir, SoakFault fault, const std::string& what) {
+    ++counts_.mismatches;
+    if (counts_.notes.size() < 10)
+      counts_.notes.push_back(editor_.name + (dir == Direction::Read ? " read" : " write") + " (" +
+                              soak_fault_name(fault) + "): " + what);
+  }
+
+  std::mt19937 rng_;
+  SimPlatform sim_;
+  SoakEditor editor_;
+  std::unique_ptr<SimEngineRig> rig_;
+  std::vector<ExchangeEnd> ends_;
+  std::map<std::pair<int, int>, Line> framed_;
+  int decodes_ = 0;
+  SoakCounts counts_;
+};
+
+}  // namespace
+
+std::vector<SoakEditorMaker> soak_editors() {
+  return {
+      staged_editor("settings", make_settings_profile, kWriteLines),
+      channel_editor,
+      staged_editor(
+          "DTMF", [] { return signalling_profile(kDtmfSig); }, kDtmfSig.line_count),
+      staged_editor(
+          "two-tone", [] { return signalling_profile(kTwoToneSig); }, kTwoToneSig.line_count),
+      staged_editor(
+          "five-tone", [] { return signalling_profile(kFiveToneSig); }, kFiveToneSig.line_count),
+      staged_editor("FM", fm::make_fm_profile, fm::kWriteLines),
+      alignment_editor,
+  };
+}
+
+SoakCounts run_exchange_soak(const SoakEditorMaker& make, int exchanges, uint32_t seed) {
+  Soak soak(make, seed);
+  soak.run(exchanges);
+  return soak.counts();
+}
+
+std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
+  std::string out;
+  char line[256];
+  std::snprintf(line, sizeof line, "%-10s %5s %5s %5s %4s", "editor", "exch", "reads", "writes",
+                "refd");
+  out += line;
+  for (std::size_t f = 0; f < kSoakFaults; ++f) {
+    std::snprintf(line, sizeof line, " %5.5s", soak_fault_name(static_cast<SoakFault>(f)));
+    out += line;
+  }
+  out += "  compl giveup other lost mismatch\n";
+  SoakCounts total;
+  total.name = "total";
+  auto row = [&](const SoakCounts& c) {
+    std::snprintf(line, sizeof line, "%-10s %5d %5d %5d %4d", c.name.c_str(), c.exchanges, c.reads,
+                  c.writes, c.refused_writes);
+    out += line;
+    for (int n : c.faults) {
+      std::snprintf(line, sizeof line, " %5d", n);
+      out += line;
+    }
+    std::snprintf(line, sizeof line, "  %5d %6d %5d %4d %8d\n", c.completed, c.given_up,
+                  c.other_end, c.known_losses, c.mismatches);
+    out += line;
+  };
+  for (const SoakCounts& c : counts) {
+    row(c);
+    total += c;
+  }
+  row(total);
+  for (const std::string& n : total.notes) out += "  " + n + "\n";
+  return out;
+}
+
+}  // namespace torven::test
