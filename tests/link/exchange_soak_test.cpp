@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "exchange_soak.h"
+#include "sim_engine_rig.h"
 
 namespace torven::test {
 namespace {
@@ -22,6 +23,19 @@ TEST(ExchangeSoak, EveryEditorUnderRandomFaultsLeavesNoMismatch) {
     all.push_back(std::move(c));
   }
   std::printf("%s", format_soak_counts(all).c_str());
+}
+
+// The checks bite: a window that shows a byte other than the radio sent is caught.
+TEST(ExchangeSoak, SeesAReadShownWrong) {
+  const SoakEditorMaker settings = soak_editors().front();
+  const SoakEditorMaker scribbler = [settings](const std::shared_ptr<SimEngineRig*>& rig) {
+    SoakEditor e = settings(rig);
+    e.profile.decode = [rig](ExchangeBase) { (*rig)->engine.rx()[3][9] ^= 0x10; };
+    return e;
+  };
+  const SoakCounts c = run_exchange_soak(scribbler, 20, 7);
+  EXPECT_GT(c.mismatches, 0);
+  EXPECT_EQ(c.mismatches, c.completed_reads);
 }
 
 }  // namespace

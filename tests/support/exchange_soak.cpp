@@ -13,6 +13,7 @@
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_profile.h"
+#include "link/link_texts.h"
 #include "shared/tables.h"
 #include "sim_engine_rig.h"
 
@@ -47,10 +48,12 @@ SoakCounts& SoakCounts::operator+=(const SoakCounts& o) {
   refused_writes += o.refused_writes;
   for (std::size_t i = 0; i < faults.size(); ++i) faults[i] += o.faults[i];
   completed += o.completed;
+  completed_reads += o.completed_reads;
   given_up += o.given_up;
   other_end += o.other_end;
   known_losses += o.known_losses;
   mismatches += o.mismatches;
+  virtual_ms += o.virtual_ms;
   notes.insert(notes.end(), o.notes.begin(), o.notes.end());
   return *this;
 }
@@ -167,7 +170,11 @@ class Soak {
   void run(int exchanges) {
     for (int n = 0; n < exchanges; ++n) one(n % 2 == 0 ? Direction::Read : Direction::Write);
   }
-  SoakCounts counts() const { return counts_; }
+  SoakCounts counts() {
+    SoakCounts c = counts_;
+    c.virtual_ms = sim_.clock().now_ms();
+    return c;
+  }
 
  private:
   void one(Direction dir) {
@@ -186,11 +193,13 @@ class Soak {
     ++counts_.faults[static_cast<std::size_t>(fault)];
     inject(fault);
     ends_.clear();
+    rig_->view.clear();
     framed_.clear();
     decodes_ = 0;
     for (RxTable* table : {&rig_->engine.rx(), &rig_->engine.rx2()})
       for (auto& row : *table) row.fill(-1);
     const Image before = sim_.radio().image();
+    const int lines_before = sim_.radio().lines_written();
     const bool started =
         dir == Direction::Read ? rig_->engine.read_button() : rig_->engine.write_button(*lines);
     if (started && !rig_->run_until_idle(3'600'000)) note(dir, fault, "never ended");
@@ -205,10 +214,14 @@ class Soak {
       return;
     }
     const Image& after = sim_.radio().image();
+    check_said(dir, fault, ends_[0]);
     switch (ends_[0]) {
       case ExchangeEnd::Completed:
         ++counts_.completed;
-        dir == Direction::Read ? check_read_completed(fault) : check_write_completed(fault, before);
+        if (dir == Direction::Read) ++counts_.completed_reads;
+        dir == Direction::Read
+            ? check_read_completed(fault)
+            : check_write_completed(fault, before, sim_.radio().lines_written() - lines_before);
         break;
       case ExchangeEnd::GivenUp:
         ++counts_.given_up;
@@ -265,6 +278,18 @@ class Soak {
     }
   }
 
+  // A given-up exchange says so with the box and the label; a completed one never does.
+  void check_said(Direction dir, SoakFault fault, ExchangeEnd end) {
+    const int lang = rig_->state.Lang_Chn;
+    const std::string& box = link_texts::kGiveUpBox.text.pick(lang);
+    bool shown = false;
+    for (const auto& e : rig_->view.boxes()) shown = shown || e.text == box;
+    if (end == ExchangeEnd::GivenUp &&
+        (!shown || rig_->view.status != link_texts::kGiveUpLabel.pick(lang)))
+      note(dir, fault, "given up without saying so");
+    if (end == ExchangeEnd::Completed && shown) note(dir, fault, "completed, but said given up");
+  }
+
   // The line the window staged for a step of the last attempt.
   std::optional<Line> staged(const Step& step) const {
     if (editor_.profile.encode_frame) {
@@ -289,19 +314,24 @@ class Soak {
     return image;
   }
 
-  void check_write_completed(SoakFault fault, const Image& before) {
+  // `stored`: the lines the radio took during the exchange, over all its attempts.
+  void check_write_completed(SoakFault fault, const Image& before, int stored) {
     const Image& after = sim_.radio().image();
     const Plan& plan = rig_->engine.plan();
-    const std::optional<Image> expected = written(before, plan.size());
+    const int frames = static_cast<int>(plan.size());
+    // Frame pace: the last frame's early ack ends the exchange before that frame is in. The
+    // lost line may hold the radio's own bytes already, so the radio's count tells, not the
+    // image.
+    const bool lost = fault == SoakFault::EarlyAck &&
+                      rig_->engine.profile().pace == Pace::Frame_Pace && stored == frames - 1;
+    if (lost) ++counts_.known_losses;
+    if (!lost && stored < frames)
+      note(Direction::Write, fault,
+           "completed write: the radio took " + std::to_string(stored) + " of " +
+               std::to_string(frames) + " lines");
+    const std::optional<Image> expected = written(before, plan.size() - (lost ? 1 : 0));
     if (!expected) {
       note(Direction::Write, fault, "a step without a staged line");
-      return;
-    }
-    if (after == *expected) return;
-    // Frame pace: the last frame's early ack ends the exchange before the frame is in.
-    if (fault == SoakFault::EarlyAck && rig_->engine.profile().pace == Pace::Frame_Pace &&
-        after == written(before, plan.size() - 1)) {
-      ++counts_.known_losses;
       return;
     }
     for (std::size_t a = 0; a < after.size(); ++a)
@@ -406,7 +436,7 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
     std::snprintf(line, sizeof line, " %5.5s", soak_fault_name(static_cast<SoakFault>(f)));
     out += line;
   }
-  out += "  compl giveup other lost mismatch\n";
+  out += "  compl giveup other lost mismatch virtual-s\n";
   SoakCounts total;
   total.name = "total";
   auto row = [&](const SoakCounts& c) {
@@ -417,8 +447,8 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
       std::snprintf(line, sizeof line, " %5d", n);
       out += line;
     }
-    std::snprintf(line, sizeof line, "  %5d %6d %5d %4d %8d\n", c.completed, c.given_up,
-                  c.other_end, c.known_losses, c.mismatches);
+    std::snprintf(line, sizeof line, "  %5d %6d %5d %4d %8d %9.0f\n", c.completed, c.given_up,
+                  c.other_end, c.known_losses, c.mismatches, c.virtual_ms / 1000);
     out += line;
   };
   for (const SoakCounts& c : counts) {

@@ -54,8 +54,10 @@ struct SoakCounts {
   int refused_writes = 0;  // the window had nothing to send: no exchange
   std::array<int, kSoakFaults> faults{};
   int completed = 0, given_up = 0, other_end = 0;
+  int completed_reads = 0;
   int known_losses = 0;  // EarlyAck under frame pace: the last line never reached the radio
   int mismatches = 0;
+  double virtual_ms = 0;           // the soak's virtual time
   std::vector<std::string> notes;  // the first mismatches, described
 
   SoakCounts& operator+=(const SoakCounts& other);
