@@ -204,10 +204,11 @@ class Soak {
         dir == Direction::Read ? rig_->engine.read_button() : rig_->engine.write_button(*lines);
     if (started && !rig_->run_until_idle(3'600'000)) note(dir, fault, "never ended");
     rig_->engine.shutdown();
-    // Let whatever is still on the line arrive, then give the next exchange a healthy radio.
+    // The next click may come at once or after the radio dropped a partial frame; anything
+    // still on the line then lands in the next exchange, whose checks would see it.
     sim_.radio().set_fault(RadioSim::Fault::None);
-    sim_.clock().advance_ms(2'000);
-    sim_.radio().reset_frame();
+    sim_.clock().advance_ms(
+        std::uniform_int_distribution<int>(0, 2 * RadioSim::kIdleResetMs)(rng_));
 
     if (ends_.size() != 1) {
       note(dir, fault, std::to_string(ends_.size()) + " ends");
