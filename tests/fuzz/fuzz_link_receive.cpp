@@ -94,8 +94,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                      static_cast<double>(at_us) / 1000.0 + 600'000);
   FUZZ_CHECK(ended);
 
-  std::map<uint16_t, const Step*> steps;
-  for (const Step& s : plan) steps[s.address] = &s;
+  // Some profiles send several lines to one address (the last one stays): a frame must
+  // carry the line of one of the steps at its address.
+  std::multimap<uint16_t, const Step*> steps;
+  for (const Step& s : plan) steps.emplace(s.address, &s);
   for (const SentFrame& f : test::decode_sent(port.written)) {
     switch (f.kind) {
       case SentFrame::Kind::Handshake:
@@ -103,13 +105,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       case SentFrame::Kind::Read:
         FUZZ_CHECK(!write);
-        FUZZ_CHECK(steps.count(f.address) == 1);
+        FUZZ_CHECK(steps.count(f.address) > 0);
         break;
       case SentFrame::Kind::Write: {
         FUZZ_CHECK(write);
-        const auto it = steps.find(f.address);
-        FUZZ_CHECK(it != steps.end());
-        FUZZ_CHECK(f.data == staged.at(static_cast<std::size_t>(it->second->row)));
+        const auto [first, last] = steps.equal_range(f.address);
+        FUZZ_CHECK(first != last);
+        bool staged_here = false;
+        for (auto it = first; it != last; ++it)
+          staged_here |= f.data == staged.at(static_cast<std::size_t>(it->second->row));
+        FUZZ_CHECK(staged_here);
         break;
       }
       case SentFrame::Kind::Unknown:
