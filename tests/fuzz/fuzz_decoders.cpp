@@ -119,10 +119,13 @@ void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
   const int blocks = chann_block_pairs(channels);
   ChannelTable table(channels + 1);
   Show_Read_Blocks(table, rx, blocks, channels, hi_base, 0, tones);
+  // The same rows as the name area's replies too.
+  Show_Read_Name(table, rx, blocks, channels);
   std::vector<ChannLine> first;
   for (int r = 1; r <= channels; ++r) first.push_back(Row_To_Image(table.row(r), tones));
   ChannelTable again(channels + 1);
   Show_Read_Blocks(again, rx, blocks, channels, hi_base, 0, tones);
+  Show_Read_Name(again, rx, blocks, channels);
   for (int r = 1; r <= channels; ++r)
     FUZZ_CHECK(Row_To_Image(again.row(r), tones) == first[static_cast<std::size_t>(r - 1)]);
 }
