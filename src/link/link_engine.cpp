@@ -13,7 +13,6 @@ constexpr int kFirstTickMs = 15;
 constexpr int kBytePaceMs = 10;
 constexpr int kByteTimeoutMs = 2000;
 constexpr int kReplyTimeoutMs = 1000;
-constexpr int kNameArea = 0x1000;  // the channel names' lines follow the records' 4 KiB
 
 using namespace link_texts;
 
@@ -416,7 +415,8 @@ bool LinkEngine::receive_step() {
     return true;
   }
   if (s_.Id_Ok != 0) {
-    if (in_buf_.size() < kReadReplyLen) return false;
+    // A reply is to the request once it is all on the line, as an ack is to a whole frame.
+    if (s_.Tx_Done == 0 || in_buf_.size() < kReadReplyLen) return false;
     read_step();
     return true;
   }
