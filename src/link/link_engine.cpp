@@ -420,7 +420,8 @@ bool LinkEngine::receive_step() {
     read_step();
     return true;
   }
-  if (in_buf_.size() < kIdReplyLen) return false;
+  // Likewise an identification is to a whole handshake.
+  if (s_.Tx_Done == 0 || in_buf_.size() < kIdReplyLen) return false;
   identification_step();
   return true;
 }
