@@ -123,16 +123,18 @@ RxTable sig_sample(const SigArea& area) {
 
 // ---- the state compared ----
 
+// The encode (what a write would send) and the texts shown.
 struct Snap {
-  std::string s;
+  std::string encode;
+  std::string shown;
   Snap& text(std::string_view t) {
-    s.append(t);
-    s += '\x1F';
+    shown.append(t);
+    shown += '\x1F';
     return *this;
   }
   Snap& num(long v) { return text(std::to_string(v)); }
   Snap& line(const Line& l) {
-    s.append(l.begin(), l.end());
+    encode.append(l.begin(), l.end());
     return *this;
   }
   template <class L>
@@ -152,18 +154,11 @@ struct Snap {
 // the rule puts in place (checked by the caller) or leaves for correction.
 enum class Outcome { Taken, Refused, Replaced };
 
-// Committing what the field shows changes nothing.
-void check_commit_again(const std::function<Snap()>& snap,
-                        const std::function<Outcome(const std::string&)>& commit,
-                        const std::function<std::string()>& shown) {
-  const Snap before = snap();
-  const std::string now = shown();
-  commit(now);
-  FUZZ_CHECK(snap() == before);
-  FUZZ_CHECK(shown() == now);
-}
-
-// Commits `text`, checks the invariants, then commits what the field shows once more.
+// Commits `text` and checks the invariants; then commits what the field shows, twice.
+// A shown text may settle on its first commit (a tone read or loaded shows "1981.0", a
+// committed one " 1981.0"; a name cut to six keeps the blank at its end) without changing
+// the encode; a text put in place by a refusal is committed as a new entry (an RX fills
+// its row's empty TX). Either way the second commit changes nothing.
 void check_commit(const std::string& text, const std::function<Snap()>& snap,
                   const std::function<Outcome(const std::string&)>& commit,
                   const std::function<std::string()>& shown) {
@@ -171,13 +166,13 @@ void check_commit(const std::string& text, const std::function<Snap()>& snap,
   const Outcome first = commit(text);
   const Snap after = snap();
   if (first == Outcome::Refused) FUZZ_CHECK(after == before);
-  if (first == Outcome::Replaced) {
-    // The text put in place is an entry like any other, not yet committed as one: a blank
-    // cut off behind a name, an RX whose empty TX a committed RX fills.
-    commit(shown());
-    return check_commit_again(snap, commit, shown);
-  }
-  check_commit_again(snap, commit, shown);
+  commit(shown());
+  const Snap settled = snap();
+  if (first != Outcome::Replaced) FUZZ_CHECK(settled.encode == after.encode);
+  const std::string now = shown();
+  commit(now);
+  FUZZ_CHECK(snap() == settled);
+  FUZZ_CHECK(shown() == now);
 }
 
 // Counts the message boxes a commit raises.
@@ -212,7 +207,7 @@ void typed_channels(ProgramState& state, bool from_sample, uint8_t where, const 
       const ChannRow cells = table.row(r);
       for (const auto& c : cells) s.text(c);
       const ChannLine l = Row_To_Image(cells, tones);
-      s.s.append(l.begin(), l.end());
+      s.encode.append(l.begin(), l.end());
     }
     return s;
   };
@@ -348,6 +343,9 @@ void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std:
         form.dec.Text_Decode.clear();  // the user gives up: the editor closes uncommitted
         return Outcome::Refused;
       };
+      // Leaving a decode cell stores the entry's option boxes, which hold only the bits they
+      // show: a first visit of the cell settles options read with other bits set.
+      commit(form.dec.MSF_Decode[row][col]);
       return check_commit(text, snap, commit, [&] { return form.dec.MSF_Decode[row][col]; });
     }
     default: {  // the lists: three take typing, the others are pick-only
@@ -381,7 +379,7 @@ void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const 
     for (const auto& r : form.decode.MSF_Decode)
       for (const auto& c : r) s.text(c);
     for (int b = 0; b < 4; ++b) s.text(form.tone_box(b).Text);
-    for (const auto& set : form.Two_Tone_Sets) s.s.append(set.begin(), set.end());
+    for (const auto& set : form.Two_Tone_Sets) s.encode.append(set.begin(), set.end());
     return s;
   };
   const int row = 1 + (where >> 3) % two_tone::kRows;
@@ -599,8 +597,8 @@ void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
       for (int c = 0; c < form.Cols(); ++c) s.text(form.TextMatrix(r, c));
     for (int i = 0; i < kAdjLines; ++i) {
       const auto& l = form.image().lines[static_cast<std::size_t>(i)];
-      for (const auto v : l) s.num(v);
-      s.num(form.image().filled[static_cast<std::size_t>(i)]);
+      s.encode.append(l.begin(), l.end());
+      s.encode += form.image().filled[static_cast<std::size_t>(i)] ? '1' : '0';
     }
     for (const PickList* l : form.settings()) s.list(*l);
     return s;
