@@ -506,25 +506,25 @@ SoakCounts run_exchange_soak(const SoakEditorMaker& make, int exchanges, uint32_
 std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
   std::string out;
   char line[256];
-  std::snprintf(line, sizeof line, "%-10s %5s %5s %5s %4s", "editor", "exch", "reads", "writes",
+  std::snprintf(line, sizeof line, "%-10s %6s %6s %6s %4s", "editor", "exch", "reads", "writes",
                 "refd");
   out += line;
   for (std::size_t f = 0; f < kSoakFaults; ++f) {
     std::snprintf(line, sizeof line, " %5.5s", soak_fault_name(static_cast<SoakFault>(f)));
     out += line;
   }
-  out += "  compl giveup other limit mismatch virtual-s\n";
+  out += "   compl giveup other limit mismatch virtual-s\n";
   SoakCounts total;
   total.name = "total";
   auto row = [&](const SoakCounts& c) {
-    std::snprintf(line, sizeof line, "%-10s %5d %5d %5d %4d", c.name.c_str(), c.exchanges, c.reads,
+    std::snprintf(line, sizeof line, "%-10s %6d %6d %6d %4d", c.name.c_str(), c.exchanges, c.reads,
                   c.writes, c.refused_writes);
     out += line;
     for (const SoakCounts::FaultTally& t : c.by_fault) {
       std::snprintf(line, sizeof line, " %5d", t.injected);
       out += line;
     }
-    std::snprintf(line, sizeof line, "  %5d %6d %5d %5d %8d %9.0f\n", c.completed, c.given_up,
+    std::snprintf(line, sizeof line, "  %6d %6d %5d %5d %8d %9.0f\n", c.completed, c.given_up,
                   c.other_end, c.known_limits, c.mismatches, c.virtual_ms / 1000);
     out += line;
   };
