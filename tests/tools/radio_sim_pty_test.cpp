@@ -192,7 +192,7 @@ TEST_F(RadioSimProgram, DropsAByteOrSendsJunkAsTold) {
     const std::string flag = std::string(RadioSim::fault_name(fault)) + ":" + std::to_string(line);
     SCOPED_TRACE(flag);
     Bytes script = handshake();
-    script.insert(script.end(), {0x06, 0x53, 0x3E, 0x00, 0x40});
+    for (uint8_t b : {0x06, 0x53, 0x3E, 0x00, 0x40}) script.push_back(b);
     RadioSim local;
     local.set_fault(fault, line);
     const Bytes expected = local.receive(script);
