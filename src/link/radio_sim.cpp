@@ -205,8 +205,32 @@ void RadioSim::frame_taken() {
   }
 }
 
-void RadioSim::add_surplus(std::vector<uint8_t>& out) const {
-  if (active(Fault::SurplusBytes)) out.insert(out.end(), kSurplus.begin(), kSurplus.end());
+uint8_t RadioSim::draw_noise() {
+  noise_ = noise_ * 1664525u + 1013904223u;
+  return static_cast<uint8_t>(noise_ >> 24);
+}
+
+// One reply as the line carries it: junk before it, surplus after it, a byte lost.
+void RadioSim::send(std::vector<uint8_t> reply, std::vector<uint8_t>& out) {
+  if (active(Fault::NoiseBeforeReply) && attempt_replies_ == fault_line_) {
+    std::vector<uint8_t> noise = junk;
+    if (noise.empty()) {
+      noise.resize(1 + draw_noise() % 3);
+      for (auto& b : noise) b = draw_noise();
+    }
+    reply.insert(reply.begin(), noise.begin(), noise.end());
+    note("-- " + std::to_string(noise.size()) + " junk bytes before the reply");
+  }
+  if (active(Fault::SurplusBytes)) reply.insert(reply.end(), kSurplus.begin(), kSurplus.end());
+  const int sent = static_cast<int>(reply.size());
+  if (active(Fault::DroppedByte) && fault_line_ >= attempt_sent_ &&
+      fault_line_ < attempt_sent_ + sent) {
+    reply.erase(reply.begin() + (fault_line_ - attempt_sent_));
+    note("-- byte " + std::to_string(fault_line_) + " of the attempt lost");
+  }
+  attempt_sent_ += sent;
+  ++attempt_replies_;
+  out.insert(out.end(), reply.begin(), reply.end());
 }
 
 std::vector<uint8_t> RadioSim::identification() const {
@@ -226,6 +250,8 @@ void RadioSim::on_handshake(std::vector<uint8_t>& out) {
   in_session_ = true;
   attempt_frames_ = 0;
   attempt_lines_ = 0;
+  attempt_replies_ = 0;
+  attempt_sent_ = 0;
   if (disconnected_ && !fault_active()) disconnected_ = false;
   if (!disconnected_ && active(Fault::Disconnect) && fault_line_ == 0) {
     disconnected_ = true;
@@ -242,16 +268,12 @@ void RadioSim::on_handshake(std::vector<uint8_t>& out) {
   if (active(Fault::WrongEndByte)) id[49] = 0xAA;
   if (active(Fault::ShortReply)) id.pop_back();
   if (active(Fault::GarbageReply)) {
-    for (auto& b : id) {
-      noise_ = noise_ * 1664525u + 1013904223u;
-      b = static_cast<uint8_t>(noise_ >> 24);
-    }
+    for (auto& b : id) b = draw_noise();
     if (id[13] == kMakerCode[0]) id[13] ^= 0xFF;
     if (id[49] == kIdEndByte) id[49] ^= 0xFF;
   }
   note("<- handshake -> identification (" + std::to_string(id.size()) + " bytes)");
-  out.insert(out.end(), id.begin(), id.end());
-  add_surplus(out);
+  send(std::move(id), out);
   frame_taken();
 }
 
@@ -276,16 +298,11 @@ void RadioSim::on_read_request(std::vector<uint8_t>& out) {
   // Addresses beyond the image wrap around it, as the radio's address decoder does.
   for (std::size_t i = 0; i < kBlockSize; ++i) reply[5 + i] = image_[wrap(address + i)];
   if (active(Fault::ShortReply)) reply.pop_back();
-  if (active(Fault::GarbageReply)) {
-    for (auto& b : reply) {
-      noise_ = noise_ * 1664525u + 1013904223u;
-      b = static_cast<uint8_t>(noise_ >> 24);
-    }
-  }
+  if (active(Fault::GarbageReply))
+    for (auto& b : reply) b = draw_noise();
   ++blocks_read_;
   note("<- read " + hex4(address) + " -> block (" + std::to_string(reply.size()) + " bytes)");
-  out.insert(out.end(), reply.begin(), reply.end());
-  add_surplus(out);
+  send(std::move(reply), out);
   frame_taken();
 }
 
@@ -309,12 +326,11 @@ void RadioSim::on_write_frame(std::vector<uint8_t>& out) {
     note("<- write " + hex4(address) + " (acknowledged early)");
   } else if (active(Fault::GarbageReply)) {
     note("<- write " + hex4(address) + " -> nak");
-    out.push_back(kNak);
+    send({kNak}, out);
   } else {
     note("<- write " + hex4(address) + " -> ack");
-    out.push_back(Ack_Byte);
+    send({Ack_Byte}, out);
   }
-  add_surplus(out);
   frame_taken();
 }
 
@@ -342,15 +358,28 @@ std::string_view RadioSim::fault_name(Fault fault) {
       return "wrong-echo-address";
     case Fault::Disconnect:
       return "disconnect";
+    case Fault::DroppedByte:
+      return "dropped-byte";
+    case Fault::NoiseBeforeReply:
+      return "noise-before-reply";
   }
   return "none";
 }
 
 const std::vector<RadioSim::Fault>& RadioSim::all_faults() {
-  static const std::vector<Fault> faults{
-      Fault::None,           Fault::Silence,          Fault::WrongMakerCode, Fault::WrongEndByte,
-      Fault::ShortReply,     Fault::GarbageReply,     Fault::SurplusBytes,   Fault::EarlyAck,
-      Fault::NoAckAfterLine, Fault::WrongEchoAddress, Fault::Disconnect};
+  static const std::vector<Fault> faults{Fault::None,
+                                         Fault::Silence,
+                                         Fault::WrongMakerCode,
+                                         Fault::WrongEndByte,
+                                         Fault::ShortReply,
+                                         Fault::GarbageReply,
+                                         Fault::SurplusBytes,
+                                         Fault::EarlyAck,
+                                         Fault::NoAckAfterLine,
+                                         Fault::WrongEchoAddress,
+                                         Fault::Disconnect,
+                                         Fault::DroppedByte,
+                                         Fault::NoiseBeforeReply};
   return faults;
 }
 

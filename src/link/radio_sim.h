@@ -37,6 +37,10 @@ class RadioSim {
                        // neither stored nor acknowledged
     WrongEchoAddress,  // read replies echo the next block's address in header bytes 2 and 3
     Disconnect,        // the line goes dead after `fault_line` frames of an attempt
+    DroppedByte,       // byte `fault_line` of what the radio sends in an attempt (0: the
+                       // identification's first) is lost on the line
+    NoiseBeforeReply,  // `junk` arrives before reply `fault_line` of an attempt (0: the
+                       // identification; write acks count as replies)
   };
 
   struct Identity {
@@ -48,6 +52,10 @@ class RadioSim {
 
   // The surplus bytes SurplusBytes appends to every reply (never 0x06).
   static constexpr std::array<uint8_t, 3> kSurplus{0xA5, 0x00, 0x5A};
+  // NoiseBeforeReply's junk. Empty: 1..3 bytes drawn afresh for each reply it hits, of any
+  // value, 0x06 included: junk on a real line (a cable seated, a transmitter keyed nearby)
+  // follows no rule, so the program must stand junk that looks like an acknowledgement.
+  std::vector<uint8_t> junk;
 
   RadioSim();  // the built-in sample image
   explicit RadioSim(const Image& image);
@@ -101,7 +109,8 @@ class RadioSim {
   void on_write_frame(std::vector<uint8_t>& out);
   void frame_taken();
   bool active(Fault f) const { return fault_ == f && fault_active(); }
-  void add_surplus(std::vector<uint8_t>& out) const;
+  void send(std::vector<uint8_t> reply, std::vector<uint8_t>& out);
+  uint8_t draw_noise();
   void note(std::string line);
 
   Image image_{};
@@ -113,8 +122,10 @@ class RadioSim {
   bool in_session_ = false;  // a handshake was taken: data frames are served
   int handshakes_ = 0, lines_written_ = 0, blocks_read_ = 0, acks_taken_ = 0;
   int bytes_ignored_ = 0;
-  int attempt_frames_ = 0;  // frames taken since the last handshake, the handshake included
-  int attempt_lines_ = 0;   // write frames taken since the last handshake
+  int attempt_frames_ = 0;   // frames taken since the last handshake, the handshake included
+  int attempt_lines_ = 0;    // write frames taken since the last handshake
+  int attempt_replies_ = 0;  // replies sent since the last handshake
+  int attempt_sent_ = 0;     // bytes put on the line since the last handshake
   uint32_t noise_ = 0x12345678;
   State state_ = State::Idle;
   std::vector<uint8_t> frame_;  // bytes of the frame being received

@@ -190,6 +190,61 @@ TEST_F(EngineSim, WrongEchoAddressIsStoredAsReceived) {
   EXPECT_EQ(rig.engine.rx()[2][3], 0x40);  // the header says block 1; not tested
 }
 
+// Junk before an ack, 0x06 or not, arrives after the whole frame: taken as that frame's ack
+// or ignored, the write goes on in the same attempt and the radio holds every line.
+TEST_F(EngineSim, JunkBeforeAnAckIsStood) {
+  const Lines lines = test_lines(14);
+  for (const std::vector<uint8_t>& junk :
+       {std::vector<uint8_t>{0x06}, {0x06, 0x06, 0x06}, {0x15, 0xFF}, {0x00, 0x06}}) {
+    for (const Pace pace : {Pace::Byte_Pace, Pace::Frame_Pace}) {
+      SCOPED_TRACE(testing::Message() << junk.size() << " junk bytes, pace "
+                                      << static_cast<int>(pace) << ", first " << int{junk[0]});
+      SimPlatform s;
+      s.radio().junk = junk;
+      s.radio().set_fault(Fault::NoiseBeforeReply, 5);  // before line 4's ack
+      LinkProfile profile = byte_write_profile(0x3E, 13);
+      profile.pace = pace;
+      SimEngineRig rig(s, profile);
+      std::vector<ExchangeEnd> ends;
+      rig.engine.on_finished = [&](ExchangeEnd end) { ends.push_back(end); };
+      ASSERT_TRUE(rig.engine.write_button(lines));
+      ASSERT_TRUE(rig.run_until_idle());
+      EXPECT_EQ(ends, std::vector<ExchangeEnd>{ExchangeEnd::Completed});
+      EXPECT_EQ(s.radio().handshakes(), 1);
+      EXPECT_EQ(s.radio().lines_written(), 14);
+      expect_lines(s, 0x3E00, lines);
+    }
+  }
+}
+
+// Junk before a block: no header byte is tested, so the first 69 bytes on the line are the
+// block, junk first; the protocol cannot tell. Its tail is dropped and never joins the
+// next block.
+TEST_F(EngineSim, JunkBeforeABlockIsTakenAsItsFirstBytes) {
+  for (const Pace pace : {Pace::Byte_Pace, Pace::Frame_Pace}) {
+    SCOPED_TRACE(static_cast<int>(pace));
+    SimPlatform s;
+    s.radio().junk = {0xAA, 0x06, 0xBB};
+    s.radio().set_fault(Fault::NoiseBeforeReply, 2);  // before block 1
+    LinkProfile profile = frame_read_profile(0x3E, 5);
+    profile.pace = pace;
+    SimEngineRig rig(s, profile);
+    ASSERT_TRUE(rig.engine.read_button());
+    ASSERT_TRUE(rig.run_until_idle());
+    EXPECT_EQ(s.radio().handshakes(), 1);
+    const auto& shifted = rig.engine.rx()[3];
+    const std::vector<int> head{0xAA, 0x06, 0xBB, 0x57, 0x00, 0x3E, 0x40, 0x40};
+    EXPECT_EQ(std::vector<int>(shifted.begin(), shifted.begin() + 8), head);
+    for (std::size_t i = 8; i < 69; ++i)
+      ASSERT_EQ(shifted[i], s.radio().image()[0x3E40 + i - 8]) << i;
+    for (int row : {2, 4, 5, 6}) {
+      const auto& block = rig.engine.rx()[static_cast<std::size_t>(row)];
+      for (std::size_t i = 0; i < 64; ++i)
+        ASSERT_EQ(block[5 + i], s.radio().image()[0x3E00 + 64 * (row - 2) + i]) << row;
+    }
+  }
+}
+
 // A fault limited to the first attempts: the retry succeeds.
 struct RetryCase {
   const char* name;
@@ -228,13 +283,18 @@ TEST_P(EngineSimRetries, AndSucceeds) {
 
 INSTANTIATE_TEST_SUITE_P(
     LimitedFaults, EngineSimRetries,
-    testing::Values(RetryCase{"SilenceTwice", Run::Identify, Fault::Silence, 0, 2},
-                    RetryCase{"WrongMakerCodeThrice", Run::Identify, Fault::WrongMakerCode, 0, 3},
-                    RetryCase{"ShortBlockOnce", Run::Read5, Fault::ShortReply, 0, 1},
-                    RetryCase{"DisconnectMidReadOnce", Run::Read5, Fault::Disconnect, 3, 1},
-                    RetryCase{"EarlyAckOnce", Run::ByteWrite14, Fault::EarlyAck, 0, 1},
-                    RetryCase{"NoAckAfterLine10Twice", Run::FrameWrite64, Fault::NoAckAfterLine, 10,
-                              2}),
+    testing::Values(
+        RetryCase{"SilenceTwice", Run::Identify, Fault::Silence, 0, 2},
+        RetryCase{"WrongMakerCodeThrice", Run::Identify, Fault::WrongMakerCode, 0, 3},
+        RetryCase{"ShortBlockOnce", Run::Read5, Fault::ShortReply, 0, 1},
+        RetryCase{"DisconnectMidReadOnce", Run::Read5, Fault::Disconnect, 3, 1},
+        RetryCase{"EarlyAckOnce", Run::ByteWrite14, Fault::EarlyAck, 0, 1},
+        RetryCase{"NoAckAfterLine10Twice", Run::FrameWrite64, Fault::NoAckAfterLine, 10, 2},
+        // A byte lost on the line: of the identification, block 3, line 5's ack.
+        RetryCase{"DroppedIdByteOnce", Run::Identify, Fault::DroppedByte, 20, 1},
+        RetryCase{"DroppedBlockByteTwice", Run::Read5, Fault::DroppedByte, 50 + 3 * 69 + 30, 2},
+        RetryCase{"DroppedAckOnce", Run::ByteWrite14, Fault::DroppedByte, 50 + 5, 1},
+        RetryCase{"JunkBeforeIdTwice", Run::Identify, Fault::NoiseBeforeReply, 0, 2}),
     [](const testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

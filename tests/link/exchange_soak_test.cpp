@@ -14,7 +14,7 @@ TEST(ExchangeSoak, EveryEditorUnderRandomFaultsLeavesNoMismatch) {
   std::vector<SoakCounts> all;
   uint32_t seed = 0x15;
   for (const SoakEditorMaker& make : soak_editors()) {
-    SoakCounts c = run_exchange_soak(make, 40, seed++);
+    SoakCounts c = run_exchange_soak(make, 100, seed++);
     SCOPED_TRACE(c.name);
     EXPECT_EQ(c.mismatches, 0);
     for (const std::string& note : c.notes) ADD_FAILURE() << note;

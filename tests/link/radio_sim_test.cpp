@@ -217,7 +217,9 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{Fault::EarlyAck, 0, 50, true, 69, 0x0040, kAck, kAck, 2, false},
         FaultCase{Fault::NoAckAfterLine, 1, 50, true, 69, 0x0040, kAck, {}, 1, false},
         FaultCase{Fault::WrongEchoAddress, 0, 50, true, 69, 0x0080, kAck, kAck, 2, false},
-        FaultCase{Fault::Disconnect, 2, 50, true, 69, 0x0040, {}, {}, 0, true}),
+        FaultCase{Fault::Disconnect, 2, 50, true, 69, 0x0040, {}, {}, 0, true},
+        // Bytes 0..49 identification, 50..118 the block, 119 the first ack.
+        FaultCase{Fault::DroppedByte, 119, 50, true, 69, 0x0040, {}, kAck, 2, false}),
     [](const testing::TestParamInfo<FaultCase>& info) {
       std::string name(RadioSim::fault_name(info.param.fault));
       std::replace(name.begin(), name.end(), '-', '_');
@@ -280,7 +282,9 @@ INSTANTIATE_TEST_SUITE_P(
                     AttemptCase{Fault::Silence, 0, -1, {false, false, false, false, false}},
                     // Dead after its first frame (the answered handshake), back for attempt 3.
                     AttemptCase{Fault::Disconnect, 1, 2, {true, false, true}},
-                    AttemptCase{Fault::Disconnect, 0, -1, {false, false, false}}),
+                    AttemptCase{Fault::Disconnect, 0, -1, {false, false, false}},
+                    AttemptCase{Fault::DroppedByte, 20, 1, {false, true}},
+                    AttemptCase{Fault::NoiseBeforeReply, 0, 2, {false, false, true}}),
     [](const testing::TestParamInfo<AttemptCase>& info) {
       std::string name(RadioSim::fault_name(info.param.fault));
       std::replace(name.begin(), name.end(), '-', '_');
@@ -288,6 +292,61 @@ INSTANTIATE_TEST_SUITE_P(
       return name + (n < 0 ? "_Always" : "_ForAttempts" + std::to_string(n)) + "_Line" +
              std::to_string(info.param.line);
     });
+
+// The replies to one attempt: identification, a block, the acks of two lines.
+std::vector<Bytes> attempt_replies(RadioSim& radio) {
+  return {radio.receive(handshake()), radio.receive(read_request(0x0040, true)),
+          radio.receive(write_frame(0x2000, 0x30)), radio.receive(write_frame(0x2010, 0x50))};
+}
+
+Bytes joined(const std::vector<Bytes>& replies) {
+  Bytes all;
+  for (const Bytes& r : replies) all.insert(all.end(), r.begin(), r.end());
+  return all;
+}
+
+TEST(RadioSim, DroppedByteLosesTheChosenByteOfEveryAttempt) {
+  RadioSim healthy;
+  const Bytes line = joined(attempt_replies(healthy));
+  ASSERT_EQ(line.size(), 121u);
+  for (int at : {0, 13, 49, 50, 118, 119, 120, 121}) {
+    SCOPED_TRACE(at);
+    RadioSim radio;
+    radio.set_fault(Fault::DroppedByte, at);
+    Bytes expected = line;
+    if (at < static_cast<int>(line.size())) expected.erase(expected.begin() + at);
+    for (int attempt = 0; attempt < 2; ++attempt)
+      EXPECT_EQ(joined(attempt_replies(radio)), expected) << "attempt " << attempt;
+    EXPECT_EQ(radio.lines_written(), 4);  // a lost ack still leaves the line stored
+  }
+}
+
+TEST(RadioSim, NoiseComesBeforeTheChosenReplyOnly) {
+  RadioSim healthy;
+  const std::vector<Bytes> clean = attempt_replies(healthy);
+  for (std::size_t hit = 0; hit < clean.size(); ++hit) {
+    SCOPED_TRACE(hit);
+    RadioSim radio;
+    radio.junk = {0x06, 0xFF, 0x00};
+    radio.set_fault(Fault::NoiseBeforeReply, static_cast<int>(hit));
+    std::vector<Bytes> expected = clean;
+    expected[hit].insert(expected[hit].begin(), radio.junk.begin(), radio.junk.end());
+    EXPECT_EQ(attempt_replies(radio), expected);
+    EXPECT_EQ(radio.lines_written(), 2);
+  }
+  // Drawn junk: 1..3 bytes, the reply whole behind it.
+  RadioSim radio;
+  radio.set_fault(Fault::NoiseBeforeReply, 1);
+  std::vector<std::size_t> lengths;
+  for (int attempt = 0; attempt < 12; ++attempt) {
+    const Bytes block = attempt_replies(radio)[1];
+    ASSERT_GE(block.size(), 70u);
+    ASSERT_LE(block.size(), 72u);
+    EXPECT_TRUE(std::equal(clean[1].begin(), clean[1].end(), block.end() - 69));
+    lengths.push_back(block.size() - 69);
+  }
+  EXPECT_NE(std::count(lengths.begin(), lengths.end(), lengths[0]), 12) << "junk of one length";
+}
 
 TEST(RadioSim, LogHasOneLinePerFrame) {
   RadioSim radio;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <random>
 #include <utility>
@@ -14,6 +15,7 @@
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_profile.h"
 #include "link/link_texts.h"
+#include "link/protocol_constants.h"
 #include "shared/tables.h"
 #include "sim_engine_rig.h"
 
@@ -37,6 +39,10 @@ const char* soak_fault_name(SoakFault fault) {
       return "ShortReply";
     case SoakFault::Disconnect:
       return "Disconnect";
+    case SoakFault::DroppedByte:
+      return "DroppedByte";
+    case SoakFault::NoiseBeforeReply:
+      return "NoiseBeforeReply";
   }
   return "?";
 }
@@ -46,12 +52,18 @@ SoakCounts& SoakCounts::operator+=(const SoakCounts& o) {
   reads += o.reads;
   writes += o.writes;
   refused_writes += o.refused_writes;
-  for (std::size_t i = 0; i < faults.size(); ++i) faults[i] += o.faults[i];
+  for (std::size_t i = 0; i < by_fault.size(); ++i) {
+    by_fault[i].injected += o.by_fault[i].injected;
+    by_fault[i].completed += o.by_fault[i].completed;
+    by_fault[i].given_up += o.by_fault[i].given_up;
+    by_fault[i].known_limits += o.by_fault[i].known_limits;
+    by_fault[i].mismatches += o.by_fault[i].mismatches;
+  }
   completed += o.completed;
   completed_reads += o.completed_reads;
   given_up += o.given_up;
   other_end += o.other_end;
-  known_losses += o.known_losses;
+  known_limits += o.known_limits;
   mismatches += o.mismatches;
   virtual_ms += o.virtual_ms;
   notes.insert(notes.end(), o.notes.begin(), o.notes.end());
@@ -188,10 +200,20 @@ class Soak {
       }
     }
     const SoakFault fault = draw_fault();
+    const SoakCounts was = counts_;
+    exchange(dir, fault, lines);
+    SoakCounts::FaultTally& t = counts_.by_fault[static_cast<std::size_t>(fault)];
+    ++t.injected;
+    t.completed += counts_.completed - was.completed;
+    t.given_up += counts_.given_up - was.given_up;
+    t.known_limits += counts_.known_limits - was.known_limits;
+    t.mismatches += counts_.mismatches - was.mismatches;
+  }
+
+  void exchange(Direction dir, SoakFault fault, const std::optional<Lines>& lines) {
     ++counts_.exchanges;
     ++(dir == Direction::Read ? counts_.reads : counts_.writes);
-    ++counts_.faults[static_cast<std::size_t>(fault)];
-    inject(fault);
+    inject(fault, dir);
     ends_.clear();
     rig_->view.clear();
     framed_.clear();
@@ -200,10 +222,13 @@ class Soak {
       for (auto& row : *table) row.fill(-1);
     const Image before = sim_.radio().image();
     const int lines_before = sim_.radio().lines_written();
+    const int handshakes_before = sim_.radio().handshakes();
     const bool started =
         dir == Direction::Read ? rig_->engine.read_button() : rig_->engine.write_button(*lines);
     if (started && !rig_->run_until_idle(3'600'000)) note(dir, fault, "never ended");
     rig_->engine.shutdown();
+    // The attempt that ended the exchange met the fault.
+    faulted_end_ = sim_.radio().handshakes() - handshakes_before <= fault_attempts_;
     // The next click may come at once or after the radio dropped a partial frame; anything
     // still on the line then lands in the next exchange, whose checks would see it.
     sim_.radio().set_fault(RadioSim::Fault::None);
@@ -244,16 +269,23 @@ class Soak {
     return static_cast<SoakFault>(std::uniform_int_distribution<int>(0, kSoakFaults - 1)(rng_));
   }
 
-  void inject(SoakFault fault) {
+  void inject(SoakFault fault, Direction dir) {
     using F = RadioSim::Fault;
     RadioSim& radio = sim_.radio();
     const int attempts = std::uniform_int_distribution<int>(1, 4)(rng_);
     const LinkProfile& profile = rig_->engine.profile();
     const int lines = std::max(profile.write_last(), profile.read_blocks()) + 2;
     const int line = std::uniform_int_distribution<int>(0, std::max(lines, 1))(rng_);
+    // Roughly what the radio sends in an attempt: identification, then blocks or acks.
+    const int reply_size = dir == Direction::Read ? static_cast<int>(RadioSim::kReadReplySize) : 1;
+    const int sent = static_cast<int>(RadioSim::kIdReplySize) + lines * reply_size;
+    fault_attempts_ = attempts;
+    noise_reply_ = -1;
+    radio.junk.clear();
     switch (fault) {
       case SoakFault::None:
         radio.set_fault(F::None);
+        fault_attempts_ = 0;
         break;
       case SoakFault::Silence:
         radio.set_fault(F::Silence, 0, attempts);
@@ -276,7 +308,23 @@ class Soak {
       case SoakFault::Disconnect:
         radio.set_fault(F::Disconnect, line, attempts);
         break;
+      case SoakFault::DroppedByte:
+        radio.set_fault(F::DroppedByte, std::uniform_int_distribution<int>(0, sent)(rng_),
+                        attempts);
+        break;
+      case SoakFault::NoiseBeforeReply:
+        // Junk of any value, 0x06 made common: junk that looks like an ack must be stood too.
+        radio.junk.resize(std::uniform_int_distribution<std::size_t>(1, 3)(rng_));
+        for (uint8_t& b : radio.junk)
+          b = rng_() % 4 == 0 ? Ack_Byte : static_cast<uint8_t>(rng_() & 0xFF);
+        noise_reply_ = line;
+        radio.set_fault(F::NoiseBeforeReply, line, attempts);
+        break;
     }
+    // Faults that last through every attempt.
+    if (fault == SoakFault::EarlyAck || fault == SoakFault::NoAckAfterLine ||
+        fault == SoakFault::SurplusBytes)
+      fault_attempts_ = std::numeric_limits<int>::max();
   }
 
   // A given-up exchange says so with the box and the label; a completed one never does.
@@ -325,7 +373,7 @@ class Soak {
     // image.
     const bool lost = fault == SoakFault::EarlyAck &&
                       rig_->engine.profile().pace == Pace::Frame_Pace && stored == frames - 1;
-    if (lost) ++counts_.known_losses;
+    if (lost) ++counts_.known_limits;
     if (!lost && stored < frames)
       note(Direction::Write, fault,
            "completed write: the radio took " + std::to_string(stored) + " of " +
@@ -372,11 +420,36 @@ class Soak {
     }
   }
 
+  // The reply the radio sends for `step`, as the line carried it when junk came first.
+  std::vector<uint8_t> reply_on_line(const Step& step, bool junk_first) {
+    const Image& image = sim_.radio().image();
+    std::vector<uint8_t> line;
+    if (junk_first) line = sim_.radio().junk;
+    line.insert(line.end(), {0x57, 0x00, static_cast<uint8_t>(step.address >> 8),
+                             static_cast<uint8_t>(step.address & 0xFF), kBlockSize});
+    for (std::size_t i = 0; i < kBlockSize; ++i) line.push_back(image[wrap(step.address + i)]);
+    return line;
+  }
+
   void check_read_completed(SoakFault fault) {
     if (decodes_ != 1) note(Direction::Read, fault, "decoded " + std::to_string(decodes_) + "x");
     const Image& image = sim_.radio().image();
-    for (const Step& step : rig_->engine.plan()) {
+    const Plan& plan = rig_->engine.plan();
+    for (std::size_t s = 0; s < plan.size(); ++s) {
+      const Step& step = plan[s];
       const auto& row = rig_->engine.rx(step.table)[static_cast<std::size_t>(step.row)];
+      // Junk before a block's reply: the engine takes the first 69 bytes on the line, as the
+      // protocol has it (no header byte is tested), so the block shows shifted. Known; it
+      // must be exactly that shift, and only there.
+      if (fault == SoakFault::NoiseBeforeReply && faulted_end_ &&
+          noise_reply_ == static_cast<int>(s) + 1) {
+        ++counts_.known_limits;
+        const std::vector<uint8_t> line = reply_on_line(step, true);
+        if (!std::equal(line.begin(), line.begin() + RadioSim::kReadReplySize, row.begin()))
+          note(Direction::Read, fault,
+               "completed read: row " + std::to_string(step.row) + " is not junk + reply");
+        continue;
+      }
       for (std::size_t i = 0; i < kBlockSize; ++i)
         if (row[5 + i] != image[wrap(step.address + i)]) {
           note(Direction::Read, fault,
@@ -399,6 +472,9 @@ class Soak {
   SoakEditor editor_;
   std::unique_ptr<SimEngineRig> rig_;
   std::vector<ExchangeEnd> ends_;
+  int fault_attempts_ = 0;  // how many attempts meet the fault
+  int noise_reply_ = -1;    // NoiseBeforeReply: the reply of an attempt the junk precedes
+  bool faulted_end_ = false;
   std::map<std::pair<int, int>, Line> framed_;
   int decodes_ = 0;
   SoakCounts counts_;
@@ -430,26 +506,26 @@ SoakCounts run_exchange_soak(const SoakEditorMaker& make, int exchanges, uint32_
 std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
   std::string out;
   char line[256];
-  std::snprintf(line, sizeof line, "%-10s %5s %5s %5s %4s", "editor", "exch", "reads", "writes",
+  std::snprintf(line, sizeof line, "%-10s %6s %6s %6s %4s", "editor", "exch", "reads", "writes",
                 "refd");
   out += line;
   for (std::size_t f = 0; f < kSoakFaults; ++f) {
     std::snprintf(line, sizeof line, " %5.5s", soak_fault_name(static_cast<SoakFault>(f)));
     out += line;
   }
-  out += "  compl giveup other lost mismatch virtual-s\n";
+  out += "   compl giveup other limit mismatch virtual-s\n";
   SoakCounts total;
   total.name = "total";
   auto row = [&](const SoakCounts& c) {
-    std::snprintf(line, sizeof line, "%-10s %5d %5d %5d %4d", c.name.c_str(), c.exchanges, c.reads,
+    std::snprintf(line, sizeof line, "%-10s %6d %6d %6d %4d", c.name.c_str(), c.exchanges, c.reads,
                   c.writes, c.refused_writes);
     out += line;
-    for (int n : c.faults) {
-      std::snprintf(line, sizeof line, " %5d", n);
+    for (const SoakCounts::FaultTally& t : c.by_fault) {
+      std::snprintf(line, sizeof line, " %5d", t.injected);
       out += line;
     }
-    std::snprintf(line, sizeof line, "  %5d %6d %5d %4d %8d %9.0f\n", c.completed, c.given_up,
-                  c.other_end, c.known_losses, c.mismatches, c.virtual_ms / 1000);
+    std::snprintf(line, sizeof line, "  %6d %6d %5d %5d %8d %9.0f\n", c.completed, c.given_up,
+                  c.other_end, c.known_limits, c.mismatches, c.virtual_ms / 1000);
     out += line;
   };
   for (const SoakCounts& c : counts) {
@@ -457,6 +533,16 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
     total += c;
   }
   row(total);
+  std::snprintf(line, sizeof line, "\n%-16s %8s %9s %8s %5s %8s\n", "fault (all)", "injected",
+                "completed", "given-up", "limit", "mismatch");
+  out += line;
+  for (std::size_t f = 0; f < kSoakFaults; ++f) {
+    const SoakCounts::FaultTally& t = total.by_fault[f];
+    std::snprintf(line, sizeof line, "%-16s %8d %9d %8d %5d %8d\n",
+                  soak_fault_name(static_cast<SoakFault>(f)), t.injected, t.completed, t.given_up,
+                  t.known_limits, t.mismatches);
+    out += line;
+  }
   for (const std::string& n : total.notes) out += "  " + n + "\n";
   return out;
 }

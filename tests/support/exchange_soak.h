@@ -21,15 +21,17 @@ struct SimEngineRig;
 // The faults the soak draws from, each equally likely.
 enum class SoakFault {
   None,
-  Silence,         // the first 1..4 attempts
-  EarlyAck,        // every attempt
-  NoAckAfterLine,  // every attempt, from a random line on
-  WrongMakerCode,  // the first 1..4 attempts
-  SurplusBytes,    // every attempt
-  ShortReply,      // the first 1..4 attempts
-  Disconnect,      // the first 1..4 attempts, after a random number of frames
+  Silence,           // the first 1..4 attempts
+  EarlyAck,          // every attempt
+  NoAckAfterLine,    // every attempt, from a random line on
+  WrongMakerCode,    // the first 1..4 attempts
+  SurplusBytes,      // every attempt
+  ShortReply,        // the first 1..4 attempts
+  Disconnect,        // the first 1..4 attempts, after a random number of frames
+  DroppedByte,       // the first 1..4 attempts, a random byte of what the radio sends
+  NoiseBeforeReply,  // the first 1..4 attempts, 1..3 junk bytes before a random reply
 };
-inline constexpr std::size_t kSoakFaults = 8;
+inline constexpr std::size_t kSoakFaults = 10;
 const char* soak_fault_name(SoakFault fault);
 
 // One editor window as the soak drives it. Its hooks may reach the rig once it is built.
@@ -52,10 +54,17 @@ struct SoakCounts {
   std::string name;
   int exchanges = 0, reads = 0, writes = 0;
   int refused_writes = 0;  // the window had nothing to send: no exchange
-  std::array<int, kSoakFaults> faults{};
+  struct FaultTally {
+    int injected = 0, completed = 0, given_up = 0, known_limits = 0, mismatches = 0;
+  };
+  std::array<FaultTally, kSoakFaults> by_fault{};  // per SoakFault
   int completed = 0, given_up = 0, other_end = 0;
   int completed_reads = 0;
-  int known_losses = 0;  // EarlyAck under frame pace: the last line never reached the radio
+  // Completed exchanges the protocol cannot tell went wrong, each checked to be exactly
+  // the known loss: EarlyAck under frame pace (the last line never reached the radio);
+  // junk before a read reply (the block shown begins with the junk, as no header byte is
+  // tested).
+  int known_limits = 0;
   int mismatches = 0;
   double virtual_ms = 0;           // the soak's virtual time
   std::vector<std::string> notes;  // the first mismatches, described

@@ -185,6 +185,32 @@ TEST_F(RadioSimProgram, ServesAnExistingImageAndInjectsFaults) {
   EXPECT_EQ(saved[0x0005], 0x11);
 }
 
+// The line faults reach the program's radio as named: it sends what RadioSim sends.
+TEST_F(RadioSimProgram, DropsAByteOrSendsJunkAsTold) {
+  for (const auto& [fault, line] : {std::pair{RadioSim::Fault::DroppedByte, 60},
+                                    std::pair{RadioSim::Fault::NoiseBeforeReply, 1}}) {
+    const std::string flag = std::string(RadioSim::fault_name(fault)) + ":" + std::to_string(line);
+    SCOPED_TRACE(flag);
+    Bytes script = handshake();
+    for (uint8_t b : {0x06, 0x53, 0x3E, 0x00, 0x40}) script.push_back(b);
+    RadioSim local;
+    local.set_fault(fault, line);
+    const Bytes expected = local.receive(script);
+    if (fault == RadioSim::Fault::DroppedByte)
+      ASSERT_EQ(expected.size(), 118u);
+    else
+      ASSERT_GT(expected.size(), 119u);
+
+    start({"--fault", flag});
+    open_port();
+    send(script);
+    EXPECT_EQ(receive(expected.size()), expected);
+    close(port_);
+    port_ = -1;
+    stop();
+  }
+}
+
 TEST_F(RadioSimProgram, RefusesBadOptions) {
   for (const char* bad : {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate"}) {
     const std::string cmd = std::string(RADIO_SIM_PATH) + " " + bad + " >/dev/null 2>&1";
