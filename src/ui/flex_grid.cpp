@@ -10,6 +10,8 @@
 #include <QStylePainter>
 #include <algorithm>
 
+#include "ui/text_room.h"
+
 namespace torven {
 
 FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
@@ -150,6 +152,29 @@ void FlexGrid::setColWidth(int col, int twips) {
   } else if (col < Cols()) {
     setColumnWidth(col - 1, px);
   }
+}
+
+void FlexGrid::fit_to_texts() {
+  const int margin = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+  QHeaderView* across = horizontalHeader();
+  for (int c = 0; c < columnCount(); ++c) {
+    const int need = text_width(across, TextMatrix(0, c + 1)) + margin;
+    if (columnWidth(c) > 0 && columnWidth(c) < need) setColumnWidth(c, need);
+  }
+  QHeaderView* down = verticalHeader();
+  if (down->isHidden() || down->width() == 0) return;
+  int widest = text_width(this, corner_text_);
+  for (int r = 1; r < Rows(); ++r) widest = std::max(widest, text_width(down, TextMatrix(r, 0)));
+  if (down->width() < widest + margin) down->setFixedWidth(widest + margin);
+}
+
+int FlexGrid::full_width() const {
+  int w = 2 * frameWidth() + (verticalHeader()->isHidden() ? 0 : verticalHeader()->width());
+  for (int c = 0; c < columnCount(); ++c) w += columnWidth(c);
+  if (verticalScrollBar()->isVisible() ||
+      rowCount() * verticalHeader()->defaultSectionSize() > viewport()->height())
+    w += verticalScrollBar()->sizeHint().width();
+  return w;
 }
 
 int FlexGrid::ColWidth(int col) const {

@@ -46,6 +46,12 @@ class FlexGrid : public QTableWidget {
 
   static int twips_to_pixels(int twips, const QWidget* w);
 
+  // Widens every column narrower than its header text, and the fixed column to its corner
+  // text and row labels; hidden (zero-width) columns stay hidden.
+  void fit_to_texts();
+  // The width at which the grid shows every column without scrolling across.
+  int full_width() const;
+
   // Clicks on the fixed column 0 of a row raise Click and DblClick too, with the mouse
   // row and column 0; the current cell stays (the handler moves it when it wants to).
   void set_fixed_col_clicks(bool on);
