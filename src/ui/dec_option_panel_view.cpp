@@ -16,6 +16,9 @@ DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
   v.Frame_Dec_xx = new QGroupBox(parent);
   v.Frame_Dec_xx->setObjectName("Frame_Dec_xx");
   auto* grid = new QGridLayout(v.Frame_Dec_xx);
+  // Close rows: the frame's height is the design's, and a line of Chinese needs more of it
+  // than the font's own height.
+  grid->setVerticalSpacing(2);
   auto label = [&v](const char* name) {
     auto* l = new QLabel(v.Frame_Dec_xx);
     l->setObjectName(name);

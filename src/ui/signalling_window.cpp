@@ -94,9 +94,10 @@ void SignallingWindow::Form_Load() {
     for (const LangText& caption : tab_captions_) TabStrip1->addTab(q(caption.pick(lang)));
     TabStrip1->setCurrentIndex(0);
   }
+  // Captions before sizes: the pages make room for their texts.
+  page_captions();
   place_controls();
   size_pages();
-  page_captions();
   engine().reset();
   Load_Defaults();
   Form_To_Image();

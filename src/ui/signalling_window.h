@@ -26,7 +26,7 @@ class SignallingWindow : public EditorWindow {
  public:
   SignallingWindow(AppContext& ctx, SignallingFrame frame, QWidget* parent = nullptr);
 
-  // Size and place, pages and captions, link state cleared, Load_Defaults, Form_To_Image.
+  // Captions, then size and place, link state cleared, Load_Defaults, Form_To_Image.
   void Form_Load() override;
   // Tab `index` (1 = the first page) was picked.
   void TabStrip1_Click(int index);
@@ -47,7 +47,7 @@ class SignallingWindow : public EditorWindow {
   virtual void Show_Read_Blocks(const RxTable& rx) = 0;
   // The lines a file open stages (what the next write would send unchanged).
   virtual Lines& staged_lines() = 0;
-  // Page captions in the language of the load; grids sized to their pages.
+  // Page captions in the language of the load; then the pages sized, with room for them.
   virtual void page_captions() {}
   virtual void size_pages() {}
   // The page switch; by default page `index` alone is shown.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <algorithm>
 
 #include "editors/dtmf/dtmf_texts.h"
 #include "ui/qt_text.h"
@@ -154,6 +155,9 @@ void frm_dtmf::page_captions() {
 
   MSF_Decode->setFormatString(q(t::kDecodeHeader.pick(lang)));
   MSF_Decode->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  // The entry numbers' column as wide as its corner text.
+  MSF_Encode->fit_to_texts();
+  MSF_Decode->fit_to_texts();
   set(options.Label_F[0], t::kLabelF1);
   set(options.Label_F[1], t::kLabelF2);
   set(options.Label_F[2], t::kLabelF3);
@@ -179,7 +183,7 @@ void frm_dtmf::size_pages() {
   const int row_h = px(300), step = px(420);
 
   // Encode: the grid left, the sending settings stacked to its right.
-  const int enc_w = static_cast<int>(TabStrip1->width() / 2.3);
+  const int enc_w = std::max(static_cast<int>(TabStrip1->width() / 2.3), MSF_Encode->full_width());
   MSF_Encode->setGeometry(px(120), px(300), enc_w, Frame_encode->height() - px(420));
   const int lx = MSF_Encode->geometry().right() + px(240);
   const int label_w = px(3600), box_w = px(1300);
@@ -202,7 +206,8 @@ void frm_dtmf::size_pages() {
   pair(Label_Enc_td, "Combo_Enc_td");
 
   // Decode: the grid across the page, the entry's options below it, the reset time beside.
-  const int dec_w = static_cast<int>(Frame_decode->width() / 1.05);
+  const int dec_w =
+      std::max(static_cast<int>(Frame_decode->width() / 1.05), MSF_Decode->full_width());
   MSF_Decode->setGeometry(px(120), px(300), dec_w, px(4000));
   const int top = px(300) + px(4000) + px(60);
   const int opt_w = dec_w * 2 / 3;

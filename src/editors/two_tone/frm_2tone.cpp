@@ -175,6 +175,11 @@ void frm_2tone::page_captions() {
 void frm_2tone::size_pages() {
   auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
   const int top = px(360);
+  // Columns as wide as their headers, the grid as wide as its columns: no scrolling across.
+  auto fit_grid = [](FlexGrid* grid) {
+    grid->fit_to_texts();
+    grid->resize(std::max(grid->width(), grid->full_width()), grid->height());
+  };
 
   const int enc_width = static_cast<int>(Frame_encode->width() / 2.6);
   // Tall enough for its 15 rows under the header.
@@ -186,6 +191,7 @@ void frm_2tone::size_pages() {
   MSF_Encode->setColWidth(0, number_col);
   MSF_Encode->setColWidth(1, tone_col);
   MSF_Encode->setColWidth(2, tone_col);
+  fit_grid(MSF_Encode);
   const int lists_left = MSF_Encode->geometry().right() + px(600);
   QLabel* labels[3] = {Label_1st, Label_2nd, Label_gap};
   QComboBox* lists[3] = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3};
@@ -204,6 +210,7 @@ void frm_2tone::size_pages() {
   const double scale = std::max(1.0, (dec_width - px(400)) * 15.0 * 96.0 / logicalDpiX() / total);
   for (int c = 0; c < kDecodeCols; ++c)
     MSF_Decode->setColWidth(c, static_cast<int>(widths[c] * scale));
+  fit_grid(MSF_Decode);
   const int below = MSF_Decode->geometry().bottom() + px(150);
   Frame_Dec_xx->setGeometry(MSF_Decode->x(), below, px(9000), px(1250));
   QLineEdit* boxes[4] = {Text_A, Text_B, Text_C, Text_D};
