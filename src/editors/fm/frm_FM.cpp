@@ -183,7 +183,8 @@ void frm_FM::place_controls() {
   const int m = px(120), gap = px(60), line = px(360);
   // The grid keeps its share of the window unless the texts beside it need the room.
   const int beside = right_column_need();
-  const int grid_w = std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside);
+  const int grid_w =
+      std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside));
   const int grid_h = static_cast<int>(h / 1.47);
   MSF_Chann->setGeometry(m, m, grid_w, grid_h);
 
