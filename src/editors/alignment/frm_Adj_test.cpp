@@ -15,6 +15,7 @@
 #include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 #include "ui/qt_text.h"
+#include "ui/twips.h"
 
 namespace torven {
 
@@ -106,7 +107,12 @@ frm_Adj_test::~frm_Adj_test() {
 
 void frm_Adj_test::build_controls() {
   namespace t = adj_texts;
-  auto combo = [this](const char* name) { return binding_->combo(name, form_.list(name)); };
+  auto combo = [this](const char* name) {
+    QComboBox* c = binding_->combo(name, form_.list(name));
+    // The layout keeps each list as wide as its widest item, whatever items it gets.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    return c;
+  };
   auto label = [this](const char* name, const char* text) {
     auto* l = new QLabel(q(text), this);
     l->setObjectName(name);
@@ -206,7 +212,7 @@ void frm_Adj_test::show_grid() {
   MSF_Chann->setFormatString(format);
   // Each column as wide as its header needs; the blanks of the label header widen column 0.
   const QFontMetrics fm = MSF_Chann->horizontalHeader()->fontMetrics();
-  const int pad = 2 * fm.horizontalAdvance(' ') + 8;
+  const int pad = 2 * fm.horizontalAdvance(' ') + to_pixels(120, this);
   const int blank = fm.horizontalAdvance("000MГц") + pad;
   int label = fm.horizontalAdvance(q(form_.TextMatrix(0, 0)));
   for (int r = 1; r < AdjForm::kRows; ++r)
@@ -216,6 +222,7 @@ void frm_Adj_test::show_grid() {
     const QString header = q(form_.TextMatrix(0, c));
     MSF_Chann->setColumnWidth(c - 1, header.isEmpty() ? blank : fm.horizontalAdvance(header) + pad);
   }
+  MSF_Chann->fit_to_texts();
   MSF_Chann->setUpdatesEnabled(true);
   mirroring_ = was;
   show_cells();

@@ -57,6 +57,27 @@ void fit_columns(FlexGrid* grid, std::initializer_list<double> shares) {
   }
 }
 
+// Widens `grid`'s columns to their header texts; a grid that showed all its columns still
+// does, and whatever stood to its right moves over by as much as it grew.
+void fit_grid_to_texts(FlexGrid* grid) {
+  const int before = grid->full_width();
+  grid->fit_to_texts();
+  const int grow = grid->full_width() - std::max(before, grid->width());
+  if (before > grid->width() || grow <= 0) return;
+  const int right = grid->geometry().right();
+  for (QWidget* w : grid->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (w->x() > right) w->move(w->x() + grow, w->y());
+  grid->resize(grid->width() + grow, grid->height());
+}
+
+// How much wider `page` must be to keep the left margin of its first control on the right.
+int page_short_by(const QWidget* page, const QWidget* first) {
+  int right = 0;
+  for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!w->isHidden()) right = std::max(right, w->geometry().right() + 1);
+  return right + first->x() - page->width();
+}
+
 }  // namespace
 
 frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
@@ -240,6 +261,21 @@ void frm_5tone::page_captions() {
   Label_Ctrl->setText(pick(t::kCtrl));
   Label_Tishi->setText(pick(t::kTishi));
   Label_Reset_Time->setText(pick(t::kResetTime));
+  fit_pages_to_texts();
+}
+
+void frm_5tone::fit_pages_to_texts() {
+  int grow = 0;
+  for (FlexGrid* grid : {MSF_Chann, MSF_Encode, MSF_Decode}) {
+    fit_grid_to_texts(grid);
+    grow = std::max(grow, page_short_by(grid->parentWidget(), grid));
+  }
+  if (grow <= 0) return;
+  // The strip, its pages and the window widen together; the window stays centred.
+  TabStrip1->resize(TabStrip1->width() + grow, TabStrip1->height());
+  for (QGroupBox* page : pages()) page->resize(TabStrip1->width(), page->height());
+  QWidget* frame = frame_window();
+  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
 }
 
 void frm_5tone::size_pages() {

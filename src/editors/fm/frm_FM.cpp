@@ -5,11 +5,17 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
 
+#include "editors/channels/channel_record.h"
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
 #include "ui/qt_text.h"
+#include "ui/text_room.h"
+#include "ui/twips.h"
 
 namespace torven {
 
@@ -38,7 +44,9 @@ EditorFrame fm_frame() {
   return f;
 }
 
-constexpr int kGridRows = fm::kChannels + 1;  // the header row and channels 1..16
+constexpr int kGridRows = fm::kChannels + 1;
+// The band boxes are never narrower than this, whatever the window leaves them.
+constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
 // The other box of a band: the order check compares the two.
 BandBox pair_of(BandBox box) {
@@ -53,6 +61,12 @@ BandBox pair_of(BandBox box) {
       break;
   }
   return BandBox::B_Low;
+}
+
+int widest_fit(std::initializer_list<const QLabel*> labels) {
+  int widest = 0;
+  for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
+  return widest;
 }
 
 }  // namespace
@@ -136,25 +150,48 @@ void frm_FM::apply_captions() {
   const QStringList headers = q(t::kHeader.pick(lang)).split('|');
   const QFontMetrics metrics(MSF_Chann->horizontalHeader()->font());
   for (int c = 0; c < headers.size(); ++c) {
-    const int px = metrics.horizontalAdvance(headers[c].mid(1)) + 16;
+    const int px = metrics.horizontalAdvance(headers[c].mid(1)) + to_pixels(240, this);
     if (c == 0) {
       MSF_Chann->verticalHeader()->setFixedWidth(px);
     } else {
       MSF_Chann->setColumnWidth(c - 1, px);
     }
   }
+  MSF_Chann->fit_to_texts();
+}
+
+int frm_FM::right_column_need() const {
+  const int gap = to_pixels(60, this);
+  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  int need = 2 * to_pixels(kLeastBoxTwips, this) + to_w + mhz_w + 3 * gap;
+  need = std::max(need, widest_fit({Lb_range, Label_A, Label_B}));
+  // Label_chann shows a row's sixteen bytes: room for the widest of them all.
+  std::vector<uint8_t> row(16);
+  int byte_w = 0;
+  for (int v = 100; v <= 255; ++v) {
+    const int vw = text_width(Label_chann, QString::number(v));
+    if (vw > byte_w) std::fill(row.begin(), row.end(), static_cast<uint8_t>(v));
+    byte_w = std::max(byte_w, vw);
+  }
+  return std::max(need, text_width(Label_chann, q(label_values(row.data(), row.size()))));
 }
 
 void frm_FM::place_controls() {
+  auto px = [this](int twips) { return to_pixels(twips, this); };
   const int w = width(), h = height();
-  const int m = 8;
-  const int grid_w = static_cast<int>(w / 1.95);
+  const int m = px(120), gap = px(60), line = px(360);
+  // The grid keeps its share of the window unless the texts beside it need the room.
+  const int beside = right_column_need();
+  const int grid_w =
+      std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside));
   const int grid_h = static_cast<int>(h / 1.47);
   MSF_Chann->setGeometry(m, m, grid_w, grid_h);
 
-  const int x0 = m + grid_w + 16;
-  const int box_w = std::max(80, (w - x0 - m - 40 - 40) / 2);
-  const int line = 24;
+  const int x0 = m + grid_w + px(240);
+  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  const int box_w = std::max(px(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
   QLabel* captions[] = {Lb_range, Label_A, Label_B};
   QLineEdit* lows[] = {Text_pvfo1_FM, Text_pvfo1_A, Text_pvfo1_B};
   QLineEdit* highs[] = {Text_pvfo2_FM, Text_pvfo2_A, Text_pvfo2_B};
@@ -164,21 +201,35 @@ void frm_FM::place_controls() {
     const int y = m + i * (3 * line);
     captions[i]->setGeometry(x0, y, w - x0 - m, line);
     lows[i]->setGeometry(x0, y + line, box_w, line);
-    tos[i]->setGeometry(x0 + box_w + 4, y + line, 32, line);
-    highs[i]->setGeometry(x0 + box_w + 40, y + line, box_w, line);
-    mhz[i]->setGeometry(x0 + 2 * box_w + 44, y + line, 36, line);
+    tos[i]->setGeometry(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line);
+    highs[i]->setGeometry(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line);
+    mhz[i]->setGeometry(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line);
   }
-  Label_chann->setGeometry(x0, m + 9 * line + 8, w - x0 - m, line);
+  Label_chann->setGeometry(x0, m + 9 * line + px(120), w - x0 - m, line);
 
-  const int status_y = m + grid_h + 8;
-  ProgressBar1->setGeometry(m, status_y, grid_w, 20);
-  Label_tr_count->setGeometry(x0, status_y, w - x0 - m, 20);
-  const int button_y = status_y + 32;
-  const int button_w = std::min(110, (w - 2 * m) / 6 - 8);
+  const int status_y = m + grid_h + px(120);
+  const int status_h = px(300);
+  ProgressBar1->setGeometry(m, status_y, grid_w, status_h);
+  Label_tr_count->setGeometry(x0, status_y, w - x0 - m, status_h);
+  const int button_y = status_y + px(480);
+  int button_w = std::min(px(1650), (w - 2 * m) / 6 - px(120));
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    button_w = std::max(button_w, text_fit_width(button(static_cast<EditorButton>(i))));
   for (std::size_t i = 0; i < kEditorButtons; ++i) {
     button(static_cast<EditorButton>(i))
-        ->setGeometry(m + static_cast<int>(i) * (button_w + 8), button_y, button_w, 30);
+        ->setGeometry(m + static_cast<int>(i) * (button_w + px(120)), button_y, button_w, px(450));
   }
+}
+
+void frm_FM::grow_to_texts() {
+  // As wide as the grid's share and the texts beside it need; the window stays centred.
+  const int m = to_pixels(120, this);
+  const int grow = right_column_need() -
+                   (width() - 2 * m - to_pixels(240, this) - static_cast<int>(width() / 1.95));
+  if (grow <= 0) return;
+  QWidget* frame = frame_window();
+  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+  place_controls();
 }
 
 void frm_FM::resizeEvent(QResizeEvent* event) {
@@ -190,6 +241,7 @@ void frm_FM::Form_Load() {
   apply_captions();
   load_frame();
   place_controls();
+  grow_to_texts();
   editing_->discard();
   number_rows();
   engine().reset();

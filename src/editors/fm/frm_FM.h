@@ -83,6 +83,10 @@ class frm_FM : public EditorWindow {
   void fill_rx_tables(int16_t value);
   void apply_captions();
   void place_controls();
+  // The room the boxes and labels beside the grid need for their texts.
+  int right_column_need() const;
+  // Widens the window where the texts beside the grid lack room at its share.
+  void grow_to_texts();
 
   fm::FmEditor editor_;
   GridEditing* editing_;
