@@ -261,7 +261,6 @@ void frm_5tone::page_captions() {
   Label_Ctrl->setText(pick(t::kCtrl));
   Label_Tishi->setText(pick(t::kTishi));
   Label_Reset_Time->setText(pick(t::kResetTime));
-  fit_pages_to_texts();
 }
 
 void frm_5tone::fit_pages_to_texts() {
@@ -319,6 +318,7 @@ void frm_5tone::size_pages() {
   x0 = Frame_Dec_xx->geometry().right() + px(300);
   Label_Reset_Time->setGeometry(x0, pane_top + px(300), px(2200), px(300));
   Combo_Dec_Res_Time->setGeometry(x0, pane_top + px(700), px(1500), px(360));
+  fit_pages_to_texts();
 }
 
 // ---- the frame's hooks ----
