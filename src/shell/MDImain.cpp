@@ -20,6 +20,7 @@
 #include "shell/editor_registry.h"
 #include "ui/editor_window.h"
 #include "ui/qt_text.h"
+#include "ui/text_room.h"
 #include "ui/twips.h"
 
 namespace torven {
@@ -280,7 +281,11 @@ int MDImain::ScaleHeight() const {
 
 void MDImain::set_panel(int panel, const std::string& text) {
   if (panel < 1 || panel > static_cast<int>(panels_.size())) return;
-  panels_[static_cast<std::size_t>(panel - 1)]->setText(q(text));
+  QLabel* label = panels_[static_cast<std::size_t>(panel - 1)];
+  label->setText(q(text));
+  // The panels share the bar by their percentages, but none below what its text needs: the
+  // bar's layout gives each its minimum first and the rest in proportion.
+  label->setMinimumWidth(std::max(1, text_fit_width(label)));
 }
 
 QString MDImain::panel_text(int panel) const {

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -12,6 +13,18 @@
 #include "ui/qt_text.h"
 
 namespace torven {
+
+namespace {
+
+// A text or item set before the window is first shown reaches no layout (its controls are
+// still hidden): the window's least size is worked out afresh from all of them.
+QSize fresh_minimum_size(QWidget* frame) {
+  for (QWidget* w : frame->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : frame->findChildren<QLayout*>()) l->invalidate();
+  return frame->minimumSizeHint();
+}
+
+}  // namespace
 
 EditorWindow::EditorWindow(AppContext& ctx, EditorFrame frame, QWidget* parent)
     : QWidget(parent),
@@ -83,10 +96,12 @@ void EditorWindow::load_frame() {
     const QSize outer = ctx_.main_window->frameGeometry().size();
     const QSize inner =
         ctx_.mdi != nullptr ? ctx_.mdi->viewport()->size() : ctx_.main_window->size();
-    const int w = static_cast<int>(outer.width() / frame_.width_divisor);
-    const int h = static_cast<int>(outer.height() / frame_.height_divisor);
-    frame->resize(w, h);
-    frame->move((inner.width() - w) / 2, (inner.height() - h) / 2);
+    // A window its layout places is never made smaller than its texts need.
+    const QSize size = QSize(static_cast<int>(outer.width() / frame_.width_divisor),
+                             static_cast<int>(outer.height() / frame_.height_divisor))
+                           .expandedTo(fresh_minimum_size(frame));
+    frame->resize(size);
+    frame->move((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
   } else if (frame_.width_twips > 0) {
     frame->resize(FlexGrid::twips_to_pixels(frame_.width_twips, this),
                   FlexGrid::twips_to_pixels(frame_.height_twips, this));

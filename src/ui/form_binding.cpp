@@ -3,10 +3,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSignalBlocker>
 
 #include "ui/qt_text.h"
+#include "ui/text_room.h"
 
 namespace torven {
 
@@ -16,6 +18,16 @@ template <typename Model>
 Model* required(Model* model, const std::string& name) {
   if (model == nullptr) qFatal("no form control named %s", name.c_str());
   return model;
+}
+
+// Whether `layout` or one nested in it places `w`.
+bool placed_by(const QLayout* layout, const QWidget* w) {
+  if (layout == nullptr) return false;
+  for (int i = 0; i < layout->count(); ++i) {
+    QLayoutItem* item = layout->itemAt(i);
+    if (item->widget() == w || placed_by(item->layout(), w)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -76,6 +88,8 @@ void FormBinding::sync(bool lists) {
       items.reserve(m->count());
       for (const auto& item : m->items) items << q(item);
       c->addItems(items);
+      // A layout may squeeze a list below its items; one placed by hand keeps its size.
+      if (placed_by(c->parentWidget()->layout(), c)) c->setMinimumWidth(text_fit_width(c));
     }
     if (c->currentIndex() != m->ListIndex) c->setCurrentIndex(m->ListIndex);
     if (c->currentText() != q(m->Text)) c->setEditText(q(m->Text));

@@ -12,8 +12,10 @@
 #include "dialogs/Form_setup.h"
 #include "editors/channels/frm_chann.h"
 #include "recording_message_boxes.h"
+#include "shared/main_window_texts.h"
 #include "shell/MDImain.h"
 #include "sim_platform.h"
+#include "ui/text_room.h"
 
 using torven::test::RecordingMessageBoxes;
 using torven::test::SimPlatform;
@@ -82,6 +84,7 @@ class TstMdimain : public QObject {
   void give_up_texts_data();
   void give_up_texts();
   void language_switching();
+  void status_panels_make_room_for_their_texts();
   void port_dialog_loads_once_with_the_port_in_use();
   void port_dialog_ok_during_retry_pause();
   void port_dialog_ok_on_held_port();
@@ -225,6 +228,43 @@ void TstMdimain::language_switching() {
     QCOMPARE(s.action("Sig_dtmf")->text(), QStringLiteral("DTMF"));
     QCOMPARE(s.value_panels(), kSampleValues);
   }
+}
+
+// Each panel is at least as wide as its text; those wider share what is left in their
+// percentages; the room follows the text each time a panel is set.
+void TstMdimain::status_panels_make_room_for_their_texts() {
+  Shell s;
+  s.load();
+  QVERIFY(s.run_until([&] { return s.identified(); }, 1000));
+  auto label = [&](int n) { return s.w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(n)); };
+  auto percent = [](int n) { return kPanelPercent[static_cast<std::size_t>(n - 1)]; };
+  auto held = [&](int n) { return label(n)->width() <= text_fit_width(label(n)) + 1; };
+  // The first panel that breaks the rule, or 0.
+  auto misfit = [&] {
+    QApplication::processEvents();
+    int free_width = 0, free_percent = 0;
+    for (int n = 1; n <= 11; ++n) {
+      if (label(n)->width() < text_fit_width(label(n))) return n;
+      if (!held(n)) free_width += label(n)->width(), free_percent += percent(n);
+    }
+    for (int n = 1; n <= 11; ++n)
+      if (!held(n) && qAbs(label(n)->width() - free_width * percent(n) / free_percent) > 2)
+        return n;
+    return 0;
+  };
+  QCOMPARE(misfit(), 0);
+  // At 1024 px the label "Модель" needs more than its share (the last panel keeps its own).
+  QVERIFY(held(1) && !held(11));
+  QVERIFY(label(1)->width() > label(11)->width() * percent(1) / percent(11) + 2);
+  const int before = label(6)->width();
+  s.w->set_panel(6, "01.02.0.3 / 01.02");
+  QCOMPARE(misfit(), 0);
+  QVERIFY(label(6)->width() > before);
+  s.w->set_panel(6, "01.02.0.3");
+  QCOMPARE(misfit(), 0);
+  QCOMPARE(label(6)->width(), before);
+  s.w->Language_chn_Click();
+  QCOMPARE(misfit(), 0);
 }
 
 void TstMdimain::port_dialog_loads_once_with_the_port_in_use() {

@@ -124,6 +124,9 @@ void frm_chann::number_rows(int channels) {
   MSF_Chann->setUpdatesEnabled(false);
   MSF_Chann->setRows(channels + 1);
   for (int i = 0; i < channels; ++i) MSF_Chann->setTextMatrix(i + 1, 0, QString::number(i));
+  // The twips widths were chosen for other fonts: a header or row label wider than its
+  // column widens it.
+  MSF_Chann->fit_to_texts();
   MSF_Chann->setUpdatesEnabled(true);
   MSF_Chann->set_current(channels, 0);
 }

@@ -172,11 +172,12 @@ void frm_option::apply_captions() {
 
 void frm_option::Form_Load() {
   apply_captions();
-  load_frame();
   engine().reset();
   for (int r = 0; r <= 65; ++r) engine().rx()[static_cast<std::size_t>(r)].fill(0);
   form_.Load_Defaults();
+  // The lists' items are in before the window takes its size: they set its least width.
   binding_->sync(true);
+  load_frame();
   reset_status();
   start_poll();
 }
