@@ -12,7 +12,6 @@ namespace {
 constexpr int kFirstTickMs = 15;
 constexpr int kBytePaceMs = 10;
 constexpr int kByteTimeoutMs = 2000;
-constexpr int kReplyTimeoutMs = 1000;
 
 using namespace link_texts;
 

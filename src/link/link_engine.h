@@ -34,6 +34,9 @@ struct LinkState {
 
 class LinkEngine {
  public:
+  // How long a reply may take after the last byte of its frame was handed to the port.
+  static constexpr int kReplyTimeoutMs = 1000;
+
   LinkEngine(ProgramState& state, LinkProfile profile, SerialPort& port, Timer& timer1,
              Timer& timer2, Timer& timer3, LinkView& view, StatusPanels& panels);
   virtual ~LinkEngine();

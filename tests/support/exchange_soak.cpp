@@ -14,6 +14,7 @@
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_profile.h"
+#include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/protocol_constants.h"
 #include "shared/tables.h"
@@ -43,6 +44,8 @@ const char* soak_fault_name(SoakFault fault) {
       return "DroppedByte";
     case SoakFault::NoiseBeforeReply:
       return "NoiseBeforeReply";
+    case SoakFault::LateAck:
+      return "LateAck";
   }
   return "?";
 }
@@ -320,6 +323,17 @@ class Soak {
         noise_reply_ = line;
         radio.set_fault(F::NoiseBeforeReply, line, attempts);
         break;
+      case SoakFault::LateAck: {
+        // Near the time-out both ways, so that the ack and the time-out race too.
+        constexpr int kTimeout = LinkEngine::kReplyTimeoutMs, kNear = 50;
+        const bool within = rng_() % 2 == 0;
+        const int delay =
+            within ? std::uniform_int_distribution<int>(1, kTimeout - kNear)(rng_)
+                   : std::uniform_int_distribution<int>(
+                         kTimeout - kNear, kTimeout + profile.retry_pause_ms + 1500)(rng_);
+        radio.set_fault(F::LateAck, delay, attempts);
+        break;
+      }
     }
     // Faults that last through every attempt.
     if (fault == SoakFault::EarlyAck || fault == SoakFault::NoAckAfterLine ||

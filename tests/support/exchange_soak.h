@@ -30,8 +30,10 @@ enum class SoakFault {
   Disconnect,        // the first 1..4 attempts, after a random number of frames
   DroppedByte,       // the first 1..4 attempts, a random byte of what the radio sends
   NoiseBeforeReply,  // the first 1..4 attempts, 1..3 junk bytes before a random reply
+  LateAck,           // the first 1..4 attempts, write acks late: half the time within the
+                     // reply time-out, else up to past the retry pause into the next attempt
 };
-inline constexpr std::size_t kSoakFaults = 10;
+inline constexpr std::size_t kSoakFaults = 11;
 const char* soak_fault_name(SoakFault fault);
 
 // One editor window as the soak drives it. Its hooks may reach the rig once it is built.
