@@ -12,6 +12,7 @@ namespace {
 constexpr int kFirstTickMs = 15;
 constexpr int kBytePaceMs = 10;
 constexpr int kByteTimeoutMs = 2000;
+constexpr int kBaud = 9600, kByteBits = 10;  // 8N1
 
 using namespace link_texts;
 
@@ -321,11 +322,7 @@ void LinkEngine::Timer1_Timer() {
       send_byte(s_.Tx_Frame[static_cast<std::size_t>(s_.Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);
       s_.Tx_Pos += 1;
-      if (s_.Tx_Pos == s_.Tx_Len) {
-        timer2_.start(kReplyTimeoutMs);
-        timer1_.stop();
-        s_.Tx_Done = -1;
-      }
+      if (s_.Tx_Pos == s_.Tx_Len) frame_handed_over(1);
     } else {
       std::array<uint8_t, 201> frame{};
       for (int i = 0; i < s_.Tx_Len; ++i) {
@@ -336,13 +333,20 @@ void LinkEngine::Timer1_Timer() {
         port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(s_.Tx_Len)));
       }
       s_.Tx_Pos = s_.Tx_Len;
-      timer2_.start(kReplyTimeoutMs);
-      timer1_.stop();
-      s_.Tx_Done = -1;
+      frame_handed_over(s_.Tx_Len);
     }
   }
   // Bytes a peer answered with while the frame was handed over.
   if (!in_buf_.empty()) MSC_OnComm();
+}
+
+// The radio has the frame only once its last `on_line` bytes have crossed the line, so the
+// sender's next tick comes then and only it lets an ack count: a 0x06 sooner is a stale one
+// (a late ack of an earlier attempt's frame), and taking it would move on, or end the
+// exchange and close the port, before this frame is in.
+void LinkEngine::frame_handed_over(int on_line) {
+  timer2_.start(kReplyTimeoutMs);
+  timer1_.start((on_line * kByteBits * 1000 + kBaud - 1) / kBaud);
 }
 
 void LinkEngine::Timer2_Timer() {

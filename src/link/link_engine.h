@@ -111,6 +111,7 @@ class LinkEngine {
   bool plan_fits(bool write);
   void after_button_start();
   void send_byte(int16_t value);
+  void frame_handed_over(int on_line);
   bool receive_step();
   void take_reply(RxTable& table, int row);
   void identification_step();

@@ -63,9 +63,8 @@ struct SoakCounts {
   int completed = 0, given_up = 0, other_end = 0;
   int completed_reads = 0;
   // Completed exchanges the protocol cannot tell went wrong, each checked to be exactly
-  // the known loss: EarlyAck under frame pace (the last line never reached the radio);
-  // junk before a read reply (the block shown begins with the junk, as no header byte is
-  // tested).
+  // the known loss: junk before a read reply (the block shown begins with the junk, as no
+  // header byte is tested).
   int known_limits = 0;
   int mismatches = 0;
   double virtual_ms = 0;           // the soak's virtual time
