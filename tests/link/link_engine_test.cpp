@@ -66,8 +66,8 @@ class ScriptedRadio {
   int silent_attempts = 0;  // the first n handshakes get no answer
   std::vector<uint8_t> id = id_reply();
   std::vector<uint8_t> bad_id;  // answers the first handshake with this instead, if set
-  int64_t delay_us = 25000;     // a write frame alone takes 22 ms at 9600 baud
-  std::size_t chunk = 0;        // 0: each reply in one piece
+  int64_t delay_us = 5000;
+  std::size_t chunk = 0;  // 0: each reply in one piece
   std::vector<uint8_t> surplus;
   std::set<int> no_ack_writes;  // write frames (counted over the run) left unacknowledged
   std::function<void(std::size_t)> on_byte;  // sees the index of every byte written
@@ -470,7 +470,7 @@ TEST_F(LinkEngineTest, LastIndexWriteOfThirteenSendsFourteenFramesWithLabels) {
     EXPECT_EQ(writes[n].data, lines[n]) << n;
   }
   // Byte_Pace: a 21-byte frame takes 215 ms from its start.
-  EXPECT_EQ(writes[1].at_ms - writes[0].at_ms, r.delay_us / 1000 + 215);
+  EXPECT_EQ(writes[1].at_ms - writes[0].at_ms, 5 + 215);
 
   std::vector<int> progress{0};
   std::vector<std::string> labels{kStartChn};

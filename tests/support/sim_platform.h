@@ -25,6 +25,7 @@ class SimPlatform final : public Platform {
   // Ports made here must not outlive the platform.
   std::unique_ptr<SerialPort> make_port() override;
   std::unique_ptr<Timer> make_timer() override { return clock_.make_timer(); }
+  int64_t now_us() const override { return clock_.now_us(); }
 
   VirtualClock& clock() { return clock_; }
   RadioSim& radio() { return radio_; }
