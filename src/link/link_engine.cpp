@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstTickMs = 15;
 constexpr int kBytePaceMs = 10;
 constexpr int kByteTimeoutMs = 2000;
-constexpr int kReplyTimeoutMs = 1000;
+constexpr int64_t kByteTimeUs = 10 * 1'000'000 / 9600;  // 8N1 at 9600 baud, rounded down
 
 using namespace link_texts;
 
@@ -72,8 +72,10 @@ std::unique_ptr<LinkEngine> make_link_engine(Platform& platform, ProgramState& s
                                              StatusPanels& panels) {
   OwnedLinkParts parts{platform.make_port(), platform.make_timer(), platform.make_timer(),
                        platform.make_timer()};
-  return std::make_unique<PlatformLinkEngine>(std::move(parts), state, std::move(profile), view,
-                                              panels);
+  auto engine = std::make_unique<PlatformLinkEngine>(std::move(parts), state, std::move(profile),
+                                                     view, panels);
+  engine->now_us = [&platform] { return platform.now_us(); };
+  return engine;
 }
 
 LinkEngine::LinkEngine(ProgramState& state, LinkProfile profile, SerialPort& port, Timer& timer1,
@@ -322,11 +324,7 @@ void LinkEngine::Timer1_Timer() {
       send_byte(s_.Tx_Frame[static_cast<std::size_t>(s_.Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);
       s_.Tx_Pos += 1;
-      if (s_.Tx_Pos == s_.Tx_Len) {
-        timer2_.start(kReplyTimeoutMs);
-        timer1_.stop();
-        s_.Tx_Done = -1;
-      }
+      if (s_.Tx_Pos == s_.Tx_Len) frame_handed_over(1);
     } else {
       std::array<uint8_t, 201> frame{};
       for (int i = 0; i < s_.Tx_Len; ++i) {
@@ -337,13 +335,22 @@ void LinkEngine::Timer1_Timer() {
         port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(s_.Tx_Len)));
       }
       s_.Tx_Pos = s_.Tx_Len;
-      timer2_.start(kReplyTimeoutMs);
-      timer1_.stop();
-      s_.Tx_Done = -1;
+      frame_handed_over(s_.Tx_Len);
     }
   }
   // Bytes a peer answered with while the frame was handed over.
   if (!in_buf_.empty()) MSC_OnComm();
+}
+
+// The radio has the frame only once its last `on_line` bytes have crossed the line: a 0x06
+// taken sooner is a stale one (a late ack of an earlier attempt's frame), and taking it
+// would move on, or end the exchange and close the port, before this frame is in. Timed on
+// the clock rather than by a timer, whose tick may come after the real ack.
+void LinkEngine::frame_handed_over(int on_line) {
+  timer2_.start(kReplyTimeoutMs);
+  timer1_.stop();
+  s_.Tx_Done = -1;
+  if (now_us) frame_in_us_ = now_us() + on_line * kByteTimeUs;
 }
 
 void LinkEngine::Timer2_Timer() {
@@ -410,6 +417,7 @@ bool LinkEngine::receive_step() {
     const uint8_t byte = in_buf_.front();
     in_buf_.pop_front();
     if (byte != Ack_Byte || s_.Tx_Done == 0) return true;  // no acknowledgement
+    if (now_us && now_us() < frame_in_us_) return true;    // not of this frame
     s_.Rx_Buf[0] = byte;
     write_step();
     return true;

@@ -34,6 +34,9 @@ struct LinkState {
 
 class LinkEngine {
  public:
+  // How long a reply may take after the last byte of its frame was handed to the port.
+  static constexpr int kReplyTimeoutMs = 1000;
+
   LinkEngine(ProgramState& state, LinkProfile profile, SerialPort& port, Timer& timer1,
              Timer& timer2, Timer& timer3, LinkView& view, StatusPanels& panels);
   virtual ~LinkEngine();
@@ -68,6 +71,10 @@ class LinkEngine {
   void shutdown();
   // A window's load: timers off and the link state cleared (nothing may be running).
   void reset();
+
+  // The platform's clock in microseconds; set by make_link_engine. Without it an ack is
+  // taken as soon as its frame has been handed to the port.
+  std::function<int64_t()> now_us;
 
   // Raised once when an exchange a button or retry started has ended, after its texts.
   std::function<void(ExchangeEnd)> on_finished;
@@ -108,6 +115,7 @@ class LinkEngine {
   bool plan_fits(bool write);
   void after_button_start();
   void send_byte(int16_t value);
+  void frame_handed_over(int on_line);
   bool receive_step();
   void take_reply(RxTable& table, int row);
   void identification_step();
@@ -145,6 +153,7 @@ class LinkEngine {
   RxTable rx2_{};
   Lines tx_lines_;
   bool stepping_ = false;
+  int64_t frame_in_us_ = 0;  // when the frame in flight is all at the radio
 };
 
 // A window's engine with its own port and three timers, made from the platform.

@@ -108,6 +108,7 @@ bool RadioSim::fault_active() const {
 
 std::vector<uint8_t> RadioSim::receive(std::span<const uint8_t> bytes) {
   std::vector<uint8_t> out;
+  reply_late_ms_ = 0;
   for (uint8_t byte : bytes) take(byte, out);
   return out;
 }
@@ -327,6 +328,10 @@ void RadioSim::on_write_frame(std::vector<uint8_t>& out) {
   } else if (active(Fault::GarbageReply)) {
     note("<- write " + hex4(address) + " -> nak");
     send({kNak}, out);
+  } else if (active(Fault::LateAck)) {
+    note("<- write " + hex4(address) + " -> ack " + std::to_string(fault_line_) + " ms late");
+    reply_late_ms_ = fault_line_;
+    send({Ack_Byte}, out);
   } else {
     note("<- write " + hex4(address) + " -> ack");
     send({Ack_Byte}, out);
@@ -362,6 +367,8 @@ std::string_view RadioSim::fault_name(Fault fault) {
       return "dropped-byte";
     case Fault::NoiseBeforeReply:
       return "noise-before-reply";
+    case Fault::LateAck:
+      return "late-ack";
   }
   return "none";
 }
@@ -379,7 +386,8 @@ const std::vector<RadioSim::Fault>& RadioSim::all_faults() {
                                          Fault::WrongEchoAddress,
                                          Fault::Disconnect,
                                          Fault::DroppedByte,
-                                         Fault::NoiseBeforeReply};
+                                         Fault::NoiseBeforeReply,
+                                         Fault::LateAck};
   return faults;
 }
 

@@ -41,6 +41,8 @@ class RadioSim {
                        // identification's first) is lost on the line
     NoiseBeforeReply,  // `junk` arrives before reply `fault_line` of an attempt (0: the
                        // identification; write acks count as replies)
+    LateAck,           // write frames are stored, but each ack leaves `fault_line` ms late
+                       // (see reply_late_ms)
   };
 
   struct Identity {
@@ -64,6 +66,10 @@ class RadioSim {
   std::vector<uint8_t> receive(std::span<const uint8_t> bytes);
   // Drops a partly received frame (the line was idle for kIdleResetMs).
   void reset_frame();
+  // How many ms after it was produced what the last receive() returned leaves the radio
+  // (LateAck; 0: at once). The radio keeps no time, so the line model does the waiting;
+  // callers that time replies pass one byte at a time.
+  int reply_late_ms() const { return reply_late_ms_; }
 
   // `attempts` -1: always; n: only while at most n handshakes have been taken, so the
   // attempts after the first n find a healthy radio.
@@ -126,6 +132,7 @@ class RadioSim {
   int attempt_lines_ = 0;    // write frames taken since the last handshake
   int attempt_replies_ = 0;  // replies sent since the last handshake
   int attempt_sent_ = 0;     // bytes put on the line since the last handshake
+  int reply_late_ms_ = 0;
   uint32_t noise_ = 0x12345678;
   State state_ = State::Idle;
   std::vector<uint8_t> frame_;  // bytes of the frame being received

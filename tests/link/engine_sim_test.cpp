@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "frame_decoder.h"
 #include "link/main_profile.h"
 #include "sim_engine_rig.h"
 
@@ -137,23 +138,60 @@ INSTANTIATE_TEST_SUITE_P(
                     GiveUpCase{"GarbageId", Run::Identify, Fault::GarbageReply, 0, 0},
                     GiveUpCase{"ShortBlock", Run::Read5, Fault::ShortReply, 0, 0},
                     GiveUpCase{"EarlyAckBytePace", Run::ByteWrite14, Fault::EarlyAck, 0, 4},
+                    // An ack before the frame could have crossed the line is no ack of it.
+                    GiveUpCase{"EarlyAckFramePace", Run::FrameWrite64, Fault::EarlyAck, 0, 4},
                     GiveUpCase{"NoAckAfterLine3", Run::FrameWrite64, Fault::NoAckAfterLine, 3, 12},
                     GiveUpCase{"DisconnectMidRead", Run::Read5, Fault::Disconnect, 3, 0},
                     GiveUpCase{"DisconnectMidWrite", Run::ByteWrite14, Fault::Disconnect, 5, 4}),
     [](const testing::TestParamInfo<GiveUpCase>& info) { return std::string(info.param.name); });
 
-TEST_F(EngineSim, EarlyAckPassesUnderFramePaceAndTheLastLineIsLost) {
-  sim.radio().set_fault(Fault::EarlyAck);
-  SimEngineRig rig(sim, frame_write_profile(0x29, 64));
-  const Lines lines = test_lines(64);
-  ASSERT_TRUE(rig.engine.write_button(lines));
-  ASSERT_TRUE(rig.run_until_idle());
-  sim.clock().advance_ms(100);
-  EXPECT_EQ(sim.radio().handshakes(), 1);
-  // The last frame's ack came before the frame had reached the radio, and the engine
-  // closed the port at once: that frame never arrived. Nothing in the protocol tells.
-  EXPECT_EQ(sim.radio().lines_written(), 63);
-  expect_lines(sim, 0x2900, Lines(lines.begin(), lines.end() - 1));
+// Late acks, within the reply time-out: every line is taken on its own ack, in one attempt.
+TEST_F(EngineSim, LateAcksWithinTheTimeoutCompleteTheWriteExactly) {
+  for (const bool bytewise : {true, false}) {
+    SCOPED_TRACE(bytewise ? "byte pace" : "frame pace");
+    SimPlatform s;
+    s.radio().set_fault(Fault::LateAck, 950);
+    SimEngineRig rig(s, bytewise ? byte_write_profile(0x3E, 13) : frame_write_profile(0x29, 16));
+    const Lines lines = test_lines(bytewise ? 14 : 16);
+    ASSERT_TRUE(rig.engine.write_button(lines));
+    ASSERT_TRUE(rig.run_until_idle(600'000));
+    EXPECT_EQ(s.radio().handshakes(), 1);
+    EXPECT_EQ(s.radio().lines_written(), static_cast<int>(lines.size()));
+    expect_lines(s, bytewise ? 0x3E00 : 0x2900, lines);
+  }
+}
+
+// An ack later than the time-out: the attempt is retried, and the stale 0x06 comes in the
+// middle of the retry, at every moment of its frames for one delay or another. Taken while
+// a frame is still crossing the line, it would move the write on a frame early and end it
+// with the port closed under the last frame. The retry must send each line once, in order,
+// take each line's own ack, and leave exactly the lines in the radio.
+TEST_F(EngineSim, AStaleAckInTheRetryIsNeverTakenForAnotherFrame) {
+  const int pause = frame_write_profile(0x29, 8).retry_pause_ms;
+  for (int delay = 1000 + pause; delay < 1000 + pause + 400; delay += 3) {
+    SCOPED_TRACE(delay);
+    SimPlatform s;
+    s.radio().set_fault(Fault::LateAck, delay, 1);
+    SimEngineRig rig(s, frame_write_profile(0x29, 8));
+    const Lines lines = test_lines(8);
+    ASSERT_TRUE(rig.engine.write_button(lines));
+    ASSERT_TRUE(rig.run_until_idle(60'000));
+    s.clock().advance_ms(delay);
+    // Two attempts, or three when the stale 0x06 spoilt the retry's identification.
+    EXPECT_GE(s.radio().handshakes(), 2);
+    EXPECT_TRUE(rig.view.boxes().empty() || rig.view.boxes().back().text != kGiveUpBox);
+    // The attempts before the last sent line 0 and waited; the last sent lines 0..7, each once.
+    const std::vector<SentFrame> writes = sent_of(s.to_radio(), SentFrame::Kind::Write);
+    ASSERT_GE(writes.size(), 9u);
+    const std::size_t last = writes.size() - 8;
+    for (std::size_t n = 0; n < writes.size(); ++n) {
+      const std::size_t line = n < last ? 0 : n - last;
+      EXPECT_EQ(writes[n].address, 0x2900 + 16 * line) << n;
+      EXPECT_EQ(writes[n].data, lines[line]) << n;
+    }
+    EXPECT_EQ(s.radio().lines_written(), static_cast<int>(writes.size()));
+    ASSERT_NO_FATAL_FAILURE(expect_lines(s, 0x2900, lines));
+  }
 }
 
 TEST_F(EngineSim, SurplusBytesAreDropped) {

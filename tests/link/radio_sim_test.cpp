@@ -348,6 +348,33 @@ TEST(RadioSim, NoiseComesBeforeTheChosenReplyOnly) {
   EXPECT_NE(std::count(lengths.begin(), lengths.end(), lengths[0]), 12) << "junk of one length";
 }
 
+// Only write acks are late, each by the fault's delay, and only within the attempts limit;
+// the line is stored at once all the same.
+TEST(RadioSim, LateAckDelaysOnlyWriteAcksOfTheFaultyAttempts) {
+  RadioSim radio;
+  radio.set_fault(Fault::LateAck, 1500, 1);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const int late = attempt == 0 ? 1500 : 0;
+    EXPECT_TRUE(id_accepted(radio.receive(handshake())));
+    EXPECT_EQ(radio.reply_late_ms(), 0);
+    EXPECT_EQ(radio.receive(read_request(0x0040, true)).size(), 69u);
+    EXPECT_EQ(radio.reply_late_ms(), 0);
+    const Bytes frame = write_frame(0x2000, static_cast<uint8_t>(0x30 + attempt));
+    // Byte by byte, as the line models feed it: only the frame's last byte is answered late.
+    for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
+      EXPECT_TRUE(radio.receive(Bytes{frame[i]}).empty());
+      EXPECT_EQ(radio.reply_late_ms(), 0);
+    }
+    EXPECT_EQ(radio.receive(Bytes{frame.back()}), Bytes{0x06});
+    EXPECT_EQ(radio.reply_late_ms(), late);
+    EXPECT_EQ(radio.image()[0x2000], 0x30 + attempt);
+    EXPECT_TRUE(radio.receive(Bytes{0x00}).empty());
+    EXPECT_EQ(radio.reply_late_ms(), 0) << "the delay belongs to one reply";
+  }
+  EXPECT_EQ(radio.lines_written(), 2);
+}
+
 TEST(RadioSim, LogHasOneLinePerFrame) {
   RadioSim radio;
   radio.log_frames = true;

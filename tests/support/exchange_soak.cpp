@@ -14,6 +14,7 @@
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_profile.h"
+#include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/protocol_constants.h"
 #include "shared/tables.h"
@@ -43,6 +44,8 @@ const char* soak_fault_name(SoakFault fault) {
       return "DroppedByte";
     case SoakFault::NoiseBeforeReply:
       return "NoiseBeforeReply";
+    case SoakFault::LateAck:
+      return "LateAck";
   }
   return "?";
 }
@@ -232,6 +235,9 @@ class Soak {
     // The next click may come at once or after the radio dropped a partial frame; anything
     // still on the line then lands in the next exchange, whose checks would see it.
     sim_.radio().set_fault(RadioSim::Fault::None);
+    // Late acks still on their way are let through first, so that each outcome is charged to
+    // the fault that made it (a stale 0x06 before a block is junk before a reply).
+    sim_.clock().advance_ms(late_ms_);
     sim_.clock().advance_ms(
         std::uniform_int_distribution<int>(0, 2 * RadioSim::kIdleResetMs)(rng_));
 
@@ -281,6 +287,7 @@ class Soak {
     const int sent = static_cast<int>(RadioSim::kIdReplySize) + lines * reply_size;
     fault_attempts_ = attempts;
     noise_reply_ = -1;
+    late_ms_ = 0;
     radio.junk.clear();
     switch (fault) {
       case SoakFault::None:
@@ -320,6 +327,18 @@ class Soak {
         noise_reply_ = line;
         radio.set_fault(F::NoiseBeforeReply, line, attempts);
         break;
+      case SoakFault::LateAck: {
+        // Near the time-out both ways, so that the ack and the time-out race too.
+        constexpr int kTimeout = LinkEngine::kReplyTimeoutMs, kNear = 50;
+        const bool within = rng_() % 2 == 0;
+        const int delay =
+            within ? std::uniform_int_distribution<int>(1, kTimeout - kNear)(rng_)
+                   : std::uniform_int_distribution<int>(
+                         kTimeout - kNear, kTimeout + profile.retry_pause_ms + 1500)(rng_);
+        radio.set_fault(F::LateAck, delay, attempts);
+        late_ms_ = delay;
+        break;
+      }
     }
     // Faults that last through every attempt.
     if (fault == SoakFault::EarlyAck || fault == SoakFault::NoAckAfterLine ||
@@ -368,17 +387,11 @@ class Soak {
     const Image& after = sim_.radio().image();
     const Plan& plan = rig_->engine.plan();
     const int frames = static_cast<int>(plan.size());
-    // Frame pace: the last frame's early ack ends the exchange before that frame is in. The
-    // lost line may hold the radio's own bytes already, so the radio's count tells, not the
-    // image.
-    const bool lost = fault == SoakFault::EarlyAck &&
-                      rig_->engine.profile().pace == Pace::Frame_Pace && stored == frames - 1;
-    if (lost) ++counts_.known_limits;
-    if (!lost && stored < frames)
+    if (stored < frames)
       note(Direction::Write, fault,
            "completed write: the radio took " + std::to_string(stored) + " of " +
                std::to_string(frames) + " lines");
-    const std::optional<Image> expected = written(before, plan.size() - (lost ? 1 : 0));
+    const std::optional<Image> expected = written(before, plan.size());
     if (!expected) {
       note(Direction::Write, fault, "a step without a staged line");
       return;
@@ -474,6 +487,7 @@ class Soak {
   std::vector<ExchangeEnd> ends_;
   int fault_attempts_ = 0;  // how many attempts meet the fault
   int noise_reply_ = -1;    // NoiseBeforeReply: the reply of an attempt the junk precedes
+  int late_ms_ = 0;         // LateAck: how late each ack leaves the radio
   bool faulted_end_ = false;
   std::map<std::pair<int, int>, Line> framed_;
   int decodes_ = 0;

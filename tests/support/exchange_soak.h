@@ -30,8 +30,10 @@ enum class SoakFault {
   Disconnect,        // the first 1..4 attempts, after a random number of frames
   DroppedByte,       // the first 1..4 attempts, a random byte of what the radio sends
   NoiseBeforeReply,  // the first 1..4 attempts, 1..3 junk bytes before a random reply
+  LateAck,           // the first 1..4 attempts, write acks late: half the time within the
+                     // reply time-out, else up to past the retry pause into the next attempt
 };
-inline constexpr std::size_t kSoakFaults = 10;
+inline constexpr std::size_t kSoakFaults = 11;
 const char* soak_fault_name(SoakFault fault);
 
 // One editor window as the soak drives it. Its hooks may reach the rig once it is built.
@@ -61,9 +63,8 @@ struct SoakCounts {
   int completed = 0, given_up = 0, other_end = 0;
   int completed_reads = 0;
   // Completed exchanges the protocol cannot tell went wrong, each checked to be exactly
-  // the known loss: EarlyAck under frame pace (the last line never reached the radio);
-  // junk before a read reply (the block shown begins with the junk, as no header byte is
-  // tested).
+  // the known loss: junk before a read reply (the block shown begins with the junk, as no
+  // header byte is tested).
   int known_limits = 0;
   int mismatches = 0;
   double virtual_ms = 0;           // the soak's virtual time

@@ -50,6 +50,31 @@ void SimPlatform::host_wrote(const std::shared_ptr<PortToken>& token,
   }
 }
 
+void SimPlatform::deliver_at(const std::weak_ptr<PortToken>& token, int generation,
+                             int64_t arrival_ns, uint8_t byte) {
+  ++bytes_from_radio_;
+  clock_.at(to_us_ceil(arrival_ns), [token, generation, byte] {
+    if (FakeSerialPort* port = live_port(token, generation)) {
+      const uint8_t chunk[1] = {byte};
+      port->deliver(chunk);
+    }
+  });
+}
+
+// A late reply leaves the radio when its time comes, into whatever opening of the port is
+// there then (a retry's, say). It slips in between the bytes already on the line rather
+// than holding back the replies the radio makes meanwhile.
+void SimPlatform::send_late(const std::weak_ptr<PortToken>& token, std::vector<uint8_t> bytes,
+                            int64_t leave_ns) {
+  clock_.at(to_us_ceil(leave_ns), [this, token, bytes = std::move(bytes), leave_ns] {
+    auto held = token.lock();
+    if (!held || !held->port->is_open()) return;
+    const int generation = held->port->opens();
+    int64_t arrival = leave_ns;
+    for (uint8_t out : bytes) deliver_at(token, generation, arrival += kByteTimeNs, out);
+  });
+}
+
 void SimPlatform::radio_takes(const std::weak_ptr<PortToken>& token, int generation, uint8_t byte) {
   if (!live_port(token, generation)) return;
   const int64_t now_ns = clock_.now_us() * 1000;
@@ -62,16 +87,14 @@ void SimPlatform::radio_takes(const std::weak_ptr<PortToken>& token, int generat
   const bool was_dead = radio_.disconnected();
   const uint8_t one[1] = {byte};
   const std::vector<uint8_t> reply = radio_.receive(one);
-  for (uint8_t out : reply) {
-    const int64_t arrival = std::max(now_ns, down_free_ns_) + kByteTimeNs;
-    down_free_ns_ = arrival;
-    ++bytes_from_radio_;
-    clock_.at(to_us_ceil(arrival), [token, generation, out] {
-      if (FakeSerialPort* port = live_port(token, generation)) {
-        const uint8_t chunk[1] = {out};
-        port->deliver(chunk);
-      }
-    });
+  if (radio_.reply_late_ms() > 0) {
+    send_late(token, reply, now_ns + int64_t{radio_.reply_late_ms()} * 1'000'000);
+  } else {
+    for (uint8_t out : reply) {
+      const int64_t arrival = std::max(now_ns, down_free_ns_) + kByteTimeNs;
+      down_free_ns_ = arrival;
+      deliver_at(token, generation, arrival, out);
+    }
   }
   if (!was_dead && radio_.disconnected()) {
     // The cable goes once the radio's last reply byte is through.

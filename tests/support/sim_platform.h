@@ -25,6 +25,7 @@ class SimPlatform final : public Platform {
   // Ports made here must not outlive the platform.
   std::unique_ptr<SerialPort> make_port() override;
   std::unique_ptr<Timer> make_timer() override { return clock_.make_timer(); }
+  int64_t now_us() const override { return clock_.now_us(); }
 
   VirtualClock& clock() { return clock_; }
   RadioSim& radio() { return radio_; }
@@ -41,6 +42,10 @@ class SimPlatform final : public Platform {
   struct PortToken;  // alive exactly as long as its port
   void host_wrote(const std::shared_ptr<PortToken>& token, std::span<const uint8_t> bytes);
   void radio_takes(const std::weak_ptr<PortToken>& token, int generation, uint8_t byte);
+  void deliver_at(const std::weak_ptr<PortToken>& token, int generation, int64_t arrival_ns,
+                  uint8_t byte);
+  void send_late(const std::weak_ptr<PortToken>& token, std::vector<uint8_t> bytes,
+                 int64_t leave_ns);
   static FakeSerialPort* live_port(const std::weak_ptr<PortToken>& token, int generation);
 
   VirtualClock clock_;  // first: destroyed last, with every pending line event

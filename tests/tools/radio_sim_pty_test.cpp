@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -209,6 +210,26 @@ TEST_F(RadioSimProgram, DropsAByteOrSendsJunkAsTold) {
     port_ = -1;
     stop();
   }
+}
+
+// A late ack leaves after replies the radio made later: a block asked for right after the
+// frame comes first, then the ack; the line is stored all the same.
+TEST_F(RadioSimProgram, SendsTheAckLateAsTold) {
+  start({"--fault", "late-ack:800"});
+  open_port();
+  send(handshake());
+  ASSERT_EQ(receive(50).size(), 50u);
+  Bytes frame{0x06, 0x58, 0x00, 0x00, 0x10};
+  frame.resize(21, 0x5A);
+  Bytes script = frame;
+  for (uint8_t b : {0x53, 0x00, 0x00, 0x40}) script.push_back(b);
+  send(script);
+  const Bytes got = receive(70);
+  ASSERT_EQ(got.size(), 70u);
+  EXPECT_EQ(got[0], 0x57);
+  EXPECT_TRUE(std::all_of(got.begin() + 5, got.begin() + 21, [](uint8_t b) { return b == 0x5A; }))
+      << "the line is stored before its ack";
+  EXPECT_EQ(got.back(), 0x06);
 }
 
 TEST_F(RadioSimProgram, RefusesBadOptions) {

@@ -74,6 +74,7 @@ const char* const kHelp =
     "                           line (0: the identification's first byte)\n"
     "      noise-before-reply:k 1..3 junk bytes of any value before reply k of an attempt\n"
     "                           (0: the identification; write acks count as replies)\n"
+    "      late-ack:ms          write lines are stored, but each ack is sent ms late\n"
     "  --fault-attempts N the fault applies to the first N handshakes only (default: all)\n"
     "  --vanish-after-bytes N\n"
     "                     takes N bytes (N >= 1) from the host, then ends at once, as when\n"
@@ -380,7 +381,7 @@ class Server {
       last_in_ns_ = -1;
     }
     send_due(now);
-    if (hang_up_pending_ && out_.empty()) {
+    if (hang_up_pending_ && out_.empty() && late_.empty()) {
       // Hanging up discards what the client has not read yet: let it take the reply.
       if (hang_up_by_ns_ < 0) hang_up_by_ns_ = now + kDrainLimitNs;
       int waiting = 0;
@@ -401,9 +402,15 @@ class Server {
     if (radio_.handshakes() != handshakes) save_if_dirty();
     for (const std::string& line : radio_.log) std::fprintf(stderr, "%s\n", line.c_str());
     radio_.log.clear();
-    for (uint8_t b : reply) {
-      out_free_ns_ = std::max(in.arrival_ns, out_free_ns_) + kByteTimeNs;
-      out_.push_back({out_free_ns_, b});
+    if (radio_.reply_late_ms() > 0) {
+      // Slipped in between the other replies when its time comes, as in the line model.
+      int64_t at = in.arrival_ns + int64_t{radio_.reply_late_ms()} * 1'000'000;
+      for (uint8_t b : reply) late_.push_back({at += kByteTimeNs, b});
+    } else {
+      for (uint8_t b : reply) {
+        out_free_ns_ = std::max(in.arrival_ns, out_free_ns_) + kByteTimeNs;
+        out_.push_back({out_free_ns_, b});
+      }
     }
     if (!was_dead && radio_.disconnected()) hang_up_pending_ = true;
     if (opt_.vanish_after > 0 && ++bytes_taken_ == opt_.vanish_after) vanish();
@@ -418,28 +425,40 @@ class Server {
     pty_.close();
     in_.clear();
     out_.clear();
+    late_.clear();
     hang_up_pending_ = false;
     replug_at_ns_ = -1;
     g_stop = 1;
   }
 
   void send_due(int64_t now) {
-    while (!out_.empty() && !write_blocked_ && pty_.master >= 0 && out_.front().arrival_ns <= now) {
-      const ssize_t n = ::write(pty_.master, &out_.front().byte, 1);
-      if (n == 1) {
-        out_.pop_front();
-        // Late by more than a byte (client not reading, scheduler): pace on from now
-        // rather than bursting.
-        if (!out_.empty() && out_.front().arrival_ns + kByteTimeNs < now) rebase(now);
-      } else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+    // A late reply's byte first: its time was set when the radio made it.
+    while (!late_.empty() && late_.front().arrival_ns <= now && write_one(late_.front().byte))
+      late_.pop_front();
+    while (!out_.empty() && out_.front().arrival_ns <= now && write_one(out_.front().byte)) {
+      out_.pop_front();
+      // Late by more than a byte (client not reading, scheduler): pace on from now
+      // rather than bursting.
+      if (!out_.empty() && out_.front().arrival_ns + kByteTimeNs < now) rebase(now);
+    }
+  }
+
+  // False when the byte was not written: the terminal is full or gone.
+  bool write_one(uint8_t byte) {
+    while (!write_blocked_ && pty_.master >= 0) {
+      const ssize_t n = ::write(pty_.master, &byte, 1);
+      if (n == 1) return true;
+      if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         write_blocked_ = true;
       } else if (n < 0 && errno == EINTR) {
         continue;
       } else {
         out_.clear();
-        return;
+        late_.clear();
       }
+      return false;
     }
+    return false;
   }
 
   void rebase(int64_t now) {
@@ -456,6 +475,7 @@ class Server {
     pty_.close();
     in_.clear();
     out_.clear();
+    late_.clear();
     write_blocked_ = false;
     replug_at_ns_ = now + kReplugNs;
   }
@@ -477,9 +497,10 @@ class Server {
     };
     if (!in_.empty()) consider(in_.front().arrival_ns);
     if (!out_.empty() && !write_blocked_) consider(out_.front().arrival_ns);
+    if (!late_.empty() && !write_blocked_) consider(late_.front().arrival_ns);
     if (last_in_ns_ >= 0) consider(last_in_ns_ + kIdleNs);
     consider(replug_at_ns_);
-    if (hang_up_pending_ && out_.empty()) consider(now_ns() + kDrainPollNs);
+    if (hang_up_pending_ && out_.empty() && late_.empty()) consider(now_ns() + kDrainPollNs);
     return d;
   }
 
@@ -487,8 +508,9 @@ class Server {
   RadioSim& radio_;
   std::string link_;
   Pty pty_;
-  std::deque<InByte> in_;   // host bytes on their way to the radio
-  std::deque<InByte> out_;  // radio bytes, each with the time it is written
+  std::deque<InByte> in_;    // host bytes on their way to the radio
+  std::deque<InByte> out_;   // radio bytes, each with the time it is written
+  std::deque<InByte> late_;  // late replies' bytes (LateAck), likewise
   int64_t in_free_ns_ = 0, out_free_ns_ = 0;
   int64_t last_in_ns_ = -1;
   int64_t replug_at_ns_ = -1;
