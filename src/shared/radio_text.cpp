@@ -25,20 +25,29 @@ constexpr std::array<char16_t, 128> kHigh{
     0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F,  // F8
 };
 
+}  // namespace
+
+char32_t cp1251_char(uint8_t byte) {
+  return byte < 0x80 ? byte : kHigh[byte - 0x80];
+}
+
 void append_utf8(std::string& out, char32_t c) {
   if (c < 0x80) {
     out += static_cast<char>(c);
   } else if (c < 0x800) {
     out += static_cast<char>(0xC0 | (c >> 6));
     out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
+  } else if (c < 0x10000) {
     out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
     out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
     out += static_cast<char>(0x80 | (c & 0x3F));
   }
 }
-
-}  // namespace
 
 std::string radio_text(std::span<const uint8_t> bytes) {
   std::string out;
@@ -49,7 +58,7 @@ std::string radio_text(std::span<const uint8_t> bytes) {
     } else if (b < 0x80) {
       out += static_cast<char>(b);
     } else {
-      const char16_t c = kHigh[b - 0x80];
+      const char32_t c = cp1251_char(b);
       if (c == 0) {
         out += '?';
       } else {

@@ -10,4 +10,10 @@ namespace torven {
 
 std::string radio_text(std::span<const uint8_t> bytes);
 
+// The Windows-1251 character of `byte`; 0 where the code page has none.
+char32_t cp1251_char(uint8_t byte);
+
+// Appends code point `c` (at most U+10FFFF, no surrogate) to `out` as UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
 }  // namespace torven

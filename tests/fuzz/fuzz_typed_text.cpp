@@ -31,6 +31,7 @@
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
 #include "link/radio_sim.h"
+#include "shared/radio_text.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -38,24 +39,6 @@ using namespace torven;
 namespace {
 
 // ---- input ----
-
-void put_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // Valid UTF-8 of arbitrary bytes: each malformed, overlong, surrogate or out-of-range
 // sequence becomes U+FFFD, as a decode into a QString and back gives it.
@@ -79,11 +62,11 @@ std::string as_typed(const uint8_t* p, size_t n) {
     for (; len > 0 && k < len && i + k < n && (p[i + k] & 0xC0) == 0x80; ++k)
       c = (c << 6) | (p[i + k] & 0x3F);
     if (len == 0 || k < len || c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-      put_utf8(out, 0xFFFD);
+      append_utf8(out, 0xFFFD);
       i += std::max<size_t>(k, 1);
       continue;
     }
-    put_utf8(out, c);
+    append_utf8(out, c);
     i += len;
   }
   return out;
