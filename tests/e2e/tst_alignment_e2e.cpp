@@ -3,44 +3,27 @@
 // simulator's image file compared with the expected bytes.
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QtTest>
 
+#include "e2e_rig.h"
 #include "editors/alignment/alignment_texts.h"
 #include "editors/alignment/frm_Adj_test.h"
-#include "link/qt/qt_platform.h"
-#include "radio_sim_process.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
 
 using namespace torven;
 
 class tst_alignment_e2e : public QObject {
   Q_OBJECT
 
-  test::RadioSimProcess sim_;
-
  private slots:
-  void cleanup() { sim_.stop(); }
-
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(sim_.start());
-    sim_.export_port_dir();
+    test::E2eRig rig;
+    auto* w = rig.open<frm_Adj_test>("frm_Adj_test");
+    QVERIFY(w);
+    QCOMPARE(rig.last_box(), adj_texts::kNoPoints.text.rus);  // no band yet
 
-    ProgramState state;
-    state.Com_Port = 3;
-    QtPlatform platform;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    AppContext ctx{state, platform, boxes, panels};
-    auto* w = new frm_Adj_test(ctx);
-    w->Form_Load();
-    QCOMPARE(boxes.boxes.back().text, adj_texts::kNoPoints.text.rus);  // no band yet
-
-    w->findChild<QPushButton*>("Command_read")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 60000);
-    QCOMPARE(boxes.boxes.back().text, adj_texts::kReadDone.text.rus);
-    const std::vector<uint8_t> before = sim_.image_bytes();
+    QVERIFY(rig.read(60000));
+    QCOMPARE(rig.last_box(), adj_texts::kReadDone.text.rus);
+    const std::vector<uint8_t> before = rig.image();
     QCOMPARE(before.size(), size_t(0x4000));
     // Band 400-470: 15 points of 5 MHz; the cells show the radio's bytes.
     FlexGrid* grid = w->MSF_Chann;
@@ -57,11 +40,9 @@ class tst_alignment_e2e : public QObject {
     grid->set_current(3, 1);
     QCOMPARE(grid->TextMatrix(2, 15), QString("77"));
 
-    w->findChild<QPushButton*>("Command_Write")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 60000);
-    QCOMPARE(boxes.boxes.back().text, adj_texts::kWriteDone.text.rus);
-    delete w;
-    sim_.stop();  // saves the written image
+    QVERIFY(rig.write(60000));
+    QCOMPARE(rig.last_box(), adj_texts::kWriteDone.text.rus);
+    const std::vector<uint8_t> after = rig.close_and_save();
 
     std::vector<uint8_t> expected = before;
     // The 16th byte has no point and repeats the 15th.
@@ -71,11 +52,9 @@ class tst_alignment_e2e : public QObject {
     // beyond a box's list selects its last item).
     const uint8_t block[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 7, 7, 255, 7, 255, 7, 255};
     for (std::size_t i = 0; i < 16; ++i) expected[0x3E40 + i] = block[i];
-    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
-    for (std::size_t a = 0; a < after.size(); ++a) {
-      if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));
-    }
+    const std::string diff = test::E2eRig::image_diff(after, expected);
+    QVERIFY2(diff.empty(), diff.c_str());
   }
 };
 

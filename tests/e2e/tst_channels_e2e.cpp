@@ -3,15 +3,11 @@
 // image file compared with the expected bytes.
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 
+#include "e2e_rig.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/frm_chann.h"
-#include "link/qt/qt_platform.h"
-#include "radio_sim_process.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -19,34 +15,20 @@ using namespace torven;
 class tst_channels_e2e : public QObject {
   Q_OBJECT
 
-  test::RadioSimProcess sim_;
-
  private slots:
-  void cleanup() { sim_.stop(); }
-
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(sim_.start());
-    sim_.export_port_dir();
-
     // A small area: the full 200 channels add time, not coverage (the benchmark times them).
     constexpr int kChannels = 12;
-    ProgramState state;
-    state.Com_Port = 3;
-    state.Chann_Total = kChannels;
-    Init_Tone_Tables(state);
-    const ToneLabels tones(state.Tone_Name);
-    QtPlatform platform;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    AppContext ctx{state, platform, boxes, panels};
-    auto* w = new frm_chann(ctx);
-    w->Form_Load();
+    test::E2eRig rig;
+    rig.state.Chann_Total = kChannels;
+    Init_Tone_Tables(rig.state);
+    const ToneLabels tones(rig.state.Tone_Name);
+    auto* w = rig.open<frm_chann>("frm_chann");
+    QVERIFY(w);
 
-    w->findChild<QPushButton*>("Command_read")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 60000);
-    QCOMPARE(boxes.boxes.size(), size_t(1));
-    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из транссивера завершено"));
-    const std::vector<uint8_t> before = sim_.image_bytes();
+    QVERIFY(rig.read(60000));
+    QCOMPARE(rig.only_box(), std::string("Чтение данных из транссивера завершено"));
+    const std::vector<uint8_t> before = rig.image();
     QCOMPARE(before.size(), size_t(0x4000));
     // The grid shows what the radio holds (bands follow the identification).
     for (int r = 1; r <= kChannels; ++r) {
@@ -72,9 +54,8 @@ class tst_channels_e2e : public QObject {
       QCOMPARE(grid->TextMatrix(3, 16), QString("E2E"));
     }
 
-    w->findChild<QPushButton*>("Command_Write")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 120000);
-    QCOMPARE(boxes.boxes.back().text, std::string("Запись данных в устройство успешна."));
+    QVERIFY(rig.write(120000));
+    QCOMPARE(rig.last_box(), std::string("Запись данных в устройство успешна."));
     std::vector<uint8_t> expected = before;
     for (int r = 1; r <= kChannels; ++r) {
       const ChannRow row = [&] {
@@ -90,14 +71,11 @@ class tst_channels_e2e : public QObject {
             name[static_cast<std::size_t>(i)];
       }
     }
-    delete w;
-    sim_.stop();  // saves the written image
+    const std::vector<uint8_t> after = rig.close_and_save();
 
-    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
-    for (std::size_t a = 0; a < after.size(); ++a) {
-      if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));
-    }
+    const std::string diff = test::E2eRig::image_diff(after, expected);
+    QVERIFY2(diff.empty(), diff.c_str());
     QCOMPARE(after[0x1000 + 32], uint8_t('E'));
   }
 };

@@ -4,17 +4,13 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QTabBar>
 #include <QtTest>
 
+#include "e2e_rig.h"
 #include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/frm_5tone.h"
-#include "link/qt/qt_platform.h"
 #include "link/radio_sim.h"
-#include "radio_sim_process.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -22,30 +18,16 @@ using namespace torven;
 class tst_five_tone_e2e : public QObject {
   Q_OBJECT
 
-  test::RadioSimProcess sim_;
-
  private slots:
-  void cleanup() { sim_.stop(); }
-
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(sim_.start());
-    sim_.export_port_dir();
+    test::E2eRig rig;
+    Load_Texts(rig.state);
+    Init_Tone_Tables(rig.state);
+    auto* w = rig.open<frm_5tone>("frm_5tone");
+    QVERIFY(w);
 
-    ProgramState state;
-    state.Com_Port = 3;
-    Load_Texts(state);
-    Init_Tone_Tables(state);
-    QtPlatform platform;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    AppContext ctx{state, platform, boxes, panels};
-    auto* w = new frm_5tone(ctx);
-    w->Form_Load();
-
-    w->findChild<QPushButton*>("Command_read")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 20000);
-    QCOMPARE(boxes.boxes.size(), size_t(1));
-    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из устройства завершено."));
+    QVERIFY(rig.read(20000));
+    QCOMPARE(rig.only_box(), std::string("Чтение данных из устройства завершено."));
 
     // Frame 1 of code 2, through its floating editor, and the delay before frame 1.
     QTabBar* tabs = w->findChild<QTabBar*>("TabStrip1");
@@ -63,19 +45,16 @@ class tst_five_tone_e2e : public QObject {
     delay->setCurrentIndex(55);
     emit delay->activated(55);
 
-    w->findChild<QPushButton*>("Command_Write")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 30000);
-    QCOMPARE(boxes.boxes.back().text,
-             std::string("Параметры сигнала успешно записаны в устройство"));
-    delete w;
-    sim_.stop();  // saves the changed image
+    QVERIFY(rig.write(30000));
+    QCOMPARE(rig.last_box(), std::string("Параметры сигнала успешно записаны в устройство"));
+    const std::vector<uint8_t> after = rig.close_and_save();
 
     RadioSim::Image expected = RadioSim::sample_image();
     auto at = [&expected](int line, int byte) -> uint8_t& {
       return expected[0x2000 + 16 * line + byte];
     };
     five::Area planes{};
-    five::put_tone_planes(state, planes);
+    five::put_tone_planes(rig.state, planes);
     for (int line = 0; line < five::kStdLine; ++line)
       for (int b = 0; b < 16; ++b) at(line, b) = planes[line][b];
     const uint8_t code[5] = {1, 3, 5, 7, 9};
@@ -86,16 +65,9 @@ class tst_five_tone_e2e : public QObject {
     const uint8_t dec_timing[4] = {79, 1, 2, 20};
     for (int b = 0; b < 4; ++b) at(five::kDecTimingLine, b) = dec_timing[b];
 
-    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), expected.size());
-    for (std::size_t a = 0; a < after.size(); ++a) {
-      if (after[a] != expected[a]) {
-        QFAIL(qPrintable(QString("byte 0x%1 is %2, not %3")
-                             .arg(a, 4, 16, QChar('0'))
-                             .arg(after[a])
-                             .arg(expected[a])));
-      }
-    }
+    const std::string diff = test::E2eRig::image_diff(after, expected);
+    QVERIFY2(diff.empty(), diff.c_str());
   }
 };
 

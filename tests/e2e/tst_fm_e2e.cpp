@@ -3,45 +3,27 @@
 // image file compared with the expected bytes.
 
 #include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 #include <span>
 
+#include "e2e_rig.h"
 #include "editors/fm/fm_record.h"
 #include "editors/fm/frm_FM.h"
-#include "link/qt/qt_platform.h"
-#include "radio_sim_process.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
 
 using namespace torven;
 
 class tst_fm_e2e : public QObject {
   Q_OBJECT
 
-  test::RadioSimProcess sim_;
-
  private slots:
-  void cleanup() { sim_.stop(); }
-
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(sim_.start());
-    sim_.export_port_dir();
+    test::E2eRig rig;
+    auto* w = rig.open<frm_FM>("frm_FM");
+    QVERIFY(w);
 
-    ProgramState state;
-    state.Com_Port = 3;
-    QtPlatform platform;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    AppContext ctx{state, platform, boxes, panels};
-    auto* w = new frm_FM(ctx);
-    w->Form_Load();
-
-    w->findChild<QPushButton*>("Command_read")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 30000);
-    QCOMPARE(boxes.boxes.size(), size_t(1));
-    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из устройства завершено."));
-    const std::vector<uint8_t> before = sim_.image_bytes();
+    QVERIFY(rig.read(30000));
+    QCOMPARE(rig.only_box(), std::string("Чтение данных из устройства завершено."));
+    const std::vector<uint8_t> before = rig.image();
     QCOMPARE(before.size(), size_t(0x4000));
     // The grid shows the radio's presets.
     for (int r = 1; r <= fm::kChannels; ++r) {
@@ -63,22 +45,17 @@ class tst_fm_e2e : public QObject {
     const bool has_freq = !grid->TextMatrix(2, 1).trimmed().isEmpty();
     if (has_freq) QCOMPARE(grid->TextMatrix(2, 2), QString("E2E"));
 
-    w->findChild<QPushButton*>("Command_Write")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 30000);
-    QCOMPARE(boxes.boxes.back().text,
-             std::string("Параметры сигнала успешно записаны в устройство"));
+    QVERIFY(rig.write(30000));
+    QCOMPARE(rig.last_box(), std::string("Параметры сигнала успешно записаны в устройство"));
     std::vector<uint8_t> expected = before;
     const fm::FM_Channel_Record edited =
         fm::encode_record({grid->TextMatrix(2, 1).toStdString(), "E2E"});
     for (std::size_t i = 0; i < 16; ++i) expected[0x3000 + 16 + i] = edited[i];
-    delete w;
-    sim_.stop();  // saves the written image
+    const std::vector<uint8_t> after = rig.close_and_save();
 
-    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
-    for (std::size_t a = 0; a < after.size(); ++a) {
-      if (after[a] != expected[a]) QFAIL(qPrintable(QString("byte 0x%1 differs").arg(a, 4, 16)));
-    }
+    const std::string diff = test::E2eRig::image_diff(after, expected);
+    QVERIFY2(diff.empty(), diff.c_str());
     if (has_freq) QCOMPARE(after[0x3000 + 16 + 10], uint8_t('E'));
   }
 };

@@ -3,15 +3,11 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QtTest>
 
+#include "e2e_rig.h"
 #include "editors/two_tone/frm_2tone.h"
 #include "editors/two_tone/two_tone_area.h"
-#include "link/qt/qt_platform.h"
-#include "radio_sim_process.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -19,31 +15,18 @@ using namespace torven;
 class tst_two_tone_e2e : public QObject {
   Q_OBJECT
 
-  test::RadioSimProcess sim_;
-
  private slots:
-  void cleanup() { sim_.stop(); }
-
   void readEditWriteReachesTheRadiosImage() {
-    QVERIFY(sim_.start());
-    sim_.export_port_dir();
-    const std::vector<uint8_t> before = sim_.image_bytes();
+    test::E2eRig rig;
+    QVERIFY(rig.start_sim());
+    const std::vector<uint8_t> before = rig.image();
+    Load_Texts(rig.state);
+    Init_Tone_Tables(rig.state);
+    auto* w = rig.open<frm_2tone>("frm_2tone");
+    QVERIFY(w);
 
-    ProgramState state;
-    state.Com_Port = 3;
-    Load_Texts(state);
-    Init_Tone_Tables(state);
-    QtPlatform platform;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    AppContext ctx{state, platform, boxes, panels};
-    auto* w = new frm_2tone(ctx);
-    w->Form_Load();
-
-    w->findChild<QPushButton*>("Command_read")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 15000);
-    QCOMPARE(boxes.boxes.size(), size_t(1));
-    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из устройства завершено."));
+    QVERIFY(rig.read(15000));
+    QCOMPARE(rig.only_box(), std::string("Чтение данных из устройства завершено."));
 
     // A tone of decode row 1's set, through its box.
     w->TabStrip1_Click(2);
@@ -54,14 +37,10 @@ class tst_two_tone_e2e : public QObject {
     QCOMPARE(a->text(), QString(" 1234.0"));
     const Lines sent = w->form().Form_To_Image();
 
-    w->findChild<QPushButton*>("Command_Write")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->engine().busy(), 15000);
-    QCOMPARE(boxes.boxes.back().text,
-             std::string("Параметры сигнала успешно записаны в устройство"));
-    delete w;
-    sim_.stop();  // saves the changed image
+    QVERIFY(rig.write(15000));
+    QCOMPARE(rig.last_box(), std::string("Параметры сигнала успешно записаны в устройство"));
+    const std::vector<uint8_t> after = rig.close_and_save();
 
-    const std::vector<uint8_t> after = sim_.image_bytes();
     QCOMPARE(after.size(), size_t(0x4000));
     const std::size_t base = two_tone::kAreaBase;
     for (std::size_t n = 0; n < sent.size(); ++n)

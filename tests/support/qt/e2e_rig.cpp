@@ -1,0 +1,86 @@
+#include "e2e_rig.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <cstdio>
+
+#include "shell/editor_registry.h"
+
+namespace torven::test {
+
+E2eRig::E2eRig() : ctx{state, platform, boxes, panels} {
+  state.Com_Port = 3;
+}
+
+// The window and its ports go before the platform and the simulator they use.
+E2eRig::~E2eRig() {
+  delete w.data();
+}
+
+bool E2eRig::start_sim() {
+  if (!sim.start()) return false;
+  sim.export_port_dir();
+  return true;
+}
+
+EditorWindow* E2eRig::open_window(const std::string& window) {
+  if (!sim.running() && !start_sim()) {
+    qWarning("radio-sim did not report ready");
+    return nullptr;
+  }
+  const EditorEntry* entry = editor_by_window(window);
+  if (entry == nullptr || entry->make == nullptr) {
+    qWarning("no editor %s", window.c_str());
+    return nullptr;
+  }
+  w = entry->make(ctx);
+  w->Form_Load();
+  return w;
+}
+
+bool E2eRig::click_and_wait(QPushButton* button, int timeout_ms) {
+  if (!w) return false;
+  button->click();
+  return QTest::qWaitFor([this] { return !w || !w->engine().busy(); }, timeout_ms) && w;
+}
+
+bool E2eRig::read(int timeout_ms) {
+  return w && click_and_wait(w->Command_read, timeout_ms);
+}
+
+bool E2eRig::write(int timeout_ms) {
+  return w && click_and_wait(w->Command_Write, timeout_ms);
+}
+
+std::string E2eRig::only_box() const {
+  if (boxes.boxes.size() == 1) return boxes.boxes[0].text;
+  std::string list = "<" + std::to_string(boxes.boxes.size()) + " boxes>";
+  for (const auto& box : boxes.boxes) list += " [" + box.text + "]";
+  return list;
+}
+
+std::string E2eRig::last_box() const {
+  return boxes.boxes.empty() ? std::string("<no boxes>") : boxes.boxes.back().text;
+}
+
+std::vector<uint8_t> E2eRig::close_and_save() {
+  delete w.data();
+  sim.stop();
+  return sim.image_bytes();
+}
+
+std::string E2eRig::image_diff(std::span<const uint8_t> got, std::span<const uint8_t> expected) {
+  if (got.size() != expected.size()) {
+    return std::to_string(got.size()) + " bytes, not " + std::to_string(expected.size());
+  }
+  for (std::size_t a = 0; a < got.size(); ++a) {
+    if (got[a] != expected[a]) {
+      char at[64];
+      std::snprintf(at, sizeof at, "byte 0x%04zx is %d, not %d", a, got[a], expected[a]);
+      return at;
+    }
+  }
+  return {};
+}
+
+}  // namespace torven::test

@@ -1,0 +1,65 @@
+// One editor window of the registry with the program's own serial platform, on a
+// pseudo-terminal against the radio-sim program, in real time, with its message boxes
+// recorded: what every end-to-end editor test stands on.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "link/qt/qt_platform.h"
+#include "radio_sim_process.h"
+#include "recording_message_boxes.h"
+#include "recording_view.h"
+#include "shared/program_state.h"
+#include "ui/app_context.h"
+#include "ui/editor_window.h"
+
+namespace torven::test {
+
+class E2eRig {
+ public:
+  E2eRig();  // the program's state on COM3, no tables loaded
+  ~E2eRig();
+  E2eRig(const E2eRig&) = delete;
+  E2eRig& operator=(const E2eRig&) = delete;
+
+  // Starts radio-sim on COM3 with its image and points the port names at its folder.
+  bool start_sim();
+  // Starts the simulator unless it runs, then makes and loads the registry's editor
+  // `window` as a window of its own. nullptr when either fails or `W` is not the window.
+  template <typename W>
+  W* open(const std::string& window) {
+    return dynamic_cast<W*>(open_window(window));
+  }
+  // Clicks read (write) and waits, up to `timeout_ms` of real time, for the exchange to end.
+  bool read(int timeout_ms);
+  bool write(int timeout_ms);
+  // The text of the one box shown so far; when there are none or several, a list of them
+  // that no box text equals.
+  std::string only_box() const;
+  // The text of the last box, or a mark no box text equals when none was shown.
+  std::string last_box() const;
+  // The simulator's image file as it last saved it.
+  std::vector<uint8_t> image() const { return sim.image_bytes(); }
+  // Closes the window, then stops the simulator, which saves its image: the saved bytes.
+  std::vector<uint8_t> close_and_save();
+  // Empty when `got` equals `expected`, else where they first differ.
+  static std::string image_diff(std::span<const uint8_t> got, std::span<const uint8_t> expected);
+
+  RadioSimProcess sim;
+  ProgramState state;
+  QtPlatform platform;
+  RecordingMessageBoxes boxes;
+  RecordingView panels;
+  AppContext ctx;
+  QPointer<EditorWindow> w;
+
+ private:
+  EditorWindow* open_window(const std::string& window);
+  bool click_and_wait(QPushButton* button, int timeout_ms);
+};
+
+}  // namespace torven::test
