@@ -13,7 +13,7 @@
 
 #include "exchange_timing.h"
 #include "link/link_engine.h"
-#include "link/qt/qt_platform.h"
+#include "link/qt_platform.h"
 #include "radio_sim_process.h"
 
 namespace torven::bench {

@@ -8,11 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "kit/editor_window.h"
 #include "recording_message_boxes.h"
 #include "shell/MDImain.h"
 #include "shell/editor_registry.h"
 #include "sim_platform.h"
-#include "ui/editor_window.h"
 
 namespace {
 

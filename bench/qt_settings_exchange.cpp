@@ -13,7 +13,7 @@
 #include "editors/settings/settings_profile.h"
 #include "exchange_timing.h"
 #include "link/link_engine.h"
-#include "link/qt/qt_platform.h"
+#include "link/qt_platform.h"
 #include "radio_sim_process.h"
 #include "shared/tables.h"
 

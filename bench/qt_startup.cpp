@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 
 extern char** environ;
 

@@ -10,7 +10,7 @@
 #include "e2e_rig.h"
 #include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/frm_5tone.h"
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 #include "shared/tables.h"
 
 using namespace torven;

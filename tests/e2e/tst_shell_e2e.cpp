@@ -4,10 +4,10 @@
 #include <QtTest>
 #include <memory>
 
-#include "link/protocol_constants.h"
-#include "link/qt/qt_platform.h"
+#include "link/qt_platform.h"
 #include "radio_sim_process.h"
 #include "recording_message_boxes.h"
+#include "shared/protocol_constants.h"
 #include "shell/MDImain.h"
 
 using torven::test::RecordingMessageBoxes;

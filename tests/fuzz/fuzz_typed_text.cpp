@@ -30,7 +30,7 @@
 #include "editors/signalling/signalling_file.h"
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 #include "shared/radio_text.h"
 #include "shared/tables.h"
 

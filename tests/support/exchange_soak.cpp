@@ -16,7 +16,7 @@
 #include "editors/signalling/signalling_profile.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
-#include "link/protocol_constants.h"
+#include "shared/protocol_constants.h"
 #include "shared/tables.h"
 #include "sim_engine_rig.h"
 

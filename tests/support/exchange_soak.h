@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "link/link_profile.h"
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 
 namespace torven::test {
 

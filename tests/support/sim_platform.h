@@ -9,7 +9,7 @@
 
 #include "fake_serial_port.h"
 #include "link/platform.h"
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 #include "virtual_clock.h"
 
 namespace torven::test {

@@ -19,9 +19,9 @@
 #include <thread>
 #include <vector>
 
-#include "link/protocol_constants.h"
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 #include "radio_sim_process.h"
+#include "shared/protocol_constants.h"
 
 namespace torven {
 namespace {

@@ -22,7 +22,7 @@
 #include <string>
 #include <vector>
 
-#include "link/radio_sim.h"
+#include "radio_sim.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "link/qt/qt_platform.h"
+#include "kit/app_context.h"
+#include "kit/editor_window.h"
+#include "link/qt_platform.h"
 #include "radio_sim_process.h"
 #include "recording_message_boxes.h"
 #include "recording_view.h"
 #include "shared/program_state.h"
-#include "ui/app_context.h"
-#include "ui/editor_window.h"
 
 namespace torven::test {
 

@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <string>
 
+#include "kit/app_context.h"
+#include "kit/editor_window.h"
 #include "recording_message_boxes.h"
 #include "recording_view.h"
 #include "shared/program_state.h"
 #include "sim_platform.h"
-#include "ui/app_context.h"
-#include "ui/editor_window.h"
 
 namespace torven::test {
 

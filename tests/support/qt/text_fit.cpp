@@ -16,8 +16,8 @@
 #include <QTabBar>
 #include <QTableView>
 
-#include "ui/flex_grid.h"
-#include "ui/text_room.h"
+#include "kit/flex_grid.h"
+#include "kit/text_room.h"
 
 namespace torven::test {
 

@@ -1,0 +1,70 @@
+// The alignment parameter editor window: the item grid by frequency point with its list
+// editor and the seven settings boxes on the editor window base, mirroring the AdjForm
+// model, which holds the grid, the boxes, the encoder and decoder and the file.
+#pragma once
+
+#include <QLabel>
+#include <optional>
+
+#include "editors/alignment/alignment_form.h"
+#include "kit/cell_editors.h"
+#include "kit/editor_window.h"
+#include "kit/flex_grid.h"
+#include "kit/form_binding.h"
+
+namespace torven {
+
+class frm_Adj_test : public EditorWindow {
+  Q_OBJECT
+
+ public:
+  explicit frm_Adj_test(AppContext& ctx, QWidget* parent = nullptr);
+  ~frm_Adj_test() override;
+
+  // Size and place, shown; receive tables at 255, the defaults for the band of the moment.
+  void Form_Load() override;
+
+  AdjForm& model() { return form_; }
+
+  FlexGrid* MSF_Chann = nullptr;
+  FloatingCombo* Combo_edit = nullptr;
+  QPushButton* Command_def = nullptr;
+  QPushButton* Command_clear = nullptr;
+
+  void Command_def_Click() { third_button_Click(); }
+  void Command_clear_Click();
+  void MSF_Chann_LeaveCell();
+  void MSF_Chann_Click();
+  void MSF_Chann_LostFocus();
+  void Combo_edit_KeyPress(int key_ascii);
+
+ protected:
+  bool write_refused_before_busy() override;
+  bool write_refused() override;
+  Lines encode_for_write() override;
+  void third_button_action() override;
+  void Open_File(const std::string& name) override;
+  void Save_File(const std::string& name) override;
+  void exchange_finished(ExchangeEnd end) override;
+
+ private:
+  void build_controls();
+  void fill_rx_tables();
+  void load_defaults();
+  // The columns and headers for the points in force, then every cell and the current cell.
+  void show_grid();
+  void show_cells();
+  // The list editor as the model has it: over its cell with its list and text, or hidden.
+  void show_editor();
+  // The model's current cell follows the grid's.
+  void follow_grid();
+  void refuse(const AdjRefusal& refusal);
+
+  AdjForm form_;
+  FormBinding* binding_;
+  Lines staged_;
+  bool mirroring_ = false;  // the grid is being set from the model: its events are ours
+  bool read_without_points_ = false;
+};
+
+}  // namespace torven

@@ -1,0 +1,324 @@
+#include "editors/channels/frm_chann.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QProgressBar>
+#include <QPushButton>
+#include <algorithm>
+
+#include "editors/channels/channel_file.h"
+#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_texts.h"
+#include "kit/qt_text.h"
+
+namespace torven {
+
+using namespace chann_col;
+
+namespace {
+
+EditorFrame chann_frame() {
+  namespace t = chann_texts;
+  EditorFrame f;
+  f.name = "frm_chann";
+  f.third_button = "Command_clear";
+  f.requests = RequestGroup::Chann;
+  f.open_dialog = FileDialogKind::Form_open_chann;
+  f.save_dialog = FileDialogKind::Form_save_chann;
+  f.width_divisor = 1.02;
+  f.height_divisor = 1.2;
+  f.width_twips = 14400;
+  f.height_twips = 8610;
+  f.texts = {t::kCaption,
+             {t::kRead, t::kWrite, t::kClear, t::kSave, t::kOpen, t::kClose},
+             t::kBusy,
+             t::kBusyClear,
+             t::kBusyCloseButton,
+             t::kBusyCloseFrame};
+  return f;
+}
+
+}  // namespace
+
+// The grid's rows as the channel core sees them.
+class frm_chann::GridRows final : public ChannelRows {
+ public:
+  explicit GridRows(FlexGrid& grid) : grid_(grid) {}
+  int Rows() const override { return grid_.Rows(); }
+  ChannRow row(int r) const override {
+    ChannRow cells;
+    if (!has_row(r)) return cells;
+    for (int c = 0; c < kChannCols; ++c) cells[c] = grid_.TextMatrix(r, c).toStdString();
+    return cells;
+  }
+  void set_row(int r, const ChannRow& cells) override {
+    if (!has_row(r)) return;
+    for (int c = 1; c < kChannCols; ++c) grid_.setTextMatrix(r, c, q(cells[c]));
+  }
+
+ private:
+  FlexGrid& grid_;
+};
+
+frm_chann::frm_chann(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, chann_frame(), parent) {
+  MSF_Chann = new FlexGrid(this);
+  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann->setCols(kChannCols);
+  editing_ = new GridEditing(this, MSF_Chann);
+  Text_Edit = editing_->text_edit;
+  Combo_edit = editing_->combo_edit;
+  Label_chann = new QLabel(this);
+  Label_chann->setObjectName("Label_chann");
+  Command_clear = button(EditorButton::Third);
+
+  rows_ = std::make_unique<GridRows>(*MSF_Chann);
+  exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
+  exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
+  init_engine(exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
+                                 [this]() -> const RxTable& { return engine().rx2(); }));
+
+  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_chann::MSF_Chann_LeaveCell);
+  connect(MSF_Chann, &FlexGrid::Click, this, &frm_chann::MSF_Chann_Click);
+  connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_chann::MSF_Chann_LostFocus);
+  connect(Combo_edit, &FloatingCombo::KeyPress, this, &frm_chann::Combo_edit_KeyPress);
+  connect(Text_Edit, &FloatingText::KeyPress, this, &frm_chann::Text_Edit_KeyPress);
+  place_controls();
+}
+
+frm_chann::~frm_chann() {
+  // Children outlive the members below: no grid or editor event may reach them.
+  MSF_Chann->disconnect(this);
+  Text_Edit->disconnect(this);
+  Combo_edit->disconnect(this);
+}
+
+void frm_chann::place_controls() {
+  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
+  MSF_Chann->setGeometry(px(240), 0, px(14295), px(7335));
+  ProgressBar1->setGeometry(px(120), px(7440), px(9855), px(495));
+  Label_tr_count->setGeometry(px(10200), px(7560), px(2415), px(255));
+  const int lefts[] = {1080, 2760, 4440, 6120, 7800, 9480};
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    button(static_cast<EditorButton>(i))->setGeometry(px(lefts[i]), px(8160), px(855), px(495));
+  Label_chann->setGeometry(px(10800), px(8220), px(3500), px(255));
+  const int widths[kChannCols] = {700,  1250, 1250, 1300, 1300, 900, 800, 800, 1200,
+                                  1000, 900,  700,  700,  900,  700, 900, 1000};
+  for (int c = 0; c < kChannCols; ++c) MSF_Chann->setColWidth(c, widths[c]);
+}
+
+void frm_chann::Form_Load() {
+  MSF_Chann->setFormatString(q(chann_texts::kHeader.pick(ctx_.state.Lang_Chn)));
+  load_frame();
+  MSF_Chann->resize(static_cast<int>(width() / 1.035), MSF_Chann->height());
+  editing_->hide_editors();
+
+  number_rows(ctx_.state.Chann_Total + 1);
+  reset_status();
+  fill_rx_tables();
+  for (int r = 1; r < MSF_Chann->Rows(); ++r) rows_->set_row(r, ChannRow{});
+  start_poll();
+  Form_Activate();
+}
+
+void frm_chann::number_rows(int channels) {
+  MSF_Chann->setUpdatesEnabled(false);
+  MSF_Chann->setRows(channels + 1);
+  for (int i = 0; i < channels; ++i) MSF_Chann->setTextMatrix(i + 1, 0, QString::number(i));
+  // The twips widths were chosen for other fonts: a header or row label wider than its
+  // column widens it.
+  MSF_Chann->fit_to_texts();
+  MSF_Chann->setUpdatesEnabled(true);
+  MSF_Chann->set_current(channels, 0);
+}
+
+void frm_chann::Form_Activate() {
+  if (engine().busy()) return;  // the grid keeps the exchange's rows until it ends
+  number_rows(ctx_.state.Chann_Total);
+}
+
+void frm_chann::fill_rx_tables() {
+  for (int r = 0; r <= 65; ++r) {
+    engine().rx()[static_cast<std::size_t>(r)].fill(255);
+    engine().rx2()[static_cast<std::size_t>(r)].fill(255);
+  }
+}
+
+void frm_chann::exchange_finished(ExchangeEnd) {
+  if (MSF_Chann->Rows() != ctx_.state.Chann_Total + 1) number_rows(ctx_.state.Chann_Total);
+}
+
+void frm_chann::prepare_read() {
+  exchange_->capture_count();
+}
+
+Lines frm_chann::encode_for_write() {
+  // Each record and name is encoded from the grid just before its frame.
+  exchange_->capture_count();
+  return {};
+}
+
+void frm_chann::third_button_action() {
+  reset_status();
+  fill_rx_tables();
+  const int last = std::min<int>(ctx_.state.Chann_Total, MSF_Chann->Rows() - 1);
+  MSF_Chann->setUpdatesEnabled(false);
+  for (int r = 1; r <= last; ++r) {
+    ChannRow row = rows_->row(r);
+    row[kRx].clear();
+    row[kTx].clear();
+    Clear_Row(row);
+    rows_->set_row(r, row);
+  }
+  MSF_Chann->setUpdatesEnabled(true);
+}
+
+void frm_chann::Save_File(const std::string& name) {
+  const int lang = ctx_.state.Lang_Chn;
+  Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
+  const int n = ctx_.state.Chann_Total;
+  auto& mem = exchange_->Mem_Data();
+  const ToneLabels tones(ctx_.state.Tone_Name);
+  for (int r = 1; r <= n; ++r) {
+    ChannLine line;
+    line.fill(255);
+    if (rows_->has_row(r)) line = Row_To_Image(rows_->row(r), tones);
+    mem[static_cast<std::size_t>(r)] = line;
+    if (r == n) Label_chann->setText(q(label_values(line.data())));
+  }
+  FileFailure failure;
+  if (!save_chann_file(name, mem, n, failure, lang)) {
+    Label_tr_count->setText(QString());
+    show_file_failure(failure);
+    return;
+  }
+  Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
+  box(chann_texts::kSaved);
+  reset_status();
+}
+
+void frm_chann::Open_File(const std::string& name) {
+  FileFailure failure;
+  const auto file = open_chann_file(name, failure, ctx_.state.Lang_Chn);
+  if (!file) return show_file_failure(failure);
+  const int n = file->count;
+  ctx_.state.Chann_Total = static_cast<int16_t>(n);
+  auto& mem = exchange_->Mem_Data();
+  for (int r = 1; r <= n; ++r)
+    mem[static_cast<std::size_t>(r)] = file->lines[static_cast<std::size_t>(r)];
+  number_rows(n);
+  const ToneLabels tones(ctx_.state.Tone_Name);
+  MSF_Chann->setUpdatesEnabled(false);
+  for (int r = 1; r <= n; ++r) {
+    ChannRow row = rows_->row(r);
+    Image_To_Row(row, mem[static_cast<std::size_t>(r)], tones);
+    rows_->set_row(r, row);
+  }
+  MSF_Chann->setUpdatesEnabled(true);
+  box(chann_texts::kOpened);
+  reset_status();
+}
+
+// ---- the grid and its floating editors ----
+
+void frm_chann::MSF_Chann_LeaveCell() {
+  Text_Edit->hide();
+  const CommitResult out =
+      leave_cell(editing_->session, *rows_, editing_->text(), editing_->combo_text(), band());
+  if (out.message) box(entry_message_box(*out.message));
+  if (out.committed) rows_->set_row(out.row, out.cells);
+  editing_->hide_editors();
+}
+
+void frm_chann::MSF_Chann_Click() {
+  Edit_Chann_Cell();
+}
+
+QStringList frm_chann::pick_list(int col) const {
+  QStringList items;
+  auto add = [&items](const auto& words) {
+    for (const char* w : words) items << QString::fromUtf8(w);
+  };
+  switch (col) {
+    case kRxTone:
+    case kTxTone:
+      for (const auto& label : ctx_.state.Tone_Name) items << q(std::string(trim_blanks(label)));
+      break;
+    case kPower:
+      add(chann_text::kPower);
+      break;
+    case kWidth:
+      add(chann_text::kWidth);
+      break;
+    case kPttId:
+      add(chann_text::kPttId);
+      break;
+    case kOptSig:
+      add(chann_text::kOptSig);
+      break;
+    case kSquelch:
+      add(chann_text::kSquelch);
+      break;
+    case kSigCode:
+      for (int i = 1; i <= 15; ++i) items << QString::number(i);
+      break;
+    default:
+      items << QString::fromUtf8(chann_text::kOff) << QString::fromUtf8(chann_text::kOn);
+      break;
+  }
+  return items;
+}
+
+void frm_chann::Edit_Chann_Cell() {
+  const int r = MSF_Chann->Row();
+  const int c = MSF_Chann->Col();
+  if (!rows_->has_row(r) || c < 1 || c >= kChannCols) return;
+  const ChannRow row = rows_->row(r);
+  const QString cell = q(row[c]);
+  Combo_edit->Saved_Text = cell;
+  switch (editor_for(row, c)) {
+    case CellEditor::Text:
+      editing_->open_text(r, c, cell);
+      break;
+    case CellEditor::Combo:
+      editing_->open_combo(r, c, cell, pick_list(c));
+      break;
+    case CellEditor::None:
+      if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {
+        Text_Edit->hide();
+        Combo_edit->hide();
+      }
+      break;
+  }
+}
+
+void frm_chann::Combo_edit_KeyPress(int key_ascii) {
+  const GridEditSession& ed = editing_->session;
+  if (key_ascii != 13 || ed.Edit_Col < kRxTone || ed.Edit_Col > kSigCode) return;
+  MSF_Chann->setCol(MSF_Chann->Col() + 1);
+  Edit_Chann_Cell();
+}
+
+void frm_chann::Text_Edit_KeyPress(int key_ascii) {
+  if (key_ascii != 13) return;
+  Text_Edit->hide();
+  const EnterResult out =
+      text_enter(editing_->session, *rows_, editing_->text(), band(), MSF_Chann->Rows() - 1);
+  if (out.message) box(entry_message_box(*out.message));
+  if (out.committed) rows_->set_row(out.row, out.cells);
+  Text_Edit->setText(q(out.text_edit));
+  if (!out.move) return;
+  MSF_Chann->set_current(out.next_row, out.next_col);
+  Edit_Chann_Cell();
+}
+
+void frm_chann::MSF_Chann_LostFocus() {
+  const int r = MSF_Chann->Row();
+  if (!rows_->has_row(r)) return;
+  const ChannLine line = Row_To_Image(rows_->row(r), ToneLabels(ctx_.state.Tone_Name));
+  if (r < static_cast<int>(exchange_->Mem_Data().size())) {
+    exchange_->Mem_Data()[static_cast<std::size_t>(r)] = line;
+  }
+  Label_chann->setText(q(label_values(line.data())));
+}
+
+}  // namespace torven

@@ -1,0 +1,374 @@
+#include "editors/dtmf/frm_dtmf.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <algorithm>
+
+#include "editors/dtmf/dtmf_texts.h"
+#include "kit/qt_text.h"
+
+namespace torven {
+
+namespace {
+
+namespace t = dtmf_texts;
+
+SignallingFrame dtmf_frame() {
+  return {signalling_editor_frame("frm_dtmf", t::kCaption, 1.3), kDtmfSig, 1.03};
+}
+
+// The pick-only list boxes: their focus remembers their text.
+constexpr const char* kPickOnly[] = {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3",
+                                     "Combo_Dec_Res_Time", "Combo_Dec_Back_Time"};
+
+}  // namespace
+
+frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
+    : SignallingWindow(ctx, dtmf_frame(), parent),
+      form_(ctx.state, {[this](const BoxText& b) { box(b); },
+                        [this](const std::string& control) { focus_control(control); },
+                        [this] { reset_status(); }}),
+      binding_(new FormBinding(this)) {
+  Frame_encode = add_page("Frame_encode", t::kTabEncode);
+  Frame_decode = add_page("Frame_decode", t::kTabDecode);
+  build_encode_page();
+  build_decode_page();
+  for (const char* name : kPickOnly) findChild<QComboBox*>(name)->installEventFilter(this);
+}
+
+frm_dtmf::~frm_dtmf() {
+  // Children outlive this part of the window: no grid or editor event may reach it.
+  MSF_Encode->disconnect(this);
+  MSF_Decode->disconnect(this);
+  Text_Encode->disconnect(this);
+  Text_Decode->disconnect(this);
+  Combo_Decode->disconnect(this);
+  for (const char* name : kPickOnly) findChild<QComboBox*>(name)->removeEventFilter(this);
+  delete binding_;  // its connections carry the model's controls
+}
+
+QLabel* frm_dtmf::label(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  return l;
+}
+
+// ---- make-up ----
+
+void frm_dtmf::build_encode_page() {
+  QGroupBox* page = Frame_encode;
+  MSF_Encode = new FlexGrid(page);
+  MSF_Encode->setObjectName("MSF_Encode");
+  MSF_Encode->setRows(kDtmfEntries + 1);
+  MSF_Encode->setCols(5);
+  enc_edit_ = new GridEditing(page, MSF_Encode, "Text_Encode", nullptr);
+  Text_Encode = enc_edit_->text_edit;
+
+  Label_dtmf_ontime = label(page, "Label_dtmf_ontime");
+  Label_dtmf_offtime = label(page, "Label_dtmf_offtime");
+  Label_dtmf_delay = label(page, "Label_dtmf_delay");
+  Label_Group_code = label(page, "Label_Group_code");
+  Label_Enc_cd = label(page, "Label_Enc_cd");
+  Label_Enc_td = label(page, "Label_Enc_td");
+  for (const char* name : {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3", "Combo_Enc_qh",
+                           "Combo_Enc_cd", "Combo_Enc_td"}) {
+    binding_->combo(name, form_.list(name))->setParent(page);
+  }
+  Frame1 = new QGroupBox(page);
+  Frame1->setObjectName("Frame1");
+  Option_Enc_cd = new QRadioButton(Frame1);
+  Option_Enc_cd->setObjectName("Option_Enc_cd");
+  Option_Enc_td = new QRadioButton(Frame1);
+  Option_Enc_td->setObjectName("Option_Enc_td");
+
+  connect(MSF_Encode, &FlexGrid::Click, this, &frm_dtmf::MSF_Encode_Click);
+  connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Encode_LeaveCell);
+  MSF_Encode->set_fixed_col_clicks(true);
+  connect(Text_Encode, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.enc.Text_Encode.box.set(text.toStdString()); });
+  connect(Option_Enc_cd, &QRadioButton::clicked, this, [this] {
+    form_.Option_Enc_cd_Click();
+    show_model();
+  });
+  connect(Option_Enc_td, &QRadioButton::clicked, this, [this] {
+    form_.Option_Enc_td_Click();
+    show_model();
+  });
+}
+
+void frm_dtmf::build_decode_page() {
+  QGroupBox* page = Frame_decode;
+  MSF_Decode = new FlexGrid(page);
+  MSF_Decode->setObjectName("MSF_Decode");
+  MSF_Decode->setRows(kDtmfEntries + 1);
+  MSF_Decode->setCols(8);
+  dec_edit_ = new GridEditing(page, MSF_Decode, "Text_Decode", "Combo_Decode");
+  Text_Decode = dec_edit_->text_edit;
+  Combo_Decode = dec_edit_->combo_edit;
+
+  options = make_dec_option_panel(page, *binding_, form_.dec.options);
+  Label_Reset_Time = label(page, "Label_Reset_Time");
+  binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"))->setParent(page);
+  // The reply controls are never shown; their values still travel with the area.
+  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"));
+  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"));
+  Label8 = label(page, "Label8");
+  QComboBox* back_time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8, back_time}) {
+    hidden->setParent(page);
+    hidden->hide();
+  }
+
+  connect(MSF_Decode, &FlexGrid::Click, this, &frm_dtmf::MSF_Decode_Click);
+  connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Decode_LeaveCell);
+  MSF_Decode->set_fixed_col_clicks(true);
+  connect(Text_Decode, &QLineEdit::textEdited, this,
+          [this](const QString& text) { form_.dec.Text_Decode.box.set(text.toStdString()); });
+  connect(Combo_Decode, &QComboBox::activated, this, [this](int index) {
+    form_.dec.Combo_Decode.box.select(index);
+    Combo_Decode->Saved_Text = Combo_Decode->itemText(index);
+  });
+  connect(Combo_Decode, &FloatingCombo::GotFocus, this,
+          [this] { form_.pick.remember(form_.dec.Combo_Decode.box); });
+}
+
+void frm_dtmf::page_captions() {
+  const int lang = ctx_.state.Lang_Chn;
+  auto set = [lang](auto* w, const LangText& text) { w->setText(q(text.pick(lang))); };
+  Frame_encode->setTitle(q(t::kFrameEncode.pick(lang)));
+  Frame_decode->setTitle(q(t::kFrameDecode.pick(lang)));
+  set(Label_dtmf_ontime, t::kLabelOnTime);
+  set(Label_dtmf_offtime, t::kLabelOffTime);
+  set(Label_dtmf_delay, t::kLabelDelay);
+  set(Label_Group_code, t::kLabelGroupCode);
+  Frame1->setTitle(q(t::kFrame1.pick(lang)));
+  set(Option_Enc_cd, t::kOptionEncCd);
+  set(Option_Enc_td, t::kOptionEncTd);
+  set(Label_Enc_cd, t::kLabelEncCd);
+  set(Label_Enc_td, t::kLabelEncTd);
+  MSF_Encode->setFormatString(q(t::kEncodeHeader.pick(lang)));
+  MSF_Encode->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+
+  MSF_Decode->setFormatString(q(t::kDecodeHeader.pick(lang)));
+  MSF_Decode->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+  // The entry numbers' column as wide as its corner text.
+  MSF_Encode->fit_to_texts();
+  MSF_Decode->fit_to_texts();
+  set(options.Label_F[0], t::kLabelF1);
+  set(options.Label_F[1], t::kLabelF2);
+  set(options.Label_F[2], t::kLabelF3);
+  set(options.Label_Opt[0], t::kLabelDisp);
+  set(options.Label_Opt[1], t::kLabelLed);
+  set(options.Label_Opt[2], t::kLabelCtrl);
+  set(options.Label_Opt[3], t::kLabelTishi);
+  for (int k = 0; k < 5; ++k) set(options.Label_Pos[k], t::kLabelPositions[k]);
+  set(options.Label9, t::kLabel9);
+  set(Label_Reset_Time, t::kLabelResetTime);
+  set(Check_Dec_back, t::kCheckDecBack);
+  set(Check_Dec_Bcl, t::kCheckDecBcl);
+  set(Label8, t::kLabel8);
+
+  // The load names entry 1, current from now on.
+  form_.Dtmf_Cur_Code = 0;
+  form_.dec.Frame_Dec_xx = t::kFrameDecXxLoad.pick(lang);
+  options.Frame_Dec_xx->setTitle(q(form_.dec.Frame_Dec_xx));
+}
+
+void frm_dtmf::size_pages() {
+  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
+  const int row_h = px(300), step = px(420);
+
+  // Encode: the grid left, the sending settings stacked to its right.
+  const int enc_w = std::max(static_cast<int>(TabStrip1->width() / 2.3), MSF_Encode->full_width());
+  MSF_Encode->setGeometry(px(120), px(300), enc_w, Frame_encode->height() - px(420));
+  const int lx = MSF_Encode->geometry().right() + px(240);
+  const int label_w = px(3600), box_w = px(1300);
+  const int bx = lx + label_w + px(120);
+  int y = px(300);
+  auto pair = [&](QLabel* l, const char* combo) {
+    l->setGeometry(lx, y, label_w, row_h);
+    findChild<QComboBox*>(combo)->setGeometry(bx, y - px(30), box_w, row_h + px(60));
+    y += step;
+  };
+  pair(Label_dtmf_ontime, "Combo_Enc_ys1");
+  pair(Label_dtmf_offtime, "Combo_Enc_ys2");
+  pair(Label_dtmf_delay, "Combo_Enc_ys3");
+  pair(Label_Group_code, "Combo_Enc_qh");
+  Frame1->setGeometry(lx, y, label_w + px(120) + box_w, px(700));
+  Option_Enc_cd->setGeometry(px(120), px(300), px(2000), row_h);
+  Option_Enc_td->setGeometry(px(2300), px(300), px(2000), row_h);
+  y += px(700) + px(120);
+  pair(Label_Enc_cd, "Combo_Enc_cd");
+  pair(Label_Enc_td, "Combo_Enc_td");
+
+  // Decode: the grid across the page, the entry's options below it, the reset time beside.
+  const int dec_w =
+      std::max(static_cast<int>(Frame_decode->width() / 1.05), MSF_Decode->full_width());
+  MSF_Decode->setGeometry(px(120), px(300), dec_w, px(4000));
+  const int top = px(300) + px(4000) + px(60);
+  const int opt_w = dec_w * 2 / 3;
+  options.Frame_Dec_xx->setGeometry(px(120), top, opt_w, Frame_decode->height() - top - px(60));
+  const int rx = px(120) + opt_w + px(240);
+  Label_Reset_Time->setGeometry(rx, top + px(200), px(2400), row_h);
+  findChild<QComboBox*>("Combo_Dec_Res_Time")
+      ->setGeometry(rx, top + px(200) + step, px(1300), row_h + px(60));
+  Check_Dec_back->setGeometry(rx, top + px(200) + 2 * step, px(3000), row_h);
+  Check_Dec_Bcl->setGeometry(rx, top + px(200) + 3 * step, px(3000), row_h);
+  Label8->setGeometry(rx, top + px(200) + 4 * step, px(2400), row_h);
+}
+
+// ---- the frame's parts ----
+
+void frm_dtmf::show_page(int index) {
+  pull_editors();
+  form_.TabStrip1_Click(index);
+  Frame_encode->setVisible(form_.Frame_encode_Visible);
+  Frame_decode->setVisible(form_.Frame_decode_Visible);
+  show_model();
+}
+
+void frm_dtmf::Load_Defaults() {
+  discard_editors();
+  form_.Load_Defaults();
+  show_model(true);
+}
+
+Lines frm_dtmf::Form_To_Image() {
+  pull_editors();
+  return form_.Form_To_Image();
+}
+
+void frm_dtmf::Show_Read_Blocks(const RxTable& rx) {
+  discard_editors();
+  form_.Show_Read_Blocks(rx);
+  show_model();
+}
+
+void frm_dtmf::discard_editors() {
+  enc_edit_->discard();
+  dec_edit_->discard();
+  form_.enc.Text_Encode.clear();
+  form_.dec.Text_Decode.clear();
+  form_.dec.Combo_Decode.clear();
+}
+
+// ---- model and widgets ----
+
+void frm_dtmf::focus_control(const std::string& name) {
+  if (auto* w = findChild<QWidget*>(q(name)); w != nullptr && w->isVisible())
+    w->setFocus(Qt::OtherFocusReason);
+}
+
+void frm_dtmf::pull_editors() {
+  form_.enc.Text_Encode.box.Text = Text_Encode->text().toStdString();
+  form_.dec.Text_Decode.box.Text = Text_Decode->text().toStdString();
+  if (form_.dec.Combo_Decode.Visible) {
+    PickList& box = form_.dec.Combo_Decode.box;
+    box.Text = Combo_Decode->text().toStdString();
+    box.ListIndex = Combo_Decode->findText(Combo_Decode->text(), Qt::MatchExactly);
+  }
+}
+
+void frm_dtmf::show_editors() {
+  // Encode: the text box over the cell it holds, with the model's text.
+  const auto& te = form_.enc.Text_Encode;
+  if (te.Visible) {
+    const CellPos at = te.cell();
+    if (!Text_Encode->isVisible() || enc_edit_->session.Edit_Row != at.row ||
+        enc_edit_->session.Edit_Col != at.col) {
+      enc_edit_->open_text(at.row, at.col, q(te.box.Text));
+    } else if (Text_Encode->text() != q(te.box.Text)) {
+      Text_Encode->setText(q(te.box.Text));
+    }
+  } else {
+    enc_edit_->hide_editors();
+  }
+
+  const auto& cd = form_.dec.Combo_Decode;
+  const auto& td = form_.dec.Text_Decode;
+  const bool text_was_open = Text_Decode->isVisible();
+  if (cd.Visible) {
+    const CellPos at = cd.cell();
+    if (!Combo_Decode->isVisible() || dec_edit_->session.Edit_Row != at.row ||
+        dec_edit_->session.Edit_Col != at.col || dec_edit_->session.open != CellEditor::Combo) {
+      QStringList items;
+      for (const auto& item : cd.box.items) items << q(item);
+      dec_edit_->open_combo(at.row, at.col, q(cd.box.Text), items);
+    }
+  } else {
+    Combo_Decode->hide();
+  }
+  if (td.Visible) {
+    const CellPos at = td.cell();
+    const QString text = q(td.box.Text);
+    if (!cd.Visible &&
+        (!text_was_open || dec_edit_->session.Edit_Row != at.row ||
+         dec_edit_->session.Edit_Col != at.col || dec_edit_->session.open != CellEditor::Text)) {
+      dec_edit_->open_text(at.row, at.col, text);
+    } else {
+      // A refused text stays over its own cell beside a pick list opened since.
+      if (Text_Decode->text() != text) Text_Decode->setText(text);
+      if (text_was_open) Text_Decode->show();
+    }
+  } else {
+    Text_Decode->hide();
+    Text_Decode->clear();
+  }
+}
+
+void frm_dtmf::show_model(bool lists) {
+  for (int r = 1; r <= kDtmfEntries; ++r) {
+    for (int c = 0; c < 5; ++c) MSF_Encode->setTextMatrix(r, c, q(form_.enc.MSF_Encode[r][c]));
+    for (int c = 0; c < 8; ++c) MSF_Decode->setTextMatrix(r, c, q(form_.dec.MSF_Decode[r][c]));
+  }
+  binding_->sync(lists);
+  Option_Enc_cd->setChecked(form_.enc.Option_Enc_cd.Value);
+  Option_Enc_td->setChecked(form_.enc.Option_Enc_td.Value);
+  Option_Enc_td->setEnabled(form_.enc.Option_Enc_td_Enabled);
+  Label_Enc_cd->setEnabled(form_.enc.Label_Enc_cd_Enabled);
+  Label_Enc_td->setEnabled(form_.enc.Label_Enc_td_Enabled);
+  Label8->setEnabled(form_.dec.Label8_Enabled);
+  options.Frame_Dec_xx->setTitle(q(form_.dec.Frame_Dec_xx));
+  show_editors();
+}
+
+bool frm_dtmf::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    if (PickList* l = form_.list(watched->objectName().toStdString())) form_.pick.remember(*l);
+  }
+  return SignallingWindow::eventFilter(watched, event);
+}
+
+// ---- grids ----
+
+void frm_dtmf::MSF_Encode_Click() {
+  pull_editors();
+  form_.MSF_Encode_Click({MSF_Encode->MouseRow(), MSF_Encode->MouseCol()},
+                         {MSF_Encode->Row(), MSF_Encode->Col()});
+  show_editors();
+}
+
+void frm_dtmf::MSF_Encode_LeaveCell() {
+  pull_editors();
+  form_.MSF_Encode_LeaveCell({MSF_Encode->Row(), MSF_Encode->Col()});
+  show_model();
+}
+
+void frm_dtmf::MSF_Decode_Click() {
+  pull_editors();
+  form_.MSF_Decode_Click({MSF_Decode->MouseRow(), MSF_Decode->MouseCol()},
+                         {MSF_Decode->Row(), MSF_Decode->Col()});
+  show_model();
+}
+
+void frm_dtmf::MSF_Decode_LeaveCell() {
+  pull_editors();
+  form_.MSF_Decode_LeaveCell({MSF_Decode->Row(), MSF_Decode->Col()});
+  show_model();
+}
+
+}  // namespace torven

@@ -1,0 +1,115 @@
+// The five-tone signalling editor window: the standards, encode and decode pages on the
+// signalling frame, each control bound to the five-tone form model, whose option table and
+// kept area lines outlive the window for the rest of the run.
+#pragma once
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <array>
+
+#include "editors/five_tone/five_tone_form.h"
+#include "editors/signalling/dec_option_pane.h"
+#include "editors/signalling/signalling_window.h"
+#include "kit/form_binding.h"
+#include "kit/grid_editing.h"
+
+namespace torven {
+
+class frm_5tone : public SignallingWindow {
+  Q_OBJECT
+
+ public:
+  explicit frm_5tone(AppContext& ctx, QWidget* parent = nullptr);
+  ~frm_5tone() override;
+
+  five::FiveToneForm& model() { return form_; }
+
+  void Command_def_Click() { third_button_Click(); }
+
+  // Grid events: the mouse row and column of the grid.
+  void MSF_Chann_Click();
+  void MSF_Chann_LeaveCell();
+  void MSF_Encode_Click();
+  void MSF_Encode_LeaveCell();
+  void MSF_Encode_DblClick();
+  void MSF_Decode_Click();
+  void MSF_Decode_LeaveCell();
+  void MSF_Decode_DblClick();
+
+  // Standards page.
+  QGroupBox* Frame_std;
+  FlexGrid* MSF_Chann;
+  FloatingCombo* Combo_edit;
+  QLabel* Label_std_name;
+  QComboBox* Combo_stxh;
+  std::array<QLabel*, 16> Label_code{};
+  std::array<QLabel*, 16> Label_freq{};
+
+  // Encode page.
+  QGroupBox* Frame_encode;
+  FlexGrid* MSF_Encode;
+  FloatingText* Text_Encode;
+  FloatingCombo* Combo_Encode;
+  std::array<QLabel*, 4> Label_enc_ys{};
+  std::array<QComboBox*, 4> Combo_Enc_ys{};
+
+  // Decode page.
+  QGroupBox* Frame_decode;
+  FlexGrid* MSF_Decode;
+  FloatingText* Text_Decode;
+  FloatingCombo* Combo_Decode;
+  QGroupBox* Frame_Dec_xx;
+  std::array<QLabel*, 3> Label_F{};  // Label_F1 .. Label_F3
+  QLabel* Label_Disp;
+  QLabel* Label_Led;
+  QLabel* Label_Ctrl;
+  QLabel* Label_Tishi;
+  std::array<QLabel*, 5> Label_Zh{};  // Label16 .. Label20
+  DecOptionBoxes option_boxes{};
+  QLabel* Label_Reset_Time;
+  QComboBox* Combo_Dec_Res_Time;
+  // Kept by the window and never shown.
+  QCheckBox* Check_Dec_back;
+  QCheckBox* Check_Dec_Bcl;
+  QComboBox* Combo_Dec_Back_Time;
+  QLabel* Label8;
+  QLabel* Label9;
+
+ protected:
+  void Load_Defaults() override;
+  Lines Form_To_Image() override;
+  void Show_Read_Blocks(const RxTable& rx) override;
+  Lines& staged_lines() override { return staged_; }
+  void page_captions() override;
+  void size_pages() override;
+  void show_page(int index) override;
+
+ private:
+  void build_standards();
+  void build_encode();
+  void build_decode();
+  // Grids as wide as their header texts; the pages and the window grow to hold them.
+  void fit_pages_to_texts();
+  FlexGrid* make_grid(QGroupBox* page, const char* name, int cols);
+  GridEditing* make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
+                            FloatingTextModel* text, FloatingListModel& list);
+  QLabel* make_label(QWidget* parent, const char* name);
+  QComboBox* bound_combo(QWidget* parent, const char* name);
+  // Every floating editor closed and emptied (a read, a file open, the defaults).
+  void discard_editors();
+  // The model shown: cells, floating editors, lists, boxes and captions.
+  void refresh();
+  void show_editors(GridEditing& editing, const FloatingTextModel* text,
+                    const FloatingListModel& list);
+
+  Lines staged_;
+  five::FiveToneForm form_;
+  FormBinding* binding_;
+  GridEditing* chann_editing_ = nullptr;
+  GridEditing* encode_editing_ = nullptr;
+  GridEditing* decode_editing_ = nullptr;
+};
+
+}  // namespace torven

@@ -1,0 +1,423 @@
+#include "editors/fm/frm_FM.h"
+
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "editors/channels/channel_record.h"
+#include "editors/fm/fm_file.h"
+#include "editors/fm/fm_profile.h"
+#include "editors/fm/fm_texts.h"
+#include "kit/qt_text.h"
+#include "kit/text_room.h"
+#include "kit/twips.h"
+
+namespace torven {
+
+using fm::BandBox;
+
+namespace {
+
+EditorFrame fm_frame() {
+  namespace t = fm_texts;
+  EditorFrame f;
+  f.name = "frm_FM";
+  f.third_button = "Command_clear";
+  f.requests = RequestGroup::Chann;
+  f.open_dialog = FileDialogKind::Form_open_chann;
+  f.save_dialog = FileDialogKind::Form_save_chann;
+  f.width_divisor = 1.7;
+  f.height_divisor = 1.8;
+  f.width_twips = 12000;
+  f.height_twips = 7200;
+  f.texts = {t::kCaption,
+             {t::kRead, t::kWrite, t::kClear, t::kSave, t::kOpen, t::kClose},
+             t::kBusy,
+             t::kBusyClear,
+             t::kBusyCloseButton,
+             t::kBusyCloseFrame};
+  return f;
+}
+
+constexpr int kGridRows = fm::kChannels + 1;
+// The band boxes are never narrower than this, whatever the window leaves them.
+constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
+
+// The other box of a band: the order check compares the two.
+BandBox pair_of(BandBox box) {
+  switch (box) {
+    case BandBox::A_Low:
+      return BandBox::A_High;
+    case BandBox::A_High:
+      return BandBox::A_Low;
+    case BandBox::B_Low:
+      return BandBox::B_High;
+    case BandBox::B_High:
+      break;
+  }
+  return BandBox::B_Low;
+}
+
+int widest_fit(std::initializer_list<const QLabel*> labels) {
+  int widest = 0;
+  for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
+  return widest;
+}
+
+}  // namespace
+
+frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(), parent) {
+  MSF_Chann = new FlexGrid(this);
+  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann->setCols(3);
+  MSF_Chann->setRows(kGridRows);
+  editing_ = new GridEditing(this, MSF_Chann);
+  Text_Edit = editing_->text_edit;
+  Combo_edit = editing_->combo_edit;
+  Command_clear = button(EditorButton::Third);
+
+  auto label = [this](const char* name) {
+    auto* l = new QLabel(this);
+    l->setObjectName(name);
+    return l;
+  };
+  auto edit = [this](const char* name) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(name);
+    return e;
+  };
+  Lb_range = label("Lb_range");
+  Label_A = label("Label_A");
+  Label_B = label("Label_B");
+  Lb_TO_FM = label("Lb_TO_FM");
+  LB_TO_A = label("LB_TO_A");
+  LB_TO_B = label("LB_TO_B");
+  Label1 = label("Label1");
+  Label2 = label("Label2");
+  Label3 = label("Label3");
+  Label_chann = label("Label_chann");
+  Text_pvfo1_FM = edit("Text_pvfo1_FM");
+  Text_pvfo2_FM = edit("Text_pvfo2_FM");
+  // The FM range is fixed: these boxes only show it.
+  Text_pvfo1_FM->setReadOnly(true);
+  Text_pvfo2_FM->setReadOnly(true);
+  Text_pvfo1_A = edit("Text_pvfo1_A");
+  Text_pvfo2_A = edit("Text_pvfo2_A");
+  Text_pvfo1_B = edit("Text_pvfo1_B");
+  Text_pvfo2_B = edit("Text_pvfo2_B");
+  band_edits_ = {Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B};
+  for (const BandBox b : fm::kBandBoxes) {
+    QLineEdit* e = band_edit(b);
+    e->installEventFilter(this);
+    connect(e, &QLineEdit::textChanged, this, [this, b] { band_box_Change(b); });
+  }
+
+  LinkProfile profile = fm::make_fm_profile();
+  profile.decode = [this](ExchangeBase) { decode_read(); };
+  init_engine(std::move(profile));
+
+  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_FM::MSF_Chann_LeaveCell);
+  connect(MSF_Chann, &FlexGrid::Click, this, &frm_FM::MSF_Chann_Click);
+  connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_FM::MSF_Chann_LostFocus);
+}
+
+frm_FM::~frm_FM() {
+  // Children outlive the members below: no grid, editor or box event may reach them.
+  MSF_Chann->disconnect(this);
+  for (QLineEdit* e : band_edits_) {
+    e->removeEventFilter(this);
+    e->disconnect(this);
+  }
+}
+
+// ---- load ----
+
+void frm_FM::apply_captions() {
+  namespace t = fm_texts;
+  const int lang = ctx_.state.Lang_Chn;
+  Lb_range->setText(q(t::kRangeLabel.pick(lang)));
+  for (QLabel* to : {Lb_TO_FM, LB_TO_A, LB_TO_B}) to->setText(q(t::kTo.pick(lang)));
+  Label_A->setText(q(t::kLabelA.pick(lang)));
+  Label_B->setText(q(t::kLabelB.pick(lang)));
+  for (QLabel* mhz : {Label1, Label2, Label3}) mhz->setText(q(t::kMhz));
+  MSF_Chann->setFormatString(q(t::kHeader.pick(lang)));
+  // Each column as wide as its header text, blanks included.
+  const QStringList headers = q(t::kHeader.pick(lang)).split('|');
+  const QFontMetrics metrics(MSF_Chann->horizontalHeader()->font());
+  for (int c = 0; c < headers.size(); ++c) {
+    const int px = metrics.horizontalAdvance(headers[c].mid(1)) + to_pixels(240, this);
+    if (c == 0) {
+      MSF_Chann->verticalHeader()->setFixedWidth(px);
+    } else {
+      MSF_Chann->setColumnWidth(c - 1, px);
+    }
+  }
+  MSF_Chann->fit_to_texts();
+}
+
+int frm_FM::right_column_need() const {
+  const int gap = to_pixels(60, this);
+  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  int need = 2 * to_pixels(kLeastBoxTwips, this) + to_w + mhz_w + 3 * gap;
+  need = std::max(need, widest_fit({Lb_range, Label_A, Label_B}));
+  // Label_chann shows a row's sixteen bytes: room for the widest of them all.
+  std::vector<uint8_t> row(16);
+  int byte_w = 0;
+  for (int v = 100; v <= 255; ++v) {
+    const int vw = text_width(Label_chann, QString::number(v));
+    if (vw > byte_w) std::fill(row.begin(), row.end(), static_cast<uint8_t>(v));
+    byte_w = std::max(byte_w, vw);
+  }
+  return std::max(need, text_width(Label_chann, q(label_values(row.data(), row.size()))));
+}
+
+void frm_FM::place_controls() {
+  auto px = [this](int twips) { return to_pixels(twips, this); };
+  const int w = width(), h = height();
+  const int m = px(120), gap = px(60), line = px(360);
+  // The grid keeps its share of the window unless the texts beside it need the room.
+  const int beside = right_column_need();
+  const int grid_w =
+      std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside));
+  const int grid_h = static_cast<int>(h / 1.47);
+  MSF_Chann->setGeometry(m, m, grid_w, grid_h);
+
+  const int x0 = m + grid_w + px(240);
+  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  const int box_w = std::max(px(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
+  QLabel* captions[] = {Lb_range, Label_A, Label_B};
+  QLineEdit* lows[] = {Text_pvfo1_FM, Text_pvfo1_A, Text_pvfo1_B};
+  QLineEdit* highs[] = {Text_pvfo2_FM, Text_pvfo2_A, Text_pvfo2_B};
+  QLabel* tos[] = {Lb_TO_FM, LB_TO_A, LB_TO_B};
+  QLabel* mhz[] = {Label1, Label2, Label3};
+  for (int i = 0; i < 3; ++i) {
+    const int y = m + i * (3 * line);
+    captions[i]->setGeometry(x0, y, w - x0 - m, line);
+    lows[i]->setGeometry(x0, y + line, box_w, line);
+    tos[i]->setGeometry(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line);
+    highs[i]->setGeometry(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line);
+    mhz[i]->setGeometry(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line);
+  }
+  Label_chann->setGeometry(x0, m + 9 * line + px(120), w - x0 - m, line);
+
+  const int status_y = m + grid_h + px(120);
+  const int status_h = px(300);
+  ProgressBar1->setGeometry(m, status_y, grid_w, status_h);
+  Label_tr_count->setGeometry(x0, status_y, w - x0 - m, status_h);
+  const int button_y = status_y + px(480);
+  int button_w = std::min(px(1650), (w - 2 * m) / 6 - px(120));
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    button_w = std::max(button_w, text_fit_width(button(static_cast<EditorButton>(i))));
+  for (std::size_t i = 0; i < kEditorButtons; ++i) {
+    button(static_cast<EditorButton>(i))
+        ->setGeometry(m + static_cast<int>(i) * (button_w + px(120)), button_y, button_w, px(450));
+  }
+}
+
+void frm_FM::grow_to_texts() {
+  // As wide as the grid's share and the texts beside it need; the window stays centred.
+  const int m = to_pixels(120, this);
+  const int grow = right_column_need() -
+                   (width() - 2 * m - to_pixels(240, this) - static_cast<int>(width() / 1.95));
+  if (grow <= 0) return;
+  QWidget* frame = frame_window();
+  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+  place_controls();
+}
+
+void frm_FM::resizeEvent(QResizeEvent* event) {
+  EditorWindow::resizeEvent(event);
+  place_controls();
+}
+
+void frm_FM::Form_Load() {
+  apply_captions();
+  load_frame();
+  place_controls();
+  grow_to_texts();
+  editing_->discard();
+  number_rows();
+  engine().reset();
+  reset_status();
+  fill_rx_tables(255);
+  Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
+  Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
+  editor_.load(ctx_.state);
+  show_band_boxes();
+  show_rows();
+  start_poll();
+  Form_Activate();
+}
+
+void frm_FM::number_rows() {
+  MSF_Chann->setRows(kGridRows);
+  MSF_Chann->setCol(0);
+  for (int r = 1; r < kGridRows; ++r) MSF_Chann->setTextMatrix(r, 0, QString::number(r));
+  MSF_Chann->set_current(kGridRows - 1, 0);
+}
+
+void frm_FM::Form_Activate() {
+  number_rows();
+}
+
+void frm_FM::fill_rx_tables(int16_t value) {
+  for (std::size_t r = 0; r <= 65; ++r) {
+    engine().rx()[r].fill(value);
+    engine().rx2()[r].fill(value);
+  }
+}
+
+// ---- model to controls ----
+
+void frm_FM::show_row(int r) {
+  if (r < 1 || r > fm::kChannels) return;
+  const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
+  MSF_Chann->setTextMatrix(r, fm::col::kFreq, q(row.freq));
+  MSF_Chann->setTextMatrix(r, fm::col::kName, q(row.name));
+}
+
+void frm_FM::show_rows() {
+  MSF_Chann->setUpdatesEnabled(false);
+  for (int r = 1; r <= fm::kChannels; ++r) show_row(r);
+  MSF_Chann->setUpdatesEnabled(true);
+}
+
+void frm_FM::show_band_boxes() {
+  for (const BandBox b : fm::kBandBoxes) band_edit(b)->setText(q(editor_.band_box(b)));
+}
+
+void frm_FM::show_label() {
+  Label_chann->setText(q(editor_.Label_chann));
+}
+
+void frm_FM::encode_row(int r) {
+  editor_.Row_To_Image(r);
+  show_label();
+}
+
+void frm_FM::decode_read() {
+  // Fresh data: a text still pending in the cell editor must not overwrite it.
+  editing_->discard();
+  editor_.Show_Read_Blocks(engine().rx());
+  show_rows();
+  show_band_boxes();
+}
+
+// ---- buttons ----
+
+Lines frm_FM::encode_for_write() {
+  Lines lines = editor_.encode_all();
+  show_label();
+  return lines;
+}
+
+void frm_FM::third_button_action() {
+  reset_status();
+  fill_rx_tables(0);
+  editing_->discard();
+  editor_.clear_grid();
+  show_rows();
+}
+
+void frm_FM::Save_File(const std::string& name) {
+  const int lang = ctx_.state.Lang_Chn;
+  Label_tr_count->setText(q(fm_texts::kSaving.pick(lang)));
+  const NumberFile content = editor_.file_content();
+  show_label();
+  FileFailure failure;
+  if (!fm::save_fm_file(name, content, failure, lang)) {
+    Label_tr_count->setText(QString());
+    show_file_failure(failure);
+    return;
+  }
+  Label_tr_count->setText(q(fm_texts::kSavedLabel.pick(lang)));
+  box(fm_texts::kSaved);
+  reset_status();
+}
+
+void frm_FM::Open_File(const std::string& name) {
+  FileFailure failure;
+  const auto rows = fm::open_fm_file(name, failure, ctx_.state.Lang_Chn);
+  if (!rows) return show_file_failure(failure);
+  editing_->discard();
+  editor_.show_file(*rows);
+  show_rows();
+  box(fm_texts::kOpened);
+  reset_status();
+}
+
+// ---- the grid and its floating editor ----
+
+void frm_FM::MSF_Chann_Click() {
+  Edit_Chann_Cell();
+}
+
+void frm_FM::Edit_Chann_Cell() {
+  const int r = MSF_Chann->Row();
+  const int c = MSF_Chann->Col();
+  if (r < 1 || r > fm::kChannels || (c != fm::col::kFreq && c != fm::col::kName)) return;
+  editing_->open_text(r, c, MSF_Chann->TextMatrix(r, c));
+}
+
+void frm_FM::MSF_Chann_LeaveCell() {
+  Text_Edit->hide();
+  const int left = MSF_Chann->Row();
+  // Only an editor opened over a cell commits, and only into that cell.
+  const auto cell = editing_->session.take(MSF_Chann->Rows(), MSF_Chann->Cols());
+  if (cell && cell->row <= fm::kChannels) {
+    fm::FmRow& row = editor_.rows[static_cast<std::size_t>(cell->row)];
+    const fm::CellCommit out = fm::commit_cell(row, cell->col, editing_->text());
+    if (out.message) box(fm::message_box(*out.message, limits()));
+    row = out.row;
+    show_row(cell->row);
+    if (cell->row != left) encode_row(cell->row);
+  }
+  if (left >= 1 && left <= fm::kChannels) encode_row(left);
+  editing_->hide_editors();
+}
+
+void frm_FM::MSF_Chann_LostFocus() {
+  const int r = MSF_Chann->Row();
+  if (r >= 1 && r <= fm::kChannels) encode_row(r);
+}
+
+// ---- band boxes ----
+
+void frm_FM::band_box_Change(BandBox b) {
+  QLineEdit* e = band_edit(b);
+  editor_.band_box(b) = e->text().toStdString();
+  if (const auto message = fm::band_length_check(b, editor_.band_box(b))) {
+    box(fm::message_box(*message, limits()));
+    e->setFocus(Qt::OtherFocusReason);
+  }
+}
+
+void frm_FM::band_box_LostFocus(BandBox b) {
+  QLineEdit* e = band_edit(b);
+  const fm::BoxCheck out = fm::band_leave_check(
+      b, e->text().toStdString(), band_edit(pair_of(b))->text().toStdString(), limits());
+  if (out.message) box(fm::message_box(*out.message, limits()));
+  e->setText(q(out.text));
+}
+
+bool frm_FM::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    // A message box or another program taking the focus is no move to another control.
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      for (const BandBox b : fm::kBandBoxes) {
+        if (watched == band_edit(b)) band_box_LostFocus(b);
+      }
+    }
+  }
+  return EditorWindow::eventFilter(watched, event);
+}
+
+}  // namespace torven

@@ -1,0 +1,106 @@
+#include "kit/cell_editors.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+
+#include "kit/flex_grid.h"
+
+namespace torven {
+
+QRect cell_rect_in_parent(const FlexGrid& grid, int row, int col) {
+  const QRect r = grid.cell_rect(row, col);
+  return r.translated(grid.geometry().topLeft());
+}
+
+namespace {
+// The character code of a key press, as the key handlers expect (Enter 13).
+int key_ascii(const QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return 13;
+  if (event->key() == Qt::Key_Escape) return 27;
+  const QString text = event->text();
+  return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+}  // namespace
+
+FloatingText::FloatingText(QWidget* parent) : QLineEdit(parent) {
+  hide();
+}
+
+void FloatingText::open_over(const FlexGrid& grid, int row, int col, const QString& text) {
+  setGeometry(cell_rect_in_parent(grid, row, col));
+  setText(text);
+  show();
+  raise();
+  setFocus(Qt::OtherFocusReason);
+}
+
+void FloatingText::keyPressEvent(QKeyEvent* event) {
+  const int code = key_ascii(event);
+  if (code == 13) {
+    emit KeyPress(13);
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void FloatingText::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  emit GotFocus();
+}
+
+FloatingCombo::FloatingCombo(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setMaxVisibleItems(16);
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed(); });
+  hide();
+}
+
+void FloatingCombo::place_over(const FlexGrid& grid, int row, int col) {
+  const QRect r = cell_rect_in_parent(grid, row, col);
+  setGeometry(r.x(), r.y(), r.width(), sizeHint().height());
+  show();
+  raise();
+}
+
+void FloatingCombo::setText(const QString& text) {
+  filling_ = true;
+  setEditText(text);
+  filling_ = false;
+}
+
+void FloatingCombo::set_items(const QStringList& items) {
+  filling_ = true;
+  const QString keep = currentText();
+  clear();
+  addItems(items);
+  setEditText(keep);
+  filling_ = false;
+}
+
+void FloatingCombo::typed() {
+  if (filling_ || !isVisible()) return;
+  emit Change();
+  if (!pick_only) return;
+  setFocus(Qt::OtherFocusReason);
+  setText(Saved_Text);
+}
+
+void FloatingCombo::focusInEvent(QFocusEvent* event) {
+  QComboBox::focusInEvent(event);
+  Saved_Text = currentText();
+  emit GotFocus();
+}
+
+void FloatingCombo::keyPressEvent(QKeyEvent* event) {
+  if (key_ascii(event) == 13) {
+    emit KeyPress(13);
+    event->accept();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+}  // namespace torven

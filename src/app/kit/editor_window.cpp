@@ -1,0 +1,232 @@
+#include "kit/editor_window.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "kit/Form_file_name.h"
+#include "kit/flex_grid.h"
+#include "kit/qt_text.h"
+
+namespace torven {
+
+namespace {
+
+// A text or item set before the window is first shown reaches no layout (its controls are
+// still hidden): the window's least size is worked out afresh from all of them.
+QSize fresh_minimum_size(QWidget* frame) {
+  for (QWidget* w : frame->findChildren<QWidget*>()) w->updateGeometry();
+  for (QLayout* l : frame->findChildren<QLayout*>()) l->invalidate();
+  return frame->minimumSizeHint();
+}
+
+}  // namespace
+
+EditorWindow::EditorWindow(AppContext& ctx, EditorFrame frame, QWidget* parent)
+    : QWidget(parent),
+      ctx_(ctx),
+      frame_(std::move(frame)),
+      poll_(ctx.state.files, frame_.requests),
+      timer4_(ctx.platform.make_timer()) {
+  setObjectName(q(frame_.name));
+  setAttribute(Qt::WA_DeleteOnClose);
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  ProgressBar1->setTextVisible(false);
+  Label_tr_count = new QLabel(this);
+  Label_tr_count->setObjectName("Label_tr_count");
+
+  const std::array<std::string, kEditorButtons> names{"Command_read",      "Command_Write",
+                                                      frame_.third_button, "Command_save",
+                                                      "Command_open",      "Command_close"};
+  using Handler = void (EditorWindow::*)();
+  const std::array<Handler, kEditorButtons> handlers{
+      &EditorWindow::Command_read_Click, &EditorWindow::Command_Write_Click,
+      &EditorWindow::third_button_Click, &EditorWindow::Command_save_Click,
+      &EditorWindow::Command_open_Click, &EditorWindow::Command_close_Click};
+  for (std::size_t i = 0; i < kEditorButtons; ++i) {
+    auto* b = new QPushButton(this);
+    b->setObjectName(q(names[i]));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, handlers[i]);
+    buttons_[i] = b;
+  }
+  Command_read = button(EditorButton::Read);
+  Command_Write = button(EditorButton::Write);
+  Command_save = button(EditorButton::Save);
+  Command_open = button(EditorButton::Open);
+  Command_close = button(EditorButton::Close);
+  timer4_->on_timeout = [this] { Timer4_Timer(); };
+}
+
+EditorWindow::~EditorWindow() {
+  timer4_->on_timeout = nullptr;
+  timer4_->stop();
+  if (engine_) {
+    engine_->on_finished = nullptr;
+    engine_->shutdown();
+  }
+  poll_.close();
+}
+
+void EditorWindow::init_engine(LinkProfile profile) {
+  engine_ = make_link_engine(ctx_.platform, ctx_.state, std::move(profile),
+                             static_cast<LinkView&>(*this), ctx_.panels);
+  engine_->on_finished = [this](ExchangeEnd end) { exchange_finished(end); };
+}
+
+QWidget* EditorWindow::frame_window() {
+  return qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : this;
+}
+
+void EditorWindow::load_frame() {
+  const int lang = ctx_.state.Lang_Chn;
+  setWindowTitle(q(frame_.texts.caption.pick(lang)));
+  for (std::size_t i = 0; i < kEditorButtons; ++i)
+    buttons_[i]->setText(q(frame_.texts.buttons[i].pick(lang)));
+
+  QWidget* frame = frame_window();
+  if (ctx_.main_window != nullptr) {
+    const QSize outer = ctx_.main_window->frameGeometry().size();
+    const QSize inner =
+        ctx_.mdi != nullptr ? ctx_.mdi->viewport()->size() : ctx_.main_window->size();
+    // A window its layout places is never made smaller than its texts need.
+    const QSize size = QSize(static_cast<int>(outer.width() / frame_.width_divisor),
+                             static_cast<int>(outer.height() / frame_.height_divisor))
+                           .expandedTo(fresh_minimum_size(frame));
+    frame->resize(size);
+    frame->move((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
+  } else if (frame_.width_twips > 0) {
+    frame->resize(FlexGrid::twips_to_pixels(frame_.width_twips, this),
+                  FlexGrid::twips_to_pixels(frame_.height_twips, this));
+  }
+  frame->show();
+}
+
+void EditorWindow::start_poll() {
+  if (ctx_.mdi != nullptr) {
+    connect(ctx_.mdi, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sw) {
+      if (sw == nullptr) return;  // the program lost the focus: not a change of child window
+      const bool mine = sw == parentWidget();
+      if (mine && !active_) Form_Activate();
+      active_ = mine;
+    });
+    active_ = ctx_.mdi->activeSubWindow() == parentWidget();
+  }
+  timer4_->start(500);
+}
+
+void EditorWindow::changeEvent(QEvent* event) {
+  // A window outside an MDI area is activated as a top-level window.
+  if (event->type() == QEvent::ActivationChange && ctx_.mdi == nullptr && isActiveWindow())
+    Form_Activate();
+  QWidget::changeEvent(event);
+}
+
+void EditorWindow::box(const BoxText& text) {
+  const int lang = ctx_.state.Lang_Chn;
+  ctx_.boxes.show(text.text.pick(lang), text.title.pick(lang), true);
+}
+
+void EditorWindow::show_file_failure(const FileFailure& failure) {
+  const int lang = ctx_.state.Lang_Chn;
+  ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
+}
+
+void EditorWindow::reset_status() {
+  ProgressBar1->setValue(0);
+  Label_tr_count->setText(QString());
+  ProgressBar1->hide();
+}
+
+// ---- buttons ----
+
+void EditorWindow::Command_read_Click() {
+  if (engine_->busy()) return engine_->show_busy_box();
+  prepare_read();
+  engine_->read_button();
+}
+
+void EditorWindow::Command_Write_Click() {
+  if (write_refused_before_busy()) return;
+  if (engine_->busy()) return engine_->show_busy_box();
+  if (write_refused()) return;
+  // Encoded once, at the click: every retry sends these lines.
+  engine_->write_button(encode_for_write());
+}
+
+void EditorWindow::third_button_Click() {
+  if (engine_->busy()) return box(frame_.texts.busy_third);
+  third_button_action();
+}
+
+void EditorWindow::Command_save_Click() {
+  if (engine_->busy()) return box(frame_.texts.busy);
+  before_save();
+  show_file_dialog(ctx_, frame_.save_dialog, poll_.id());
+}
+
+void EditorWindow::Command_open_Click() {
+  if (engine_->busy()) return box(frame_.texts.busy);
+  show_file_dialog(ctx_, frame_.open_dialog, poll_.id());
+}
+
+void EditorWindow::Command_close_Click() {
+  if (engine_->busy()) return box(frame_.texts.busy_close);
+  engine_->shutdown();
+  AppContext& ctx = ctx_;
+  const FileDialogKind open = frame_.open_dialog, save = frame_.save_dialog;
+  frame_window()->close();  // this window may be gone from here on
+  close_file_dialog(ctx, open);
+  close_file_dialog(ctx, save);
+}
+
+void EditorWindow::closeEvent(QCloseEvent* event) {
+  // The frame's close box is never refused: the exchange ends with the window.
+  if (!closed_ && engine_->busy() && frame_.texts.busy_close_frame)
+    box(*frame_.texts.busy_close_frame);
+  unload();
+  event->accept();
+}
+
+void EditorWindow::unload() {
+  if (closed_) return;
+  closed_ = true;
+  engine_->shutdown();
+  timer4_->stop();
+  poll_.close();
+}
+
+void EditorWindow::Timer4_Timer() {
+  // A request that arrives during this window's exchange waits until it ends.
+  poll_.tick(
+      engine_->busy(), [this](const std::string& name) { Open_File(name); },
+      [this](const std::string& name) { Save_File(name); });
+}
+
+// ---- LinkView ----
+
+void EditorWindow::show_progress(int value) {
+  ProgressBar1->setValue(value);
+  ProgressBar1->setVisible(true);
+}
+
+void EditorWindow::set_progress_value(int value) {
+  ProgressBar1->setValue(value);
+}
+
+void EditorWindow::set_status(const std::string& text) {
+  Label_tr_count->setText(q(text));
+}
+
+void EditorWindow::message_box(const std::string& text, const std::string& title) {
+  ctx_.boxes.show(text, title, true);
+}
+
+}  // namespace torven

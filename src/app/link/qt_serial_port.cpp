@@ -1,0 +1,79 @@
+#include "link/qt_serial_port.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "link/port_names.h"
+
+namespace torven {
+
+QtSerialPort::QtSerialPort(PortRegistry& registry) : registry_(registry) {
+  QObject::connect(&port_, &QSerialPort::readyRead, [this] { read_all(); });
+  QObject::connect(&port_, &QSerialPort::errorOccurred,
+                   [this](QSerialPort::SerialPortError e) { error(e); });
+}
+
+QtSerialPort::~QtSerialPort() {
+  port_.disconnect();
+  close();
+}
+
+bool QtSerialPort::open(int com_port) {
+  if (port_.isOpen() || held_ != 0) return false;
+  const std::string device = port_device(com_port);
+  // A device that is not there fails at once, without QSerialPort's lock-file work.
+  std::error_code ec;
+  if (device.empty() || !std::filesystem::exists(device, ec)) return false;
+  if (!registry_.claim(com_port)) return false;
+  held_ = com_port;
+  port_.setPortName(QString::fromStdString(device));
+  port_.setBaudRate(QSerialPort::Baud9600);
+  port_.setDataBits(QSerialPort::Data8);
+  port_.setParity(QSerialPort::NoParity);
+  port_.setStopBits(QSerialPort::OneStop);
+  port_.setFlowControl(QSerialPort::NoFlowControl);
+  if (!port_.open(QIODevice::ReadWrite)) {
+    registry_.release(held_);
+    held_ = 0;
+    return false;
+  }
+  error_reported_ = false;
+  port_.clear(QSerialPort::Input);
+  return true;
+}
+
+void QtSerialPort::close() {
+  if (port_.isOpen()) port_.close();
+  if (held_ != 0) registry_.release(held_);
+  held_ = 0;
+}
+
+void QtSerialPort::write(std::span<const uint8_t> bytes) {
+  if (!port_.isOpen() || bytes.empty()) return;
+  port_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+  port_.flush();  // on the line now, not at the next turn of the event loop
+}
+
+void QtSerialPort::clear_input() {
+  if (!port_.isOpen()) return;
+  port_.clear(QSerialPort::Input);
+  port_.readAll();
+}
+
+void QtSerialPort::read_all() {
+  const QByteArray data = port_.readAll();
+  if (data.isEmpty() || !on_received) return;
+  on_received(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(data.constData()),
+                                       static_cast<std::size_t>(data.size())));
+}
+
+void QtSerialPort::error(QSerialPort::SerialPortError e) {
+  if (e != QSerialPort::ReadError && e != QSerialPort::ResourceError) return;
+  if (!port_.isOpen()) return;
+  close();
+  if (error_reported_) return;
+  error_reported_ = true;
+  if (on_error) on_error();
+}
+
+}  // namespace torven
