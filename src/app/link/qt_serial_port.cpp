@@ -1,9 +1,7 @@
 #include "link/qt_serial_port.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "link/port_names.h"
+#include "shared/text_file.h"
 
 namespace torven {
 
@@ -21,9 +19,12 @@ QtSerialPort::~QtSerialPort() {
 bool QtSerialPort::open(int com_port) {
   if (port_.isOpen() || held_ != 0) return false;
   const std::string device = port_device(com_port);
-  // A device that is not there fails at once, without QSerialPort's lock-file work.
-  std::error_code ec;
-  if (device.empty() || !std::filesystem::exists(device, ec)) return false;
+  if (device.empty()) return false;
+#ifndef _WIN32
+  // A device that is not there fails at once, without QSerialPort's lock-file work. On
+  // Windows COMn is a device name, not a file to look for.
+  if (path_missing(device)) return false;
+#endif
   if (!registry_.claim(com_port)) return false;
   held_ = com_port;
   port_.setPortName(QString::fromStdString(device));

@@ -1,8 +1,8 @@
 #include "link/port_names.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <system_error>
+
+#include "shared/text_file.h"
 
 namespace torven {
 
@@ -26,9 +26,7 @@ std::string port_device(int com_port) {
   const char* dir = std::getenv(kPortDirVariable);
   const std::string name = port_name(com_port, false, dir ? dir : "");
   if (name.empty()) return name;
-  std::error_code ec;
-  const auto real = std::filesystem::canonical(name, ec);
-  return ec ? name : real.string();
+  return resolved_name(name);
 #endif
 }
 

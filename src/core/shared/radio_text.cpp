@@ -1,5 +1,6 @@
 #include "shared/radio_text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace torven {
@@ -29,6 +30,13 @@ constexpr std::array<char16_t, 128> kHigh{
 
 char32_t cp1251_char(uint8_t byte) {
   return byte < 0x80 ? byte : kHigh[byte - 0x80];
+}
+
+std::optional<uint8_t> cp1251_byte(char32_t c) {
+  if (c < 0x80) return static_cast<uint8_t>(c);
+  const auto it = std::find(kHigh.begin(), kHigh.end(), c);  // c > 0: the gap never matches
+  if (it == kHigh.end()) return std::nullopt;
+  return static_cast<uint8_t>(0x80 + (it - kHigh.begin()));
 }
 
 void append_utf8(std::string& out, char32_t c) {

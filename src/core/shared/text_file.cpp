@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,12 +33,30 @@ struct CloseFile {
 };
 using File = std::unique_ptr<std::FILE, CloseFile>;
 
-// Our file names are UTF-8; Windows takes its paths in UTF-16.
-fs::path native_path(const std::string& name) {
+// Our file names are UTF-8; Windows takes its paths in UTF-16, and a name that is no UTF-8
+// names no file there.
+std::optional<fs::path> native_path(const std::string& name) {
 #ifdef _WIN32
-  return fs::path(std::u8string(name.begin(), name.end()));
+  try {
+    return fs::path(std::u8string(name.begin(), name.end()));
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
 #else
   return fs::path(name);
+#endif
+}
+
+std::optional<std::string> utf8_name(const fs::path& path) {
+#ifdef _WIN32
+  try {
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+#else
+  return path.string();
 #endif
 }
 
@@ -125,7 +144,12 @@ std::optional<std::string> read_text_file(const std::string& path, std::string& 
   const std::string read_failed = pick(lang_chn, "读取文件出错", "ошибка чтения файла");
   const std::string not_found = pick(lang_chn, "文件不存在", "файл не найден");
   const std::string too_big = pick(lang_chn, "文件大于 1 MiB", "файл больше 1 МиБ");
-  const fs::path name = native_path(path);
+  const auto native = native_path(path);
+  if (!native) {
+    error = not_found;
+    return std::nullopt;
+  }
+  const fs::path& name = *native;
   std::error_code ec;
   const fs::file_status status = fs::status(name, ec);
   if (status.type() == fs::file_type::not_found) {
@@ -171,7 +195,12 @@ std::optional<std::string> read_text_file(const std::string& path, std::string& 
 bool write_text_file_atomic(const std::string& path, std::string_view content, std::string& error,
                             int lang_chn) {
   const std::string write_failed = pick(lang_chn, "写入文件出错", "ошибка записи файла");
-  const fs::path target = native_path(path);
+  const auto native = native_path(path);
+  if (!native) {
+    error = write_failed;
+    return false;
+  }
+  const fs::path& target = *native;
   std::error_code ec;
   if (fs::is_directory(fs::status(target, ec))) {
     error = pick(lang_chn, "这是文件夹，不是文件", "это папка, а не файл");
@@ -210,6 +239,22 @@ bool write_text_file_atomic(const std::string& path, std::string_view content, s
   const fs::path folder = target.parent_path();
   flush_folder(folder.empty() ? fs::path(".") : folder);
   return true;
+}
+
+bool path_missing(const std::string& name) {
+  const auto native = native_path(name);
+  if (!native) return false;
+  std::error_code ec;
+  return fs::status(*native, ec).type() == fs::file_type::not_found;
+}
+
+std::string resolved_name(const std::string& name) {
+  const auto native = native_path(name);
+  if (!native) return name;
+  std::error_code ec;
+  const fs::path real = fs::canonical(*native, ec);
+  if (ec) return name;
+  return utf8_name(real).value_or(name);
 }
 
 }  // namespace torven

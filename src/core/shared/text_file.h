@@ -1,5 +1,7 @@
-// Whole-file reading and writing for the data files. A write never leaves a half-written
-// target: it goes to a temporary file in the same folder that is renamed over the target.
+// Whole-file reading and writing for the data files, and every other file-system call of
+// the program. Our names are UTF-8 wherever they come from; only here do they become the
+// system's own (UTF-16 on Windows). A write never leaves a half-written target: it goes to a
+// temporary file in the same folder that is renamed over the target.
 #pragma once
 
 #include <cstddef>
@@ -22,5 +24,12 @@ std::optional<std::string> read_text_file(const std::string& path, std::string& 
 // removed, the target is left as it was, and false comes back with a reason.
 bool write_text_file_atomic(const std::string& path, std::string_view content, std::string& error,
                             int lang_chn = 0);
+
+// True only when the system says nothing is at `name`: a name it cannot look at (no
+// permission, no UTF-8) is not taken for missing.
+bool path_missing(const std::string& name);
+
+// `name` with its links, "." and ".." resolved, or `name` itself when that fails.
+std::string resolved_name(const std::string& name);
 
 }  // namespace torven

@@ -38,7 +38,7 @@ TEST(PortNames, EachSystemsNames) {
 
 TEST(PortNames, FollowsTheLinkInThePortFolder) {
   namespace fs = std::filesystem;
-  char tmpl[] = "/tmp/port_names_XXXXXX";
+  char tmpl[] = "/tmp/порты_XXXXXX";  // a folder name in UTF-8, as the variable may give it
   ASSERT_NE(mkdtemp(tmpl), nullptr);
   const fs::path dir = tmpl;
   std::ofstream(dir / "device").put('x');

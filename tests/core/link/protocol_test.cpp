@@ -97,6 +97,19 @@ TEST(RadioText, OneCharacterPerByteThroughWindows1251) {
   for (const Case& c : cases) EXPECT_EQ(radio_text(c.bytes), c.text);
 }
 
+TEST(RadioText, EveryCharacterOfTheCodePageHasItsByteBackAndNoOtherHasOne) {
+  for (int b = 0; b < 256; ++b) {
+    const char32_t c = cp1251_char(static_cast<uint8_t>(b));
+    if (b == 0x98) {
+      EXPECT_EQ(c, U'\0');  // the table's one gap
+      continue;
+    }
+    EXPECT_EQ(cp1251_byte(c), b) << b;
+  }
+  for (const char32_t c : {U'é', U'\u0080', U'\u00C0', U'中', U'\uFFFD', U'\U0001F600'})
+    EXPECT_EQ(cp1251_byte(c), std::nullopt) << static_cast<uint32_t>(c);
+}
+
 TEST(Addresses, HighAndLowBytesFromTheBase) {
   struct Case {
     bool read;

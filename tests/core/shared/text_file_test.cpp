@@ -120,5 +120,24 @@ TEST_F(TextFile, NamesInChineseAndCyrillicRoundTrip) {
   EXPECT_EQ(entries(), 2u);
 }
 
+TEST_F(TextFile, LookupsTakeUtf8NamesToo) {
+  const auto utf8 = [](const fs::path& p) {
+    const std::u8string s = p.u8string();
+    return std::string(s.begin(), s.end());
+  };
+  const fs::path folder = dir / u8"Сигналы";
+  fs::create_directory(folder);
+  std::ofstream(folder / u8"связь.sig") << "1";
+  EXPECT_FALSE(path_missing(utf8(folder / u8"связь.sig")));
+  EXPECT_FALSE(path_missing(utf8(folder)));
+  EXPECT_TRUE(path_missing(utf8(folder / u8"нет.sig")));
+  EXPECT_TRUE(path_missing(utf8(dir / u8"нет" / u8"связь.sig")));
+
+  const std::string roundabout = utf8(folder / u8".." / u8"Сигналы" / u8"связь.sig");
+  EXPECT_EQ(resolved_name(roundabout), utf8(fs::canonical(folder / u8"связь.sig")));
+  const std::string missing = utf8(folder / u8"нет.sig");
+  EXPECT_EQ(resolved_name(missing), missing);  // unresolved: the name as it stands
+}
+
 }  // namespace
 }  // namespace torven

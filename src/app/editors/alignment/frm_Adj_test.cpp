@@ -277,7 +277,7 @@ void frm_Adj_test::MSF_Chann_Click() {
 void frm_Adj_test::MSF_Chann_LostFocus() {
   if (mirroring_) return;
   follow_grid();
-  if (const auto refusal = form_.MSF_Chann_LostFocus()) refuse(*refusal);
+  form_.MSF_Chann_LostFocus();
 }
 
 void frm_Adj_test::Combo_edit_KeyPress(int key_ascii) {

@@ -142,10 +142,8 @@ bool AdjForm::MSF_Chann_Click() {
   return true;
 }
 
-std::optional<AdjRefusal> AdjForm::MSF_Chann_LostFocus() {
-  auto refusal = Row_To_Image(row_);
-  if (refusal && refusal->message == AdjMessage::FirstCellBlank) return refusal;
-  return std::nullopt;
+void AdjForm::MSF_Chann_LostFocus() {
+  Row_To_Image(row_);
 }
 
 void AdjForm::Combo_edit_GotFocus() {
@@ -290,7 +288,8 @@ AdjFileOutcome AdjForm::Save_File(const std::string& path) {
 
 std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn) {
   std::string text = refusal.box().text.pick(lang_chn);
-  if (refusal.row >= 1 && refusal.row <= kAdjItems) {
+  if (refusal.message != AdjMessage::FirstCellBlank && refusal.row >= 1 &&
+      refusal.row <= kAdjItems) {
     text += "\n" + trim(adj_texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)]);
     if (refusal.col >= 1 && refusal.col <= points.count())
       text += "  " + point_header(points.mhz[static_cast<std::size_t>(refusal.col - 1)]);

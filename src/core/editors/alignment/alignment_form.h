@@ -73,9 +73,9 @@ class AdjForm {
   // Edit_Chann_Cell on the current cell: true when the list editor opened over it, showing
   // the cell's text with the row's list. The editor then takes the focus from the grid.
   bool MSF_Chann_Click();
-  // Encodes the current row. Only the blank first cell is returned for its message; the
-  // other refusals leave the row as it was without a word until a write or a save.
-  std::optional<AdjRefusal> MSF_Chann_LostFocus();
+  // Encodes the current row. A refusal leaves the row as it was without a word: the grid
+  // loses the focus each time the list editor opens, so a write or a save says why.
+  void MSF_Chann_LostFocus();
 
   // The list editor floating over the cell (Edit_Row, Edit_Col). Picking is select(i);
   // typing (edit) is undone at once.
@@ -146,7 +146,8 @@ class AdjForm {
   AdjImage image_;
 };
 
-// The refusal's box text, naming the item (and the point) it concerns.
+// The refusal's box text; our own refusals of a cell name its item (and point) below it,
+// the blank cell (1, 1) keeps its one quoted line.
 std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn);
 
 }  // namespace torven

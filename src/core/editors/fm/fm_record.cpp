@@ -5,6 +5,7 @@
 #include "editors/channels/channel_name.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
+#include "shared/radio_text.h"
 
 namespace torven::fm {
 
@@ -55,8 +56,11 @@ std::array<uint8_t, 8> name_bytes(std::string_view name_cell) {
   if (name.size() > rec::kMaxName) name.resize(rec::kMaxName);
   const std::size_t first = name_first_byte(name.size()) - rec::kName;
   for (std::size_t i = 0; i < name.size(); ++i) {
+    // The radio's code page: Cyrillic has bytes; a control character or one outside the
+    // page has none.
     const char32_t ch = name[i];
-    bytes[first + i] = ch >= 0x20 && ch <= 0x7F ? static_cast<uint8_t>(ch) : uint8_t{'?'};
+    const auto code = ch >= 0x20 ? cp1251_byte(ch) : std::nullopt;
+    bytes[first + i] = code.value_or(uint8_t{'?'});
   }
   return bytes;
 }

@@ -54,9 +54,9 @@ Digit_Freq freq_digits(std::string_view freq_cell);
 // True when the eight values are digits 0..9 and not all 0: a record with a station.
 bool holds_station(std::span<const int16_t, 8> freq_bytes);
 
-// Name bytes 8..15 of a name cell: the trimmed name's first six characters, one byte each,
-// from the byte its length fixes; 0xFF elsewhere. A character without a one-byte code goes
-// out as "?".
+// Name bytes 8..15 of a name cell: the trimmed name's first six characters, one Windows-1251
+// byte each, from the byte its length fixes; 0xFF elsewhere. A control character or one
+// without a Windows-1251 byte goes out as "?".
 std::array<uint8_t, 8> name_bytes(std::string_view name_cell);
 // The name a received record's name bytes spell: codes 33..127 in byte order, the rest
 // skipped.

@@ -1,10 +1,9 @@
 #include "editors/signalling/signalling_file.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "editors/signalling/signalling_texts.h"
+#include "shared/text_file.h"
 
 namespace torven {
 
@@ -94,9 +93,7 @@ bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_i
 bool save_sig_file(const std::string& path, const SigArea& area, std::span<const Line> lines,
                    SigImage& sig_image, FileFailure& failure, int lang_chn) {
   SigImage image = sig_image;
-  std::error_code ec;
-  const bool exists = std::filesystem::exists(path, ec);
-  if (ec || exists) {
+  if (!path_missing(path)) {
     // The other editors' lines of an existing file survive the save, so it must be read.
     const auto read = read_sig_file(path, sig_texts::kSaveFileTexts, failure, lang_chn);
     if (!read) return false;

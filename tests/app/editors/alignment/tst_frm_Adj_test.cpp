@@ -113,7 +113,7 @@ class tst_frm_Adj_test : public QObject {
     QVERIFY(!file_exists(dir.filePath("none.adj")));
     // Cell (1, 1) blank: refused before anything is sent.
     r.button(EditorButton::Write)->click();
-    QVERIFY(starts(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank)));
+    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
     QCOMPARE(r.boxes.boxes.back().title, std::string(lang ? kTitleChn : kTitleRusLower));
     QVERIFY(r.sim.to_radio().empty());
 
@@ -135,8 +135,21 @@ class tst_frm_Adj_test : public QObject {
     read(r);
     const std::size_t sent = r.sim.to_radio().size();
     r.find<QPushButton>("Command_clear")->click();
+    // The grid loses the focus each time the list editor opens over it: no box then.
+    const std::size_t boxes = r.boxes.boxes.size();
+    for (int row : {3, 4}) {
+      click_cell(r, row, 2);
+      emit grid(r)->LostFocus();
+    }
+    QCOMPARE(r.boxes.boxes.size(), boxes);
+    // A write and a save say it, in its one quoted line.
     r.button(EditorButton::Write)->click();
-    QVERIFY(starts(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank)));
+    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
+    r.request_save(dir.filePath("first.adj").toStdString());
+    r.advance(600);
+    QCOMPARE(r.boxes.boxes.size(), boxes + 2);
+    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
+    QVERIFY(!file_exists(dir.filePath("first.adj")));
     click_cell(r, 1, 1);
     pick(r, 7);
     click_cell(r, 1, 2);
@@ -204,7 +217,7 @@ class tst_frm_Adj_test : public QObject {
     r.advance(300);
     QVERIFY(r.w->engine().busy());
     r.button(EditorButton::Write)->click();
-    QVERIFY(r.boxes.boxes.back().text.rfind(adj_texts::kFirstCellBlank.text.rus, 0) == 0);
+    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFirstCellBlank.text.rus);
     QVERIFY(r.run_exchange());
   }
 };

@@ -238,6 +238,27 @@ class tst_frm_FM : public QObject {
     QCOMPARE(r.boxes.boxes[0].title, std::string("操作提示"));
   }
 
+  void aCyrillicNameGoesToTheRadioInWindows1251() {
+    EditorRig r("frm_FM");
+    // Typed on a Russian layout: key events that carry the letters (keyClicks knows ASCII only).
+    click_cell(r, 1, 2);
+    auto* edit = r.find<QLineEdit>("Text_Edit");
+    QVERIFY(edit->isVisible());
+    edit->selectAll();
+    for (const QChar ch : QString::fromUtf8("дом")) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(edit, &press);
+    }
+    fm_window(r)->MSF_Chann->set_current(2, 1);
+    QCOMPARE(cell(r, 1, 2), QString::fromUtf8("ДОМ"));
+    r.button(EditorButton::Write)->click();
+    QVERIFY(r.run_exchange());
+    const auto writes = test::sent_of(r.sim.to_radio(), SentFrame::Kind::Write);
+    QCOMPARE(writes.size(), std::size_t{17});
+    const std::array<uint8_t, 8> name{0xFF, 0xFF, 0xC4, 0xCE, 0xCC, 0xFF, 0xFF, 0xFF};
+    for (std::size_t i = 0; i < name.size(); ++i) QCOMPARE(writes[0].data[8 + i], name[i]);
+  }
+
   void bandBoxRefusalsShowTheirMessages_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("typed");

@@ -48,7 +48,8 @@ TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
     h.form.set_current(1, 1);
     EXPECT_FALSE(h.form.MSF_Chann_Click());
     EXPECT_EQ(h.form.Row_To_Image(1), AdjRefusal{AdjMessage::NoPoints});
-    EXPECT_EQ(h.form.MSF_Chann_LostFocus(), std::nullopt);  // said at the load already
+    h.form.MSF_Chann_LostFocus();  // nothing to encode, and said at the load already
+    EXPECT_FALSE(h.form.image().filled[0]);
     // Even with the other lines read, nothing is sent or saved.
     EXPECT_EQ(h.form.Show_Read_Blocks(read_table()), AdjMessage::NoPoints);
     EXPECT_EQ(h.form.Write_Lines().refusal, AdjRefusal{AdjMessage::NoPoints});
@@ -149,13 +150,16 @@ TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
     AdjReadHarness h;
     h.state.Lang_Chn = lang;
     h.form.Clear();
+    h.pick(5, 2, 9);
+    h.form.set_current(5, 3);
     const AdjImage before = h.form.image();
     EXPECT_TRUE(h.form.first_cell_blank());
     const AdjRefusal blank{AdjMessage::FirstCellBlank, 1, 1};
     EXPECT_EQ(h.form.Write_Lines().refusal, blank);
-    EXPECT_EQ(h.form.MSF_Chann_LostFocus(), blank);
+    h.form.MSF_Chann_LostFocus();  // encodes nothing, and leaves the saying to a write or save
     EXPECT_EQ(h.form.Row_To_Image(5), blank);
-    EXPECT_FALSE(refusal_text(blank, h.form.points(), lang).empty());
+    // The box is the one quoted line, with no item or point below it.
+    EXPECT_EQ(refusal_text(blank, h.form.points(), lang), blank.box().text.pick(lang));
     EXPECT_EQ(h.form.image().lines, before.lines);
     Lines sent(33, Line{});
     sent[3][3] = 42;
@@ -175,7 +179,7 @@ TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
   EXPECT_EQ(h.form.Write_Lines().refusal, refusal);
   EXPECT_EQ(h.form.image().lines, before.lines);  // never a -1 or a half-built image
   // Grid focus changes encode what they can and stay quiet about it.
-  EXPECT_EQ(h.form.MSF_Chann_LostFocus(), std::nullopt);
+  h.form.MSF_Chann_LostFocus();
   EXPECT_EQ(h.form.image().lines, before.lines);
   // The message names the item in both languages.
   EXPECT_EQ(refusal_text(refusal, h.form.points(), -1),
@@ -190,7 +194,7 @@ TEST(AdjForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
   EXPECT_EQ(h.form.Write_Lines().refusal, not_filled);
   EXPECT_FALSE(h.form.image().filled[0]);  // refused before anything was encoded
   // The grid's own rows still encode on a focus change.
-  EXPECT_EQ(h.form.MSF_Chann_LostFocus(), std::nullopt);
+  h.form.MSF_Chann_LostFocus();
   EXPECT_TRUE(h.form.image().filled[0]);
   // A read that misses a line of 22..31 is not enough either.
   RxTable rx = read_table();

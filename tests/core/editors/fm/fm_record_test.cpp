@@ -116,9 +116,23 @@ TEST(FmRecord, NamesLandAtTheBytesTheirLengthFixes) {
   }
 }
 
-TEST(FmRecord, NameCharactersWithoutAByteGoOutAsQuestionMarks) {
-  const auto bytes = name_bytes("A Й");  // an inner blank stays, a Cyrillic letter has no byte
-  EXPECT_EQ(bytes, (std::array<uint8_t, 8>{255, 255, 0x41, 0x20, 0x3F, 255, 255, 255}));
+TEST(FmRecord, NameCharactersGoOutAsTheirWindows1251ByteOrAsQuestionMarks) {
+  using Bytes = std::array<uint8_t, 8>;
+  const struct {
+    const char* name;
+    Bytes bytes;
+  } cases[] = {
+      {"A Й", {255, 255, 0x41, 0x20, 0xC9, 255, 255, 255}},  // an inner blank stays
+      {"ДОМ", {255, 255, 0xC4, 0xCE, 0xCC, 255, 255, 255}},
+      {"«Ёё»№", {255, 0xAB, 0xA8, 0xB8, 0xBB, 0xB9, 255, 255}},
+      {"Дé中", {255, 255, 0xC4, '?', '?', 255, 255, 255}},  // no byte in the code page
+      {"A\tB\x7F", {255, 255, 'A', '?', 'B', 0x7F, 255, 255}},
+      {"\xEF\xBF\xBD\xC2\x80", {255, 255, 255, '?', '?', 255, 255, 255}},  // U+FFFD, U+0080
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(name_bytes(c.name), c.bytes);
+  }
 }
 
 TEST(FmRecord, AnEmptyFrequencyCellEncodesTheEmptyRecordWhateverTheName) {

@@ -221,16 +221,24 @@ TEST_F(SigFileTest, ANewFileTakesTheOtherEditorsLinesFromTheImage) {
 }
 
 TEST_F(SigFileTest, ASaveOverAFileKeepsItsOtherLines) {
-  const SigImage before = numbered_image();
-  write_all(path("old.sig"), values_text(before, 8, ","));  // not in the saved layout
-  SigImage sig = filled_image(1);                           // what other editors hold
-  const Lines two_tone = filled_lines(48, 0x11);
-  ASSERT_TRUE(save_sig_file(path("old.sig"), kTwoToneSig, two_tone, sig, failure, 0));
+  // Names reach the file as the dialog passes them: UTF-8, in any script.
+  for (const std::u8string where : {u8"old.sig", u8"Сигналы/Радио 1/связь.sig"}) {
+    const fs::path file = dir_ / where;
+    const std::u8string utf8 = file.u8string();
+    const std::string name(utf8.begin(), utf8.end());
+    SCOPED_TRACE(name);
+    fs::create_directories(file.parent_path());
+    const SigImage before = numbered_image();
+    write_all(file, values_text(before, 8, ","));  // not in the saved layout
+    SigImage sig = filled_image(1);                // what other editors hold
+    const Lines two_tone = filled_lines(48, 0x11);
+    ASSERT_TRUE(save_sig_file(name, kTwoToneSig, two_tone, sig, failure, 0));
 
-  SigImage expected = before;
-  put_sig_lines(expected, kTwoToneSig, two_tone);
-  EXPECT_EQ(read_all(dir_ / "old.sig"), format_sig_file(expected));
-  EXPECT_EQ(sig, expected);  // the other editors' lines now hold the file's values
+    SigImage expected = before;
+    put_sig_lines(expected, kTwoToneSig, two_tone);
+    EXPECT_EQ(read_all(file), format_sig_file(expected));
+    EXPECT_EQ(sig, expected);  // the other editors' lines now hold the file's values
+  }
 }
 
 TEST_F(SigFileTest, AnOpenedFileReachesTheNextEditorsSave) {
