@@ -343,6 +343,30 @@ class TstFrmDtmf : public QObject {
     QCOMPARE(r.cell("MSF_Encode", 3, 1), QString());
   }
 
+  // A click on an entry number leaves the open cell as any cell leave does: the code goes
+  // into the cell it was opened on, or is refused there, before the entry is picked.
+  void an_entry_number_click_leaves_the_open_cell() {
+    Rig r(kRus);
+    r.click_cell("MSF_Encode", 5, 1);
+    r.type("Text_Encode", "42");
+    r.click_entry("MSF_Encode", 5);
+    QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
+    QCOMPARE(r.cell("MSF_Encode", 5, 1), QString("42"));
+    QCOMPARE(r.state.Sig_Image[144 + 4][0], int16_t(4));  // encoded at the commit
+    QCOMPARE(r.state.Sig_Image[144 + 4][1], int16_t(2));
+    QCOMPARE(r.state.Sig_Image[144 + 4][2], int16_t(0xFF));
+
+    r.tab(1);
+    r.click_cell("MSF_Decode", 2, 7);
+    r.type("Text_Decode", "89");
+    r.click_entry("MSF_Decode", 4);
+    QCOMPARE(r.cell("MSF_Decode", 2, 7), QString("89"));
+    QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(),
+             QString("Запуск после кодир.4 Декодир. успешно"));
+    QVERIFY(r.boxes.boxes.empty());
+    QCOMPARE(r.staged()[48 + 1][0], uint8_t(8));
+  }
+
   void defaults_end_with_the_current_entrys_options() {
     Rig r(kRus);
     r.tab(1);

@@ -14,6 +14,7 @@
 
 #include "editor_rig.h"
 #include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "frame_decoder.h"
 #include "shell/editor_registry.h"
 #include "ui/flex_grid.h"
@@ -74,6 +75,7 @@ struct FiveRig : EditorRig {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }
   uint8_t radio(int line, int byte) { return sim.radio().image()[kArea + 16 * line + byte]; }
+  five::FiveToneForm& model() const { return static_cast<frm_5tone*>(w.data())->model(); }
 };
 
 }  // namespace
@@ -352,6 +354,36 @@ class TstFrm5tone : public QObject {
     QCOMPARE(r.control<QLabel>("Label_freq(0)")->text(), QString("979.8"));
     QCOMPARE(r.control<QLabel>("Label_freq(15)")->text(), QString("0.0"));
     QVERIFY(r.combo("Combo_edit")->isHidden());
+  }
+
+  // The click on a code number leaves the open cell as any cell leave does, before the
+  // double-click empties the row: the editor's text never comes back into it.
+  void aCodeNumberClosesTheOpenEditorBeforeItsRowEmpties() {
+    const struct {
+      int tab;
+      const char *grid, *editor;
+      int row, col, cols;
+      int lines[2];  // the code's lines, compared with those of code 6, never filled
+    } pages[] = {
+        {2, "MSF_Encode", "Text_Encode", 1, 2, 5, {five::kEncLine, five::kAckLine}},
+        {3, "MSF_Decode", "Text_Decode", 15, 8, 8, {five::kDecLine, five::kDecActionLine}},
+    };
+    FiveRig r;
+    auto staged = [&r] {
+      Lines lines;
+      r.model().Form_To_Image(lines);
+      return lines;
+    };
+    for (const auto& p : pages) {
+      r.tab(p.tab);
+      r.click_cell(p.grid, p.row, p.col);
+      r.type_into(r.text(p.editor), "77777");
+      r.click_cell(p.grid, p.row, 0, true);
+      r.click_cell(p.grid, 4, 1);
+      r.key(p.grid, Qt::Key_Down);
+      for (int c = 1; c <= p.cols; ++c) QCOMPARE(r.cell(p.grid, p.row, c), QString());
+      for (int line : p.lines) QCOMPARE(staged()[line + p.row], staged()[line + 6]);
+    }
   }
 
   void decodeRowClearAndOptionsOutliveTheWindow() {
