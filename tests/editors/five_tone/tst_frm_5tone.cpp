@@ -246,19 +246,25 @@ class TstFrm5tone : public QObject {
 
   void thePageSwitch() {
     FiveRig r;
-    // The encode editors close with every switch.
+    // An open encode editor hides with its page and comes back with it and its text.
     r.tab(2);
     QVERIFY(r.control<QGroupBox>("Frame_encode")->isVisible());
     QVERIFY(!r.control<QGroupBox>("Frame_std")->isVisible());
     r.click_cell("MSF_Encode", 1, 3);
     r.type_into(r.text("Text_Encode"), "77777");
+    const QRect over = r.text("Text_Encode")->geometry();
     r.tab(1);
     QVERIFY(r.control<QGroupBox>("Frame_std")->isVisible());
     QVERIFY(!r.control<QGroupBox>("Frame_encode")->isVisible());
+    QVERIFY(!r.text("Text_Encode")->isVisible());
     r.tab(2);
-    QVERIFY(r.text("Text_Encode")->isHidden());
-    r.key("MSF_Encode", Qt::Key_Down);
-    QCOMPARE(r.cell("MSF_Encode", 1, 3), QString("56789"));  // never committed
+    QVERIFY(r.text("Text_Encode")->isVisible());
+    QCOMPARE(r.text("Text_Encode")->text(), QString("77777"));
+    QCOMPARE(r.text("Text_Encode")->geometry(), over);
+    r.click_cell("MSF_Encode", 4, 1);  // the leave commits it into its own cell
+    QCOMPARE(r.cell("MSF_Encode", 1, 3), QString("77777"));
+    QCOMPARE(r.cell("MSF_Encode", 4, 1), QString());
+    QCOMPARE(r.text("Text_Encode")->text(), QString());  // now over row 4's empty frame 1
 
     // The decode tab always shows code 1; an open decode editor comes back with its page.
     r.tab(3);
