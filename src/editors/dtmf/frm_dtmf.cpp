@@ -171,11 +171,6 @@ void frm_dtmf::page_captions() {
   set(Check_Dec_back, t::kCheckDecBack);
   set(Check_Dec_Bcl, t::kCheckDecBcl);
   set(Label8, t::kLabel8);
-
-  // The load names entry 1, current from now on.
-  form_.Dtmf_Cur_Code = 0;
-  form_.dec.Frame_Dec_xx = t::kFrameDecXxLoad.pick(lang);
-  options.Frame_Dec_xx->setTitle(q(form_.dec.Frame_Dec_xx));
 }
 
 void frm_dtmf::size_pages() {
@@ -229,6 +224,12 @@ void frm_dtmf::show_page(int index) {
   Frame_encode->setVisible(form_.Frame_encode_Visible);
   Frame_decode->setVisible(form_.Frame_decode_Visible);
   show_model();
+}
+
+void frm_dtmf::load_area() {
+  discard_editors();
+  form_.Form_Load();
+  show_model(true);
 }
 
 void frm_dtmf::Load_Defaults() {
