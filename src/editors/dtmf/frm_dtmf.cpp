@@ -240,7 +240,9 @@ void frm_dtmf::Load_Defaults() {
 
 Lines frm_dtmf::Form_To_Image() {
   pull_editors();
-  return form_.Form_To_Image();
+  Lines lines = form_.Form_To_Image();
+  binding_->sync();  // a typed list text that stores nothing shows what was encoded
+  return lines;
 }
 
 void frm_dtmf::Show_Read_Blocks(const RxTable& rx) {

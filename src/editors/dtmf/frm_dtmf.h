@@ -63,7 +63,7 @@ class frm_dtmf : public SignallingWindow {
   void show_page(int index) override;
   void load_area() override;
   // The DTMF save button encodes before its dialog shows.
-  void before_save() override { form_.Form_To_Image(); }
+  void before_save() override { Form_To_Image(); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

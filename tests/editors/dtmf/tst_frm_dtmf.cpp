@@ -394,7 +394,8 @@ class TstFrmDtmf : public QObject {
 
   void lists_options_and_the_save_button() {
     Rig r(kRus);
-    // A pick-only list takes no typing; the group-call digit takes an item typed exactly.
+    // A pick-only list takes no typing; the group-call digit takes one typed character as it
+    // takes a pick, and a longer text gives way to the digit stored when the box is left.
     r.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&r.main));
     auto* ys1 = r.control<QComboBox>("Combo_Enc_ys1");
@@ -403,12 +404,27 @@ class TstFrmDtmf : public QObject {
     QTest::keyClicks(ys1->lineEdit(), "x");
     QCOMPARE(ys1->currentText(), QString("80"));
     auto* qh = r.control<QComboBox>("Combo_Enc_qh");
+    qh->setFocus();
     qh->lineEdit()->selectAll();
     QTest::keyClicks(qh->lineEdit(), "#");
     QCOMPARE(r.staged()[31][3], uint8_t(12));
     qh->lineEdit()->selectAll();
+    QTest::keyClicks(qh->lineEdit(), "5");
+    QCOMPARE(r.staged()[31][3], uint8_t(5));
+    QTest::keyClicks(qh->lineEdit(), "5");
+    QCOMPARE(qh->currentText(), QString("55"));
+    ys1->setFocus();  // leaving the box
+    QCOMPARE(qh->currentText(), QString("5"));
+    qh->setFocus();
+    qh->lineEdit()->selectAll();
     QTest::keyClicks(qh->lineEdit(), "Z");
-    QCOMPARE(r.staged()[31][3], uint8_t(12));
+    QCOMPARE(r.staged()[31][3], uint8_t(255));
+    QTest::keyClicks(qh->lineEdit(), "Z");
+    r.control<QPushButton>("Command_Write")->click();  // the write encodes: the box follows
+    QCOMPARE(qh->currentText(), QString());
+    QVERIFY(r.run_exchange());
+    QCOMPARE(int(r.sim.radio().image()[0x2900 + 16 * 31 + 3]), 255);
+    r.boxes.boxes.clear();
 
     // The options of entry 1 change the table at once and the area at the next encode:
     // the save button encodes before its dialog.
