@@ -302,10 +302,12 @@ bool FlexGrid::fixed_col_event(QEvent* event) {
   if (type == QEvent::MouseButtonPress) {
     setFocus(Qt::MouseFocusReason);
     pressed_on_fixed_ = true;
+    set_current(section + 1, 0);
   } else if (type == QEvent::MouseButtonRelease) {
     if (pressed_on_fixed_) emit Click();
     pressed_on_fixed_ = false;
   } else {
+    set_current(section + 1, 0);  // the press it stands for
     emit DblClick();
   }
   return true;

@@ -53,7 +53,9 @@ class FlexGrid : public QTableWidget {
   int full_width() const;
 
   // Clicks on the fixed column 0 of a row raise Click and DblClick too, with the mouse
-  // row and column 0; the current cell stays (the handler moves it when it wants to).
+  // row and column 0. The press makes (row, 0) current, as a press on a cell makes that cell
+  // current: LeaveCell closes an editor open over the old cell before the click or the
+  // double-click acts on the row.
   void set_fixed_col_clicks(bool on);
 
  signals:

@@ -49,6 +49,7 @@ QComboBox* FormBinding::combo(const std::string& name, PickList* model) {
     model->edit(text.toStdString());
     sync();
   });
+  c->installEventFilter(this);
   combos_[name] = {c, model};
   return c;
 }
@@ -121,10 +122,15 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Switching windows or opening a menu is no leaving of the box.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      const auto it = edits_.find(watched->objectName().toStdString());
-      if (it != edits_.end() && it->second.second->LostFocus) {
+      const std::string name = watched->objectName().toStdString();
+      std::function<void()>* lost = nullptr;
+      if (const auto it = edits_.find(name); it != edits_.end() && it->second.first == watched)
+        lost = &it->second.second->LostFocus;
+      if (const auto it = combos_.find(name); it != combos_.end() && it->second.first == watched)
+        lost = &it->second.second->LostFocus;
+      if (lost != nullptr && *lost) {
         in_focus_rule_ = true;
-        it->second.second->LostFocus();
+        (*lost)();
         sync();
         in_focus_rule_ = false;
       }

@@ -1,6 +1,7 @@
 // Binds an editor's widgets to its headless form model (form_controls.h): a pick list to a
 // QComboBox, a check box to a QCheckBox, a text box to a QLineEdit. The user's changes go
-// to the model, whose events run the form's rules; sync() then shows the model again.
+// to the model, whose events run the form's rules (LostFocus when the user leaves a text box
+// or a list); sync() then shows the model again.
 #pragma once
 
 #include <QObject>

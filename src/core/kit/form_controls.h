@@ -27,6 +27,7 @@ struct PickList {
   std::string Text;  // the edit field
   std::function<void()> Click;
   std::function<void()> Change;
+  std::function<void()> LostFocus;  // the user left the box
   void clear();
   // Selects item i (clamped to the list) and raises Click, also when i was selected.
   void select(int i);

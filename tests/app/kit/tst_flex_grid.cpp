@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 
 #include "kit/flex_grid.h"
 
@@ -87,15 +88,20 @@ class TstFlexGrid : public QObject {
 
     grid->set_fixed_col_clicks(true);
     QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, row6);
-    // The handler decides whether the current cell moves: it stays.
-    const std::vector<Event> expected{{"click", 1, 1}};
+    // The press leaves the old cell, as a press on a cell does: an editor open over it closes
+    // before the click acts on the row.
+    const std::vector<Event> expected{{"leave", 1, 1}, {"click", 6, 0}};
     QVERIFY(events == expected);
     QCOMPARE(grid->MouseRow(), 6);
     QCOMPARE(grid->MouseCol(), 0);
     QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, row6);
     QCOMPARE(twice.count(), 1);
-    QCOMPARE(grid->Row(), 1);
-    QCOMPARE(grid->Col(), 1);
+    QCOMPARE(grid->Row(), 6);
+    QCOMPARE(grid->Col(), 0);
+    // The double-click's own press is on the current cell already: no second leave.
+    QCOMPARE(std::count_if(events.begin(), events.end(),
+                           [](const Event& e) { return e.what == "leave"; }),
+             1);
   }
 
   void droppingTheCurrentRowLeavesItWhileItExists() {

@@ -171,11 +171,6 @@ void frm_dtmf::page_captions() {
   set(Check_Dec_back, t::kCheckDecBack);
   set(Check_Dec_Bcl, t::kCheckDecBcl);
   set(Label8, t::kLabel8);
-
-  // The load names entry 1, current from now on.
-  form_.Dtmf_Cur_Code = 0;
-  form_.dec.Frame_Dec_xx = t::kFrameDecXxLoad.pick(lang);
-  options.Frame_Dec_xx->setTitle(q(form_.dec.Frame_Dec_xx));
 }
 
 void frm_dtmf::size_pages() {
@@ -231,6 +226,12 @@ void frm_dtmf::show_page(int index) {
   show_model();
 }
 
+void frm_dtmf::load_area() {
+  discard_editors();
+  form_.Form_Load();
+  show_model(true);
+}
+
 void frm_dtmf::Load_Defaults() {
   discard_editors();
   form_.Load_Defaults();
@@ -239,7 +240,9 @@ void frm_dtmf::Load_Defaults() {
 
 Lines frm_dtmf::Form_To_Image() {
   pull_editors();
-  return form_.Form_To_Image();
+  Lines lines = form_.Form_To_Image();
+  binding_->sync();  // a typed list text that stores nothing shows what was encoded
+  return lines;
 }
 
 void frm_dtmf::Show_Read_Blocks(const RxTable& rx) {

@@ -61,8 +61,9 @@ class frm_dtmf : public SignallingWindow {
   void page_captions() override;
   void size_pages() override;
   void show_page(int index) override;
+  void load_area() override;
   // The DTMF save button encodes before its dialog shows.
-  void before_save() override { form_.Form_To_Image(); }
+  void before_save() override { Form_To_Image(); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -99,8 +99,7 @@ void SignallingWindow::Form_Load() {
   place_controls();
   size_pages();
   engine().reset();
-  Load_Defaults();
-  Form_To_Image();
+  load_area();
   start_poll();
 }
 

@@ -52,6 +52,12 @@ class SignallingWindow : public EditorWindow {
   virtual void size_pages() {}
   // The page switch; by default page `index` alone is shown.
   virtual void show_page(int index);
+  // The load's last step, once the link state is cleared: Load_Defaults, then Form_To_Image.
+  // An editor whose form has a load of its own runs that instead.
+  virtual void load_area() {
+    Load_Defaults();
+    Form_To_Image();
+  }
 
   Lines encode_for_write() override { return Form_To_Image(); }
   void third_button_action() override;

@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -43,11 +42,8 @@ frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
 frm_2tone::~frm_2tone() {
   // Children outlive the form: a box losing the focus as it goes may not reach it.
   for (int k = 0; k < 4; ++k) form_.tone_box(k).LostFocus = nullptr;
-  for (QObject* o :
-       std::initializer_list<QObject*>{MSF_Encode, MSF_Decode, Combo_Decode,
-                                       MSF_Encode->verticalHeader(), MSF_Decode->verticalHeader()})
+  for (QObject* o : std::initializer_list<QObject*>{MSF_Encode, MSF_Decode, Combo_Decode})
     o->disconnect(this);
-  MSF_Decode->verticalHeader()->viewport()->removeEventFilter(this);
 }
 
 void frm_2tone::build_encode_page() {
@@ -78,8 +74,8 @@ void frm_2tone::build_encode_page() {
 
   connect(MSF_Encode, &FlexGrid::Click, this, &frm_2tone::MSF_Encode_Click);
   connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Encode_LeaveCell);
-  connect(MSF_Encode->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-          [this](int section) { MSF_Encode_DblClick(section + 1, 0); });
+  connect(MSF_Encode, &FlexGrid::DblClick, this, &frm_2tone::MSF_Encode_DblClick);
+  MSF_Encode->set_fixed_col_clicks(true);
 }
 
 void frm_2tone::build_decode_page() {
@@ -113,10 +109,9 @@ void frm_2tone::build_decode_page() {
 
   connect(MSF_Decode, &FlexGrid::Click, this, &frm_2tone::MSF_Decode_Click);
   connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Decode_LeaveCell);
-  connect(MSF_Decode->verticalHeader(), &QHeaderView::sectionDoubleClicked, this,
-          [this](int section) { MSF_Decode_DblClick(section + 1, 0); });
+  connect(MSF_Decode, &FlexGrid::DblClick, this, &frm_2tone::MSF_Decode_DblClick);
   // A click on a row number selects that decode row's tone set, as a click on its cells.
-  MSF_Decode->verticalHeader()->viewport()->installEventFilter(this);
+  MSF_Decode->set_fixed_col_clicks(true);
   connect(Combo_Decode, &FloatingCombo::Change, this, &frm_2tone::Combo_Decode_Change);
   connect(Combo_Decode, &QComboBox::activated, this, &frm_2tone::Combo_Decode_Pick);
   connect(Combo_Decode, &FloatingCombo::GotFocus, this,
@@ -136,14 +131,6 @@ bool frm_2tone::eventFilter(QObject* watched, QEvent* event) {
         if (const PickList* model = form_.list(c->objectName().toStdString()))
           form_.Pick_GotFocus(*model);
       }
-    }
-  } else if (event->type() == QEvent::MouseButtonPress &&
-             watched == MSF_Decode->verticalHeader()->viewport()) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const int section = MSF_Decode->verticalHeader()->logicalIndexAt(mouse->position().toPoint());
-    if (mouse->button() == Qt::LeftButton && section >= 0) {
-      form_.Edit_Decode_Cell(section + 1, 0);
-      show_form();
     }
   }
   return SignallingWindow::eventFilter(watched, event);
@@ -292,8 +279,8 @@ void frm_2tone::MSF_Encode_LeaveCell() {
   show_form();
 }
 
-void frm_2tone::MSF_Encode_DblClick(int row, int col) {
-  form_.MSF_Encode_DblClick(row, col);
+void frm_2tone::MSF_Encode_DblClick() {
+  form_.MSF_Encode_DblClick(MSF_Encode->MouseRow(), MSF_Encode->MouseCol());
   show_form();
 }
 
@@ -320,9 +307,9 @@ void frm_2tone::MSF_Decode_LeaveCell() {
   show_form();
 }
 
-void frm_2tone::MSF_Decode_DblClick(int row, int col) {
-  form_.Edit_Decode_Cell(row, col);  // the click before it selects the row
-  form_.MSF_Decode_DblClick(row, col);
+void frm_2tone::MSF_Decode_DblClick() {
+  // The click before it has selected the row.
+  form_.MSF_Decode_DblClick(MSF_Decode->MouseRow(), MSF_Decode->MouseCol());
   show_form();
 }
 

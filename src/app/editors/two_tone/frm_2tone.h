@@ -49,10 +49,10 @@ class frm_2tone : public SignallingWindow {
 
   void MSF_Encode_Click();
   void MSF_Encode_LeaveCell();
-  void MSF_Encode_DblClick(int row, int col);
+  void MSF_Encode_DblClick();
   void MSF_Decode_Click();
   void MSF_Decode_LeaveCell();
-  void MSF_Decode_DblClick(int row, int col);
+  void MSF_Decode_DblClick();
 
  protected:
   void Load_Defaults() override;

@@ -75,8 +75,8 @@ DtmfForm::DtmfForm(ProgramState& state, Sink sink)
 
   enc.Combo_Enc_qh.Click = [this] { qh_code_ = Char_To_Code(trim(enc.Combo_Enc_qh.Text)); };
   enc.Combo_Enc_cd.Click = [this] { cd_code_ = Char_To_Code(trim(enc.Combo_Enc_cd.Text)); };
-  enc.Combo_Enc_qh.Change = [this] { typed_digit(enc.Combo_Enc_qh, qh_code_); };
-  enc.Combo_Enc_cd.Change = [this] { typed_digit(enc.Combo_Enc_cd, cd_code_); };
+  enc.Combo_Enc_qh.Change = [this] { store_typed_digit(enc.Combo_Enc_qh, qh_code_); };
+  enc.Combo_Enc_cd.Change = [this] { store_typed_digit(enc.Combo_Enc_cd, cd_code_); };
   enc.Combo_Enc_td.Click = [this] {
     if (enc.Combo_Enc_td.ListIndex >= 0) td_position_ = enc.Combo_Enc_td.ListIndex;
   };
@@ -86,6 +86,8 @@ DtmfForm::DtmfForm(ProgramState& state, Sink sink)
       td_position_ = *i;
     }
   };
+  for (PickList* typed : {&enc.Combo_Enc_qh, &enc.Combo_Enc_cd, &enc.Combo_Enc_td})
+    typed->LostFocus = [this] { show_stored_values(); };
 
   enc.Text_Encode.box.Change = [this] { Text_Encode_Change(); };
   dec.Text_Decode.box.Change = [this] { Text_Decode_Change(); };
@@ -206,6 +208,7 @@ uint8_t DtmfForm::position_byte(const PickList& box, int line, int byte) const {
 }
 
 const Lines& DtmfForm::Form_To_Image() {
+  show_stored_values();
   for (int l = kEncodeLine; l <= kFixedLine; ++l) image_[l].fill(kNoDigit);
   for (int n = 1; n <= kDtmfEntries; ++n) {
     for (int g = 0; g < 3; ++g)
@@ -302,11 +305,24 @@ void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
 
 // ---- encode page ----
 
-void DtmfForm::typed_digit(PickList& box, uint8_t& code) {
-  // Only an item typed exactly is stored; any other text keeps the last digit stored.
-  if (const auto i = typed_item(box.items, box.Text)) {
-    box.ListIndex = *i;
-    code = Char_To_Code(box.items[*i]);
+void DtmfForm::store_typed_digit(PickList& box, uint8_t& code) {
+  if (const auto typed = typed_digit(box.Text)) {
+    code = *typed;
+    box.ListIndex = item_index(box, trim(box.Text));
+  }
+}
+
+void DtmfForm::show_stored_values() {
+  // A typed text that stores nothing gives way to what is stored.
+  for (auto [box, code] : {std::pair{&enc.Combo_Enc_qh, qh_code_}, {&enc.Combo_Enc_cd, cd_code_}}) {
+    if (typed_digit(box->Text)) continue;
+    box->Text = Code_To_Char(code);
+    box->ListIndex = item_index(*box, box->Text);
+  }
+  PickList& pause = enc.Combo_Enc_td;
+  if (pause.count() > 0 && !typed_item(pause.items, pause.Text)) {
+    pause.ListIndex = list_position(td_position_, pause.count());
+    pause.Text = pause.items[static_cast<std::size_t>(pause.ListIndex)];
   }
 }
 

@@ -121,7 +121,11 @@ class DtmfForm {
   void name_entry(int row);
   void clear_floating_editors();
   void fill_lists();
-  void typed_digit(PickList& box, uint8_t& code);
+  // A typed group-call or separator digit: one character is stored as a pick is.
+  void store_typed_digit(PickList& box, uint8_t& code);
+  // The boxes that take typing show what the next encode writes: a text that stores nothing
+  // (two or more characters; a pause that is no item) gives way to the stored value.
+  void show_stored_values();
   void show_encode_entry(int n);
   void show_decode_entry(int n);
   void select_code(PickList& box, uint8_t byte, uint8_t& code);
@@ -134,7 +138,7 @@ class DtmfForm {
   DtmfImage image_{};
   Lines staged_;
   // The digits the group-call and separator boxes store and the separator pause position:
-  // the last list item picked or typed exactly, or the value read.
+  // the last item picked, digit typed, pause typed exactly, or value read.
   uint8_t qh_code_ = 11;
   uint8_t cd_code_ = 16;
   int td_position_ = 5;

@@ -64,4 +64,10 @@ std::optional<int> typed_item(const std::vector<std::string>& items, std::string
   return static_cast<int>(it - items.begin());
 }
 
+std::optional<uint8_t> typed_digit(std::string_view typed) {
+  const std::string trimmed = trim(typed);
+  if (text_chars(trimmed).size() > 1) return std::nullopt;
+  return Char_To_Code(trimmed);
+}
+
 }  // namespace torven

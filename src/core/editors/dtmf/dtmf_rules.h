@@ -38,4 +38,9 @@ uint8_t function_byte(std::string_view cell);
 // The item a typed text names: its trimmed text equal to an item; nullopt when none.
 std::optional<int> typed_item(const std::vector<std::string>& items, std::string_view typed);
 
+// The digit a text typed into the group-call or separator box stores: one character (blanks
+// aside, the empty text included) by Char_To_Code, as a picked item; nullopt for a longer
+// text, which stores nothing.
+std::optional<uint8_t> typed_digit(std::string_view typed);
+
 }  // namespace torven

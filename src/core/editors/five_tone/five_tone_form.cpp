@@ -302,9 +302,8 @@ void FiveToneForm::TabStrip1_Click(int index) {
     show_code_caption(0);
     Show_Dec_Options(0);
   }
-  // Hidden with the page, and not open any more: their text never lands in a cell.
-  encode.Combo_Encode.clear();
-  encode.Text_Encode.clear();
+  // The floating editors of every page stay open over their cells with their texts: they
+  // hide and show again with their page, and still commit only into their own cells.
 }
 
 // ---- standards page ----

@@ -80,7 +80,7 @@ class FiveToneForm {
   // Hides every floating editor and empties its text; nothing is committed.
   void Close_Editors();
 
-  // Tab 1..3: tab 3 makes code 1 current; every switch closes the encode editors.
+  // Tab 1..3: tab 3 makes code 1 current. Open floating editors stay open with their page.
   void TabStrip1_Click(int index);
   int Page = 1;
 

@@ -343,6 +343,30 @@ class TstFrmDtmf : public QObject {
     QCOMPARE(r.cell("MSF_Encode", 3, 1), QString());
   }
 
+  // A click on an entry number leaves the open cell as any cell leave does: the code goes
+  // into the cell it was opened on, or is refused there, before the entry is picked.
+  void an_entry_number_click_leaves_the_open_cell() {
+    Rig r(kRus);
+    r.click_cell("MSF_Encode", 5, 1);
+    r.type("Text_Encode", "42");
+    r.click_entry("MSF_Encode", 5);
+    QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
+    QCOMPARE(r.cell("MSF_Encode", 5, 1), QString("42"));
+    QCOMPARE(r.state.Sig_Image[144 + 4][0], int16_t(4));  // encoded at the commit
+    QCOMPARE(r.state.Sig_Image[144 + 4][1], int16_t(2));
+    QCOMPARE(r.state.Sig_Image[144 + 4][2], int16_t(0xFF));
+
+    r.tab(1);
+    r.click_cell("MSF_Decode", 2, 7);
+    r.type("Text_Decode", "89");
+    r.click_entry("MSF_Decode", 4);
+    QCOMPARE(r.cell("MSF_Decode", 2, 7), QString("89"));
+    QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(),
+             QString("Запуск после кодир.4 Декодир. успешно"));
+    QVERIFY(r.boxes.boxes.empty());
+    QCOMPARE(r.staged()[48 + 1][0], uint8_t(8));
+  }
+
   void defaults_end_with_the_current_entrys_options() {
     Rig r(kRus);
     r.tab(1);
@@ -370,7 +394,8 @@ class TstFrmDtmf : public QObject {
 
   void lists_options_and_the_save_button() {
     Rig r(kRus);
-    // A pick-only list takes no typing; the group-call digit takes an item typed exactly.
+    // A pick-only list takes no typing; the group-call digit takes one typed character as it
+    // takes a pick, and a longer text gives way to the digit stored when the box is left.
     r.main.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&r.main));
     auto* ys1 = r.control<QComboBox>("Combo_Enc_ys1");
@@ -379,12 +404,27 @@ class TstFrmDtmf : public QObject {
     QTest::keyClicks(ys1->lineEdit(), "x");
     QCOMPARE(ys1->currentText(), QString("80"));
     auto* qh = r.control<QComboBox>("Combo_Enc_qh");
+    qh->setFocus();
     qh->lineEdit()->selectAll();
     QTest::keyClicks(qh->lineEdit(), "#");
     QCOMPARE(r.staged()[31][3], uint8_t(12));
     qh->lineEdit()->selectAll();
+    QTest::keyClicks(qh->lineEdit(), "5");
+    QCOMPARE(r.staged()[31][3], uint8_t(5));
+    QTest::keyClicks(qh->lineEdit(), "5");
+    QCOMPARE(qh->currentText(), QString("55"));
+    ys1->setFocus();  // leaving the box
+    QCOMPARE(qh->currentText(), QString("5"));
+    qh->setFocus();
+    qh->lineEdit()->selectAll();
     QTest::keyClicks(qh->lineEdit(), "Z");
-    QCOMPARE(r.staged()[31][3], uint8_t(12));
+    QCOMPARE(r.staged()[31][3], uint8_t(255));
+    QTest::keyClicks(qh->lineEdit(), "Z");
+    r.control<QPushButton>("Command_Write")->click();  // the write encodes: the box follows
+    QCOMPARE(qh->currentText(), QString());
+    QVERIFY(r.run_exchange());
+    QCOMPARE(int(r.sim.radio().image()[0x2900 + 16 * 31 + 3]), 255);
+    r.boxes.boxes.clear();
 
     // The options of entry 1 change the table at once and the area at the next encode:
     // the save button encodes before its dialog.

@@ -14,6 +14,7 @@
 
 #include "editor_rig.h"
 #include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/frm_5tone.h"
 #include "frame_decoder.h"
 #include "kit/flex_grid.h"
 #include "shell/editor_registry.h"
@@ -74,6 +75,7 @@ struct FiveRig : EditorRig {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }
   uint8_t radio(int line, int byte) { return sim.radio().image()[kArea + 16 * line + byte]; }
+  five::FiveToneForm& model() const { return static_cast<frm_5tone*>(w.data())->model(); }
 };
 
 }  // namespace
@@ -244,19 +246,25 @@ class TstFrm5tone : public QObject {
 
   void thePageSwitch() {
     FiveRig r;
-    // The encode editors close with every switch.
+    // An open encode editor hides with its page and comes back with it and its text.
     r.tab(2);
     QVERIFY(r.control<QGroupBox>("Frame_encode")->isVisible());
     QVERIFY(!r.control<QGroupBox>("Frame_std")->isVisible());
     r.click_cell("MSF_Encode", 1, 3);
     r.type_into(r.text("Text_Encode"), "77777");
+    const QRect over = r.text("Text_Encode")->geometry();
     r.tab(1);
     QVERIFY(r.control<QGroupBox>("Frame_std")->isVisible());
     QVERIFY(!r.control<QGroupBox>("Frame_encode")->isVisible());
+    QVERIFY(!r.text("Text_Encode")->isVisible());
     r.tab(2);
-    QVERIFY(r.text("Text_Encode")->isHidden());
-    r.key("MSF_Encode", Qt::Key_Down);
-    QCOMPARE(r.cell("MSF_Encode", 1, 3), QString("56789"));  // never committed
+    QVERIFY(r.text("Text_Encode")->isVisible());
+    QCOMPARE(r.text("Text_Encode")->text(), QString("77777"));
+    QCOMPARE(r.text("Text_Encode")->geometry(), over);
+    r.click_cell("MSF_Encode", 4, 1);  // the leave commits it into its own cell
+    QCOMPARE(r.cell("MSF_Encode", 1, 3), QString("77777"));
+    QCOMPARE(r.cell("MSF_Encode", 4, 1), QString());
+    QCOMPARE(r.text("Text_Encode")->text(), QString());  // now over row 4's empty frame 1
 
     // The decode tab always shows code 1; an open decode editor comes back with its page.
     r.tab(3);
@@ -352,6 +360,36 @@ class TstFrm5tone : public QObject {
     QCOMPARE(r.control<QLabel>("Label_freq(0)")->text(), QString("979.8"));
     QCOMPARE(r.control<QLabel>("Label_freq(15)")->text(), QString("0.0"));
     QVERIFY(r.combo("Combo_edit")->isHidden());
+  }
+
+  // The click on a code number leaves the open cell as any cell leave does, before the
+  // double-click empties the row: the editor's text never comes back into it.
+  void aCodeNumberClosesTheOpenEditorBeforeItsRowEmpties() {
+    const struct {
+      int tab;
+      const char *grid, *editor;
+      int row, col, cols;
+      int lines[2];  // the code's lines, compared with those of code 6, never filled
+    } pages[] = {
+        {2, "MSF_Encode", "Text_Encode", 1, 2, 5, {five::kEncLine, five::kAckLine}},
+        {3, "MSF_Decode", "Text_Decode", 15, 8, 8, {five::kDecLine, five::kDecActionLine}},
+    };
+    FiveRig r;
+    auto staged = [&r] {
+      Lines lines;
+      r.model().Form_To_Image(lines);
+      return lines;
+    };
+    for (const auto& p : pages) {
+      r.tab(p.tab);
+      r.click_cell(p.grid, p.row, p.col);
+      r.type_into(r.text(p.editor), "77777");
+      r.click_cell(p.grid, p.row, 0, true);
+      r.click_cell(p.grid, 4, 1);
+      r.key(p.grid, Qt::Key_Down);
+      for (int c = 1; c <= p.cols; ++c) QCOMPARE(r.cell(p.grid, p.row, c), QString());
+      for (int line : p.lines) QCOMPARE(staged()[line + p.row], staged()[line + 6]);
+    }
   }
 
   void decodeRowClearAndOptionsOutliveTheWindow() {

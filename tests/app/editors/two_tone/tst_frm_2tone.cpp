@@ -44,6 +44,18 @@ struct Rig : EditorRig {
     QTest::mouseClick(fg->viewport(), Qt::LeftButton, {},
                       fg->cell_rect(r, c).center() - fg->viewport()->geometry().topLeft());
   }
+  // A click (or a double-click) on the row number of row r.
+  void click_number(const char* g, int r, bool twice = false) {
+    QHeaderView* numbers = grid(g)->verticalHeader();
+    const QPoint at(numbers->width() / 2,
+                    numbers->sectionViewportPosition(r - 1) + numbers->sectionSize(r - 1) / 2);
+    QTest::mouseClick(numbers->viewport(), Qt::LeftButton, {}, at);
+    if (twice) {  // a press, a release, then the double-click and its release
+      QTest::mouseDClick(numbers->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseRelease(numbers->viewport(), Qt::LeftButton, {}, at);
+    }
+  }
+  Lines staged() { return static_cast<frm_2tone*>(w.data())->form().Form_To_Image(); }
   void tab(int index) { static_cast<SignallingWindow*>(w.data())->TabStrip1_Click(index); }
   void lose_focus(QWidget* widget) {
     QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -280,14 +292,45 @@ class TstFrm2Tone : public QObject {
 
   void doubleClickOnARowNumberEmptiesTheRow() {
     Rig r;
-    r.grid("MSF_Encode")->verticalHeader()->sectionDoubleClicked(0);
+    r.click_number("MSF_Encode", 1, true);
     QCOMPARE(r.cell("MSF_Encode", 1, 1), QString());
     QCOMPARE(r.cell("MSF_Encode", 1, 2), QString());
     r.tab(2);
-    r.grid("MSF_Decode")->verticalHeader()->sectionDoubleClicked(1);
+    r.click_number("MSF_Decode", 2, true);
     QCOMPARE(r.cell("MSF_Decode", 2, 1), QString());
     QCOMPARE(r.tone_boxes(), texts({"", "", "", ""}));
     QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(), QString("2 Декод 2 Tон Частот."));
+  }
+
+  // The click on the row number closes the open editor as a cell leave does, before the
+  // double-click empties the row: no stale text comes back at the next cell change.
+  void anEditorOpenOverTheRowDoesNotRefillItsEmptiedRow() {
+    Rig r;
+    r.click_cell("MSF_Encode", 5, 1);
+    QTest::keyClicks(r.control<QLineEdit>("Text_Encode"), "1000");
+    r.click_number("MSF_Encode", 5, true);
+    QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
+    r.click_cell("MSF_Encode", 7, 2);
+    r.click_cell("MSF_Encode", 8, 2);
+    QCOMPARE(r.cell("MSF_Encode", 5, 1), QString());
+    QCOMPARE(r.cell("MSF_Encode", 7, 2), QString());
+    QCOMPARE(r.staged()[two_tone::kEncodeLine + 4], Line{});
+    // A click alone commits as the leave would.
+    r.click_cell("MSF_Encode", 6, 2);
+    QTest::keyClicks(r.control<QLineEdit>("Text_Encode"), "900");
+    r.click_number("MSF_Encode", 6);
+    QCOMPARE(r.cell("MSF_Encode", 6, 2), QString(" 900.0"));
+
+    // A decode row: the list open over its pair cell, the row emptied by its number.
+    r.tab(2);
+    const Lines fresh = r.staged();
+    r.click_cell("MSF_Decode", 3, 1);  // the list offers A-B
+    QVERIFY(r.control<QComboBox>("Combo_Decode")->isVisible());
+    r.click_number("MSF_Decode", 3, true);
+    r.click_cell("MSF_Decode", 9, 2);
+    r.click_cell("MSF_Decode", 10, 2);
+    for (int c = 1; c <= 12; ++c) QCOMPARE(r.cell("MSF_Decode", 3, c), QString());
+    QCOMPARE(r.staged()[two_tone::kDecodeLine + 2], fresh[two_tone::kDecodeLine + 2]);
   }
 };
 

@@ -263,39 +263,54 @@ TEST_F(DtmfPagesTest, TheTabStripSwitchesPagesAndNamesEntryOne) {
   EXPECT_EQ(form.enc.MSF_Encode[2][1], "");
 }
 
-TEST_F(DtmfPagesTest, TypedDigitsStoreOnlyAnItemAndKeepTheLastOtherwise) {
+TEST_F(DtmfPagesTest, ATypedDigitIsStoredAsAPickAndALongerTextShowsTheStoredOne) {
   struct Step {
     const char* typed;
-    uint8_t qh;
+    uint8_t code;
+    const char* shown;  // the box once the area is encoded
   };
-  const Step steps[] = {{"#", 12},   {"x", 12}, {"5", 12}, {"##", 12},
-                        {" C ", 15}, {"", 15},  {"a", 15}, {"D", 16}};
+  const Step steps[] = {{"#", 12, "#"},  {"5", 5, "5"},   {"##", 5, "5"}, {" C ", 15, " C "},
+                        {"x", 255, "x"}, {"xy", 255, ""}, {"", 255, ""},  {"D", 16, "D"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::PrintToString(s.typed));
     form.enc.Combo_Enc_qh.edit(s.typed);
     form.enc.Combo_Enc_cd.edit(s.typed);
-    EXPECT_EQ(form.enc.Combo_Enc_qh.Text, s.typed);  // the text stays as typed
     const Lines& out = form.Form_To_Image();
-    EXPECT_EQ(out[31][3], s.qh);
-    EXPECT_EQ(out[31][5], s.qh);
+    EXPECT_EQ(out[31][3], s.code);
+    EXPECT_EQ(out[31][5], s.code);
+    EXPECT_EQ(form.enc.Combo_Enc_qh.Text, s.shown);
+    EXPECT_EQ(form.enc.Combo_Enc_cd.Text, s.shown);
   }
+  EXPECT_EQ(form.enc.Combo_Enc_qh.ListIndex, 5);  // "D" is an item
+  form.enc.Combo_Enc_qh.edit("7");
+  EXPECT_EQ(form.enc.Combo_Enc_qh.ListIndex, -1);
+  // Leaving the box shows the stored digit back, before any encode.
+  form.enc.Combo_Enc_qh.edit("77");
+  form.enc.Combo_Enc_qh.LostFocus();
+  EXPECT_EQ(form.enc.Combo_Enc_qh.Text, "7");
   form.enc.Combo_Enc_qh.select(0);
   EXPECT_EQ(form.Form_To_Image()[31][3], 11);
 }
 
-TEST_F(DtmfPagesTest, ATypedSeparatorPauseStoresAnItemPositionOrKeepsTheLast) {
+TEST_F(DtmfPagesTest, ATypedSeparatorPauseStoresAnItemPositionOrShowsTheLast) {
   form.Option_Enc_td_Click();
   struct Step {
     const char* typed;
     uint8_t position;
+    const char* shown;
   };
-  const Step steps[] = {{"1500", 10}, {"1550", 10},  {"", 10},
-                        {"2500", 20}, {"99999", 20}, {" 500", 0}};
+  const Step steps[] = {{"1500", 10, "1500"}, {"1550", 10, "1500"},  {"", 10, "1500"},
+                        {"2500", 20, "2500"}, {"99999", 20, "2500"}, {" 500", 0, " 500"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(s.typed);
     form.enc.Combo_Enc_td.edit(s.typed);
     EXPECT_EQ(form.Form_To_Image()[31][6], s.position);
+    EXPECT_EQ(form.enc.Combo_Enc_td.Text, s.shown);
+    EXPECT_EQ(form.enc.Combo_Enc_td.ListIndex, s.position);
   }
+  form.enc.Combo_Enc_td.edit("9");
+  form.enc.Combo_Enc_td.LostFocus();
+  EXPECT_EQ(form.enc.Combo_Enc_td.Text, "500");
   form.enc.Combo_Enc_td.select(7);
   EXPECT_EQ(form.Form_To_Image()[31][6], 7);
 }

@@ -86,6 +86,28 @@ TEST(DtmfRules, TypedListTextNamesAnItemOnlyExactly) {
   EXPECT_EQ(typed_item(items, ""), std::nullopt);
 }
 
+TEST(DtmfRules, ATypedDigitIsOneCharacterOrNothing) {
+  struct Case {
+    const char* typed;
+    std::optional<uint8_t> code;
+  };
+  const Case cases[] = {{"5", 5},
+                        {"*", 11},
+                        {" C ", 15},
+                        {"x", 255},
+                        {"a", 255},
+                        {"", 255},
+                        {"   ", 255},
+                        {"Д", 255},
+                        {"##", std::nullopt},
+                        {"5 5", std::nullopt},
+                        {"ДД", std::nullopt}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.typed));
+    EXPECT_EQ(typed_digit(c.typed), c.code);
+  }
+}
+
 TEST(DtmfRules, MessagesInBothLanguages) {
   EXPECT_EQ(dtmf_message_box(M::EncodeLength).text.chn, "码组位数最大为 5 位 ！");
   EXPECT_EQ(dtmf_message_box(M::EncodeLength).text.rus, "Групп. Код макс. 5 бит");

@@ -614,15 +614,27 @@ TEST(FiveToneEncode, StandardListAndDoubleClick) {
   EXPECT_EQ(f.encode.MSF_Encode[1][1], "12345");
 }
 
-TEST(FiveToneEncode, ATabSwitchDropsThePendingText) {
+TEST(FiveToneEncode, ATabSwitchKeepsTheOpenEditorsWithTheirTexts) {
   FormHarness h;
-  h.form.MSF_Encode_Click(1, 2);
-  h.form.encode.Text_Encode.box.set("99999");
-  h.form.TabStrip1_Click(1);
-  EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
-  h.form.MSF_Encode_LeaveCell();
-  EXPECT_EQ(h.form.encode.MSF_Encode[1][2], "34567");
-  EXPECT_EQ(h.form.Page, 1);
+  auto& f = h.form;
+  f.MSF_Encode_Click(1, 2);
+  f.encode.Text_Encode.box.set("99999");
+  f.TabStrip1_Click(1);
+  f.TabStrip1_Click(3);
+  f.TabStrip1_Click(2);
+  EXPECT_EQ(f.Page, 2);
+  EXPECT_TRUE(f.encode.Text_Encode.Visible);
+  EXPECT_EQ(f.encode.Text_Encode.box.Text, "99999");
+  f.MSF_Encode_LeaveCell();  // into the cell it was opened on
+  EXPECT_EQ(f.encode.MSF_Encode[1][2], "99999");
+
+  f.MSF_Encode_Click(15, 5);
+  f.encode.Combo_Encode.box.select(3);
+  f.TabStrip1_Click(1);
+  f.TabStrip1_Click(2);
+  EXPECT_TRUE(f.encode.Combo_Encode.Visible);
+  f.MSF_Encode_LeaveCell();
+  EXPECT_EQ(f.encode.MSF_Encode[15][5], "ZVEI1");
 }
 
 // ---- decode page ----
