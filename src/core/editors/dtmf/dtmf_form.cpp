@@ -313,9 +313,9 @@ void DtmfForm::store_typed_digit(PickList& box, uint8_t& code) {
 }
 
 void DtmfForm::show_stored_values() {
-  // A typed text that stores nothing gives way to what is stored.
+  // A typed text that is not the stored digit ("x", or a longer text) gives way to it.
   for (auto [box, code] : {std::pair{&enc.Combo_Enc_qh, qh_code_}, {&enc.Combo_Enc_cd, cd_code_}}) {
-    if (typed_digit(box->Text)) continue;
+    if (typed_digit(box->Text) && trim(box->Text) == Code_To_Char(code)) continue;
     box->Text = Code_To_Char(code);
     box->ListIndex = item_index(*box, box->Text);
   }
