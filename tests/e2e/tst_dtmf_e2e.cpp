@@ -7,16 +7,13 @@
 #include "e2e_rig.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "shared/tables.h"
+#include "user_input.h"
 
 using namespace torven;
+using test::click_cell;
 
 class tst_dtmf_e2e : public QObject {
   Q_OBJECT
-
-  static void click_cell(FlexGrid* grid, int r, int c) {
-    const QRect rect = grid->visualRect(grid->model()->index(r - 1, c - 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-  }
 
  private slots:
   void readEditWriteReachesTheRadiosImage() {

@@ -12,6 +12,7 @@
 #include "editors/five_tone/frm_5tone.h"
 #include "radio_sim.h"
 #include "shared/tables.h"
+#include "user_input.h"
 
 using namespace torven;
 
@@ -33,8 +34,7 @@ class tst_five_tone_e2e : public QObject {
     QTabBar* tabs = w->findChild<QTabBar*>("TabStrip1");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     FlexGrid* grid = w->MSF_Encode;
-    const QRect cell = grid->visualRect(grid->model()->index(1, 0));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    test::click_cell(grid, 2, 1);
     auto* text = w->findChild<QLineEdit*>("Text_Encode");
     QVERIFY(text->isVisible());
     text->selectAll();

@@ -48,26 +48,26 @@ inline LinkProfile frame_read_profile(uint8_t base, int blocks) {
   return p;
 }
 
-// A write of lines 0..`last` (last-index end test) from `base`, byte by byte.
-inline LinkProfile byte_write_profile(uint8_t base, int last) {
+// A write from `base` of the lines `last` gives, ended as `end` reads it.
+inline LinkProfile write_profile(Pace pace, int retry_pause_ms, uint8_t base, int last,
+                                 WriteEnd end) {
   LinkProfile p;
-  p.pace = Pace::Byte_Pace;
-  p.retry_pause_ms = 5000;
+  p.pace = pace;
+  p.retry_pause_ms = retry_pause_ms;
   p.write_base = base;
   p.write_last = [last] { return last; };
-  p.write_end = WriteEnd::LastIndex;
+  p.write_end = end;
   return p;
+}
+
+// A write of lines 0..`last` (last-index end test) from `base`, byte by byte.
+inline LinkProfile byte_write_profile(uint8_t base, int last) {
+  return write_profile(Pace::Byte_Pace, 5000, base, last, WriteEnd::LastIndex);
 }
 
 // A write of `count` lines (count end test) from `base`, whole frames per tick.
 inline LinkProfile frame_write_profile(uint8_t base, int count) {
-  LinkProfile p;
-  p.pace = Pace::Frame_Pace;
-  p.retry_pause_ms = 3000;
-  p.write_base = base;
-  p.write_last = [count] { return count; };
-  p.write_end = WriteEnd::Count;
-  return p;
+  return write_profile(Pace::Frame_Pace, 3000, base, count, WriteEnd::Count);
 }
 
 // `count` distinct lines to write.

@@ -17,7 +17,6 @@ class TestFormType : public QObject {
   Q_OBJECT
 
   std::unique_ptr<test::DialogTestContext> t;
-  std::unique_ptr<QMdiArea> mdi;
   QPointer<Form_type> form;
   QPointer<QMdiSubWindow> sub;
 
@@ -30,29 +29,18 @@ class TestFormType : public QObject {
   void click(const char* name) {
     QTest::mouseClick(form->findChild<QPushButton*>(name), Qt::LeftButton);
   }
-  void load() {
-    form = new Form_type(t->ctx);
-    sub = mdi->addSubWindow(form);
-    form->Form_Load();
-  }
+  void load() { form = t->load<Form_type>(sub); }
 
  private slots:
   void init() {
     t = std::make_unique<test::DialogTestContext>();
     Init_Model_Tables(t->state);
-    mdi = std::make_unique<QMdiArea>();
-    mdi->resize(900, 660);
-    mdi->show();
-    t->ctx.mdi = mdi.get();
-    t->ctx.main_window = mdi.get();
+    t->show_mdi({900, 660});
     // An identification set the radio's own limits before the dialog opens.
     t->state.Band_Low = 430;
     t->state.Band_High = 440;
   }
-  void cleanup() {
-    mdi.reset();
-    t.reset();
-  }
+  void cleanup() { t.reset(); }
 
   void loadShowsTheModelRowAndTakesItsLimits() {
     load();
@@ -63,7 +51,7 @@ class TestFormType : public QObject {
     QCOMPARE(t->state.Band_Low, 400.0);
     QCOMPARE(t->state.Band_High, 471.0);
     QCOMPARE(form->windowTitle(), QString("Выбор модели"));
-    const QSize inner = mdi->viewport()->size();
+    const QSize inner = t->mdi->viewport()->size();
     QCOMPARE(sub->size(), QSize(inner.width() / 3, inner.height() / 3));
     QCOMPARE(sub->x(), (inner.width() - inner.width() / 3) / 2);
   }

@@ -30,7 +30,6 @@ class TestFrmAbout : public QObject {
   Q_OBJECT
 
   std::unique_ptr<test::DialogTestContext> t;
-  std::unique_ptr<QMdiArea> mdi;
   QPointer<frmAbout> box;
   QPointer<QMdiSubWindow> sub;
 
@@ -38,25 +37,14 @@ class TestFrmAbout : public QObject {
     if (auto* l = box->findChild<QLabel*>(name)) return l->text();
     return box->findChild<QPushButton*>(name)->text();
   }
-  void load() {
-    box = new frmAbout(t->ctx);
-    sub = mdi->addSubWindow(box);
-    box->Form_Load();
-  }
+  void load() { box = t->load<frmAbout>(sub); }
 
  private slots:
   void init() {
     t = std::make_unique<test::DialogTestContext>();
-    mdi = std::make_unique<QMdiArea>();
-    mdi->resize(1000, 700);
-    mdi->show();
-    t->ctx.mdi = mdi.get();
-    t->ctx.main_window = mdi.get();
+    t->show_mdi({1000, 700});
   }
-  void cleanup() {
-    mdi.reset();
-    t.reset();
-  }
+  void cleanup() { t.reset(); }
 
   void textsFollowTheLanguageAtLoad_data() {
     QTest::addColumn<int>("lang");
@@ -90,7 +78,7 @@ class TestFrmAbout : public QObject {
   void placedInTheInnerAreaAndClosedByOk() {
     load();
     QVERIFY(sub->isVisible());
-    const QSize inner = mdi->viewport()->size();
+    const QSize inner = t->mdi->viewport()->size();
     const int lift = qRound(500 * box->logicalDpiX() / (15.0 * 96.0));
     QCOMPARE(sub->x(), (inner.width() - sub->width()) / 2);
     QCOMPARE(sub->y(), std::max(0, (inner.height() - sub->height()) / 2 - lift));

@@ -26,6 +26,7 @@
 #include "shell/MDImain.h"
 #include "shell/editor_registry.h"
 #include "sim_platform.h"
+#include "test_screen.h"
 #include "text_fit.h"
 
 namespace torven {
@@ -200,23 +201,9 @@ int main(int argc, char** argv) {
   // 1024 x 768; at 120 dpi (texts and twips a quarter larger, no other scaling) 1280 x 960.
   const bool scale125 = argc > 1 && qstrcmp(argv[argc - 1], "--scale125") == 0;
   if (scale125) --argc;
-  QTemporaryDir dir;
-  const QString config = dir.filePath(QStringLiteral("screen.json"));
-  QFile f(config);
-  if (!f.open(QIODevice::WriteOnly)) return 2;
   const int dpi = scale125 ? 120 : 96;
-  f.write(QStringLiteral(R"({"screens":[{"name":"s","x":0,"y":0,"width":%1,"height":%2,)"
-                         R"("logicalDpi":%3,"logicalBaseDpi":96,"dpr":1}]})")
-              .arg(1024 * dpi / 96)
-              .arg(768 * dpi / 96)
-              .arg(dpi)
-              .toUtf8());
-  f.close();
-  qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + config.toLocal8Bit());
-  qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-  QApplication app(argc, argv);
-  torven::TstTextFit test;
-  return QTest::qExec(&test, argc, argv);
+  return torven::test::exec_on_screen<torven::TstTextFit>(argc, argv, 1024 * dpi / 96,
+                                                          768 * dpi / 96, dpi);
 }
 
 #include "tst_text_fit.moc"

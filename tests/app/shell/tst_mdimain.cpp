@@ -5,7 +5,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTemporaryFile>
 #include <QtTest>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "shared/main_window_texts.h"
 #include "shell/MDImain.h"
 #include "sim_platform.h"
+#include "test_screen.h"
 
 using torven::test::RecordingMessageBoxes;
 using torven::test::SimPlatform;
@@ -466,15 +466,7 @@ void TstMdimain::editor_entries() {
 
 int main(int argc, char** argv) {
   // A 1024 x 768 screen at 96 dpi: the smallest that gives no warning.
-  QTemporaryFile config;
-  config.open();
-  config.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":1024,"height":768,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-  config.flush();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
-  QApplication app(argc, argv);
-  torven::TstMdimain t;
-  return QTest::qExec(&t, argc, argv);
+  return torven::test::exec_on_screen<torven::TstMdimain>(argc, argv, 1024, 768);
 }
 
 #include "tst_mdimain.moc"

@@ -1,11 +1,11 @@
 // The main window's start-up on an 800 x 600 screen: the warning, then the normal start-up.
 #include <QLabel>
-#include <QTemporaryFile>
 #include <QtTest>
 
 #include "recording_message_boxes.h"
 #include "shell/MDImain.h"
 #include "sim_platform.h"
+#include "test_screen.h"
 
 namespace torven {
 
@@ -43,15 +43,7 @@ class TstMdimainSmallScreen : public QObject {
 }  // namespace torven
 
 int main(int argc, char** argv) {
-  QTemporaryFile config;
-  config.open();
-  config.write(R"({"screens":[{"name":"S","x":0,"y":0,"width":800,"height":600,)"
-               R"("logicalDpi":96,"logicalBaseDpi":96,"dpr":1}]})");
-  config.flush();
-  qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
-  QApplication app(argc, argv);
-  torven::TstMdimainSmallScreen t;
-  return QTest::qExec(&t, argc, argv);
+  return torven::test::exec_on_screen<torven::TstMdimainSmallScreen>(argc, argv, 800, 600);
 }
 
 #include "tst_mdimain_small_screen.moc"

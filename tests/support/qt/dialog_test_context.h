@@ -1,6 +1,11 @@
-// An AppContext for dialog tests: fresh state, recorded message boxes, no serial ports.
+// An AppContext for dialog tests: fresh state, recorded message boxes, no serial ports,
+// and when a test asks for one, an MDI area for the dialog to open in.
 #pragma once
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QSize>
 #include <memory>
 
 #include "kit/app_context.h"
@@ -25,6 +30,24 @@ struct DialogTestContext {
   RecordingMessageBoxes boxes;
   NoPanels panels;
   AppContext ctx{state, platform, boxes, panels};
+  std::unique_ptr<QMdiArea> mdi;  // goes before the context its dialogs use
+
+  // Shows an MDI area of `size` that stands for the main window.
+  void show_mdi(QSize size) {
+    mdi = std::make_unique<QMdiArea>();
+    mdi->resize(size);
+    mdi->show();
+    ctx.mdi = mdi.get();
+    ctx.main_window = mdi.get();
+  }
+  // Makes the dialog `D` in the MDI area and loads it.
+  template <typename D>
+  D* load(QPointer<QMdiSubWindow>& sub) {
+    auto* dialog = new D(ctx);
+    sub = mdi->addSubWindow(dialog);
+    dialog->Form_Load();
+    return dialog;
+  }
 };
 
 }  // namespace torven::test

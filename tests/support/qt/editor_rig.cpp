@@ -1,10 +1,12 @@
 #include "editor_rig.h"
 
 #include <QMdiSubWindow>
+#include <QtTest>
 
 #include "dialogs/file_poll.h"
 #include "shared/tables.h"
 #include "shell/editor_registry.h"
+#include "user_input.h"
 
 namespace torven::test {
 
@@ -33,6 +35,10 @@ bool EditorRig::run_exchange(double max_ms) {
   return sim.clock().run_until([this] { return !w || !w->engine().busy(); }, max_ms);
 }
 
+void EditorRig::click_cell(const char* grid_name, int row, int col, bool twice) const {
+  test::click_cell(grid(grid_name), row, col, twice);
+}
+
 void EditorRig::request_open(const std::string& path) {
   state.files.raise(open_flag(w->frame().requests), w->editor_id(), path);
 }
@@ -53,6 +59,12 @@ bool EditorRig::is_open() const {
   if (!w) return false;
   const QWidget* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
   return !(sub ? sub : static_cast<const QWidget*>(w.data()))->isHidden();
+}
+
+void add_language_rows() {
+  QTest::addColumn<int>("lang");
+  QTest::newRow("Chinese") << -1;
+  QTest::newRow("Russian") << 0;
 }
 
 }  // namespace torven::test

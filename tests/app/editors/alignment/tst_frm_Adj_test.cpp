@@ -19,18 +19,8 @@ using test::SentFrame;
 
 namespace {
 
-frm_Adj_test* window(EditorRig& r) {
-  return qobject_cast<frm_Adj_test*>(r.w.data());
-}
-
 FlexGrid* grid(EditorRig& r) {
   return r.find<FlexGrid>("MSF_Chann");
-}
-
-// A click on cell (row, col), as the user's: the cell becomes current, then the click.
-void click_cell(EditorRig& r, int row, int col) {
-  grid(r)->set_current(row, col);
-  window(r)->MSF_Chann_Click();
 }
 
 // Picks item `index` of the open list editor.
@@ -64,9 +54,9 @@ class tst_frm_Adj_test : public QObject {
       QCOMPARE(reads[k].address, uint16_t(0x3C00 + 0x40 * k));
 
     // An edit goes out: 42 at the second point of item 3.
-    click_cell(r, 3, 2);
+    r.click_cell("MSF_Chann", 3, 2);
     pick(r, 42);
-    click_cell(r, 4, 4);
+    r.click_cell("MSF_Chann", 4, 4);
     QCOMPARE(grid(r)->TextMatrix(3, 2), QString("42"));
     r.find<QComboBox>("Combo_A_tg")->setCurrentIndex(2);
     emit r.find<QComboBox>("Combo_A_tg")->activated(2);
@@ -90,11 +80,7 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(r.sim.radio().image()[0x3E49], uint8_t(2));
   }
 
-  void refusalsSendNothingAndSayWhyInBothLanguages_data() {
-    QTest::addColumn<int>("lang");
-    QTest::newRow("Russian") << 0;
-    QTest::newRow("Chinese") << -1;
-  }
+  void refusalsSendNothingAndSayWhyInBothLanguages_data() { test::add_language_rows(); }
   void refusalsSendNothingAndSayWhyInBothLanguages() {
     QFETCH(int, lang);
     const auto text = [lang](const BoxText& b) { return b.text.pick(lang); };
@@ -138,7 +124,7 @@ class tst_frm_Adj_test : public QObject {
     // The grid loses the focus each time the list editor opens over it: no box then.
     const std::size_t boxes = r.boxes.boxes.size();
     for (int row : {3, 4}) {
-      click_cell(r, row, 2);
+      r.click_cell("MSF_Chann", row, 2);
       emit grid(r)->LostFocus();
     }
     QCOMPARE(r.boxes.boxes.size(), boxes);
@@ -150,9 +136,9 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(r.boxes.boxes.size(), boxes + 2);
     QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
     QVERIFY(!file_exists(dir.filePath("first.adj")));
-    click_cell(r, 1, 1);
+    r.click_cell("MSF_Chann", 1, 1);
     pick(r, 7);
-    click_cell(r, 1, 2);
+    r.click_cell("MSF_Chann", 1, 2);
     QCOMPARE(grid(r)->TextMatrix(1, 1), QString("7"));
     r.button(EditorButton::Write)->click();
     const std::string& why = r.boxes.boxes.back().text;
@@ -185,9 +171,9 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(grid(r)->TextMatrix(3, 14), QString(" 255"));
     QCOMPARE(grid(r)->TextMatrix(3, 15), QString());
     // A column without a point opens no editor; row 11 offers 0..7.
-    click_cell(r, 11, 15);
+    r.click_cell("MSF_Chann", 11, 15);
     QVERIFY(!r.find<QComboBox>("Combo_edit")->isVisible());
-    click_cell(r, 11, 14);
+    r.click_cell("MSF_Chann", 11, 14);
     QVERIFY(r.find<QComboBox>("Combo_edit")->isVisible());
     QCOMPARE(r.find<QComboBox>("Combo_edit")->count(), 8);
   }

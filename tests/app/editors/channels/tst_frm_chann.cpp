@@ -9,14 +9,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "editor_rig.h"
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/frm_chann.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
-#include "shared/tables.h"
 #include "shared/text_file.h"
-#include "sim_platform.h"
 
 using namespace torven;
 
@@ -38,32 +35,20 @@ class TstFrmChann : public QObject {
   Q_OBJECT
 
  private:
-  std::unique_ptr<ProgramState> state;
-  std::unique_ptr<test::SimPlatform> platform;
-  test::RecordingMessageBoxes boxes;
-  test::RecordingView panels;
-  std::unique_ptr<AppContext> ctx;
+  std::unique_ptr<test::EditorRig> rig;
+  ProgramState* state = nullptr;
+  test::SimPlatform* platform = nullptr;
+  test::RecordingMessageBoxes* boxes = nullptr;
   QPointer<frm_chann> w;
   std::unique_ptr<ToneLabels> tones;
 
   template <typename T>
   T* control(const char* name) {
-    T* c = w->findChild<T*>(name);
-    if (c == nullptr) qFatal("no control %s", name);
-    return c;
+    return rig->control<T>(name);
   }
   void click(const char* button) { control<QPushButton>(button)->click(); }
-  QString cell(int r, int c) { return w->MSF_Chann->TextMatrix(r, c); }
-  void click_cell(int r, int c) {
-    FlexGrid* grid = w->MSF_Chann;
-    grid->scrollTo(grid->model()->index(r - 1, c - 1));
-    QCoreApplication::processEvents();
-    const QRect rect = grid->visualRect(grid->model()->index(r - 1, c - 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-  bool run_exchange() {
-    return platform->clock().run_until([this] { return !w->engine().busy(); }, 600000);
-  }
+  QString cell(int r, int c) { return rig->cell("MSF_Chann", r, c); }
+  bool run_exchange() { return rig->run_exchange(); }
   void load_radio(int channels) {
     auto& image = platform->radio().image();
     for (int r = 1; r <= channels; ++r) {
@@ -80,25 +65,19 @@ class TstFrmChann : public QObject {
 
  private slots:
   void init() {
-    state = std::make_unique<ProgramState>();
-    Init_Tone_Tables(*state);
-    state->Com_Port = 3;
-    state->Band_Low = 136;
+    rig = std::make_unique<test::EditorRig>("frm_chann");
+    state = &rig->state;
+    platform = &rig->sim;
+    boxes = &rig->boxes;
+    w = rig->window<frm_chann>();
+    QVERIFY(w);
+    state->Band_Low = 136;  // a VHF radio's band, as its identification gives it
     state->Band_High = 175;
     tones = std::make_unique<ToneLabels>(state->Tone_Name);
-    platform = std::make_unique<test::SimPlatform>();
-    boxes.boxes.clear();
-    ctx = std::make_unique<AppContext>(AppContext{*state, *platform, boxes, panels});
-    w = new frm_chann(*ctx);
-    w->Form_Load();
     QVERIFY(QTest::qWaitForWindowExposed(w));
   }
 
-  void cleanup() {
-    delete w.data();
-    ctx.reset();
-    platform.reset();
-  }
+  void cleanup() { rig.reset(); }
 
   void loadsAnEmptyNumberedGrid() {
     QCOMPARE(w->MSF_Chann->Rows(), 201);
@@ -120,14 +99,14 @@ class TstFrmChann : public QObject {
       const ChannRow expected = radio_row(r, *tones);
       for (int c = 1; c <= 16; ++c) QCOMPARE(cell(r, c).toStdString(), expected[c]);
     }
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.boxes[0].text, std::string("Чтение данных из транссивера завершено"));
+    QCOMPARE(boxes->boxes.size(), std::size_t{1});
+    QCOMPARE(boxes->boxes[0].text, std::string("Чтение данных из транссивера завершено"));
     QCOMPARE(control<QLabel>("Label_tr_count")->text(), QString(25, ' '));
     QCOMPARE(control<QProgressBar>("ProgressBar1")->value(), 100);
   }
 
   void editingCommitsOnlyTheCellItWasOpenedOn() {
-    click_cell(1, 1);
+    rig->click_cell("MSF_Chann", 1, 1);
     auto* text = control<QLineEdit>("Text_Edit");
     QVERIFY(text->isVisible());
     QTest::keyClicks(text, " 145");
@@ -157,7 +136,7 @@ class TstFrmChann : public QObject {
 
     // Moves with the grid's own keys and by the program change nothing.
     w->MSF_Chann->setFocus();
-    click_cell(1, 7);
+    rig->click_cell("MSF_Chann", 1, 7);
     const ChannRow before = [&] {
       ChannRow row;
       for (int c = 1; c <= 16; ++c) row[c] = cell(1, c).toStdString();
@@ -168,16 +147,16 @@ class TstFrmChann : public QObject {
     }
     w->Form_Activate();
     for (int c = 1; c <= 16; ++c) QCOMPARE(cell(1, c).toStdString(), before[c]);
-    QVERIFY(boxes.boxes.empty());
+    QVERIFY(boxes->boxes.empty());
   }
 
   void outOfRangeShowsItsMessage() {
-    click_cell(2, 1);
+    rig->click_cell("MSF_Chann", 2, 1);
     QTest::keyClicks(control<QLineEdit>("Text_Edit"), "500");
-    click_cell(3, 5);
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.boxes[0].text, std::string("Частота приёмника за пределами диапаз"));
-    QCOMPARE(boxes.boxes[0].title, std::string("Подтв.операции"));
+    rig->click_cell("MSF_Chann", 3, 5);
+    QCOMPARE(boxes->boxes.size(), std::size_t{1});
+    QCOMPARE(boxes->boxes[0].text, std::string("Частота приёмника за пределами диапаз"));
+    QCOMPARE(boxes->boxes[0].title, std::string("Подтв.операции"));
     QCOMPARE(cell(2, 1), QString("136.00000"));
     QCOMPARE(cell(2, 15), QString("1"));
   }
@@ -203,7 +182,7 @@ class TstFrmChann : public QObject {
                  name[static_cast<std::size_t>(i)]);
       }
     }
-    QCOMPARE(boxes.boxes.back().text, std::string("Запись данных в устройство успешна."));
+    QCOMPARE(boxes->boxes.back().text, std::string("Запись данных в устройство успешна."));
   }
 
   void buttonsAreRefusedWhileBusy() {
@@ -224,11 +203,11 @@ class TstFrmChann : public QObject {
         {"Command_close", "Read-write operating，don't close the window. ,"},
     };
     for (const auto& c : cases) {
-      boxes.boxes.clear();
+      boxes->boxes.clear();
       click(c.button);
-      QCOMPARE(boxes.boxes.size(), std::size_t{1});
-      QCOMPARE(boxes.boxes[0].text, c.text);
-      QCOMPARE(boxes.boxes[0].title, std::string("Подтв.операции"));
+      QCOMPARE(boxes->boxes.size(), std::size_t{1});
+      QCOMPARE(boxes->boxes[0].text, c.text);
+      QCOMPARE(boxes->boxes[0].title, std::string("Подтв.операции"));
     }
     QVERIFY(!w.isNull());
     QVERIFY(w->engine().busy());
@@ -239,10 +218,10 @@ class TstFrmChann : public QObject {
   void closingDuringAnExchangeWarnsAndCloses() {
     click("Command_read");
     platform->clock().advance_ms(400);
-    boxes.boxes.clear();
+    boxes->boxes.clear();
     w->close();
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QCOMPARE(boxes.boxes[0].text, std::string("Read-write operating，don't close the window.,"));
+    QCOMPARE(boxes->boxes.size(), std::size_t{1});
+    QCOMPARE(boxes->boxes[0].text, std::string("Read-write operating，don't close the window.,"));
     QTRY_VERIFY(w.isNull());
     platform->clock().advance_ms(20000);  // nothing of the window runs on
   }
@@ -278,7 +257,7 @@ class TstFrmChann : public QObject {
     QCOMPARE(state->Chann_Total, int16_t{2});
     QCOMPARE(w->MSF_Chann->Rows(), 3);
     QCOMPARE(cell(2, 16), QString("R78"));
-    QCOMPARE(boxes.boxes.back().text, std::string("Загрузка параметров канала успешна."));
+    QCOMPARE(boxes->boxes.back().text, std::string("Загрузка параметров канала успешна."));
   }
 
   void aBadFileChangesNothing() {
@@ -289,8 +268,8 @@ class TstFrmChann : public QObject {
     w->MSF_Chann->setTextMatrix(5, 1, "145.00000");
     state->files.raise(RequestFlag::Open_Chann_Ok, w->editor_id(), path);
     platform->clock().advance_ms(600);
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QVERIFY(boxes.boxes[0].text.find("Ошибка файла параметров канала") == 0);
+    QCOMPARE(boxes->boxes.size(), std::size_t{1});
+    QVERIFY(boxes->boxes[0].text.find("Ошибка файла параметров канала") == 0);
     QCOMPARE(state->Chann_Total, int16_t{200});
     QCOMPARE(w->MSF_Chann->Rows(), 201);
     QCOMPARE(cell(5, 1), QString("145.00000"));
@@ -299,9 +278,9 @@ class TstFrmChann : public QObject {
   void aFailedSaveShowsNoSuccess() {
     state->files.raise(RequestFlag::Save_Chann_Ok, w->editor_id(), "/nonexistent-dir/x.chann");
     platform->clock().advance_ms(600);
-    QCOMPARE(boxes.boxes.size(), std::size_t{1});
-    QVERIFY(boxes.boxes[0].text.find("Ошибка сохранения параметров канала") == 0);
-    QCOMPARE(boxes.boxes[0].text,
+    QCOMPARE(boxes->boxes.size(), std::size_t{1});
+    QVERIFY(boxes->boxes[0].text.find("Ошибка сохранения параметров канала") == 0);
+    QCOMPARE(boxes->boxes[0].text,
              std::string("Ошибка сохранения параметров канала\nпапка не найдена"));
     QCOMPARE(control<QLabel>("Label_tr_count")->text(), QString());
   }

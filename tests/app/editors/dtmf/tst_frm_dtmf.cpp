@@ -32,26 +32,7 @@ constexpr int16_t kRus = 0;
 struct Rig : EditorRig {
   explicit Rig(int16_t lang) : EditorRig("frm_dtmf", lang) {}
 
-  frm_dtmf* dtmf() const { return qobject_cast<frm_dtmf*>(w.data()); }
-  template <typename T>
-  T* control(const char* name) const {
-    T* c = find<T>(name);
-    if (c == nullptr) qFatal("no control %s", name);
-    return c;
-  }
-  FlexGrid* grid(const char* name) const { return control<FlexGrid>(name); }
-  QString cell(const char* g, int r, int c) const { return grid(g)->TextMatrix(r, c); }
-  void click_cell(const char* g, int r, int c) const {
-    FlexGrid* grid = this->grid(g);
-    const QRect rect = grid->visualRect(grid->model()->index(r - 1, c - 1));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-  // A click on the entry number of row r (the fixed column).
-  void click_entry(const char* g, int r) const {
-    QHeaderView* header = grid(g)->verticalHeader();
-    const int y = header->sectionViewportPosition(r - 1) + header->sectionSize(r - 1) / 2;
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->width() / 2, y));
-  }
+  frm_dtmf* dtmf() const { return window<frm_dtmf>(); }
   void type(const char* editor, const QString& text) const {
     QTest::keyClicks(control<QLineEdit>(editor), text);
   }
@@ -59,8 +40,19 @@ struct Rig : EditorRig {
   QCheckBox* option(const char* name, int index) const {
     return control<QCheckBox>(QString("%1(%2)").arg(name).arg(index).toLatin1().constData());
   }
-  std::string last_box() const { return boxes.boxes.empty() ? "" : boxes.boxes.back().text; }
   Lines staged() { return dtmf()->model().Form_To_Image(); }
+  // Runs the exchange, noting each new value of the progress bar and each new status text.
+  bool run_noting_progress(std::vector<int>& values, QStringList& labels) {
+    auto* bar = control<QProgressBar>("ProgressBar1");
+    auto* label = control<QLabel>("Label_tr_count");
+    return sim.clock().run_until(
+        [&] {
+          if (values.empty() || values.back() != bar->value()) values.push_back(bar->value());
+          if (labels.isEmpty() || labels.back() != label->text()) labels << label->text();
+          return !w->engine().busy();
+        },
+        600000);
+  }
 };
 
 std::string slurp(const QString& path) {
@@ -157,18 +149,11 @@ class TstFrmDtmf : public QObject {
     Rig r(kRus);
     load_radio_area(r.sim.radio());
     auto* bar = r.control<QProgressBar>("ProgressBar1");
-    auto* label = r.control<QLabel>("Label_tr_count");
     std::vector<int> values;
     QStringList labels;
     r.control<QPushButton>("Command_read")->click();
     QVERIFY(bar->isVisible());
-    QVERIFY(r.sim.clock().run_until(
-        [&] {
-          if (values.empty() || values.back() != bar->value()) values.push_back(bar->value());
-          if (labels.isEmpty() || labels.back() != label->text()) labels << label->text();
-          return !r.w->engine().busy();
-        },
-        600000));
+    QVERIFY(r.run_noting_progress(values, labels));
 
     const auto reads = test::sent_of(r.sim.to_radio(), test::SentFrame::Kind::Read);
     QCOMPARE(reads.size(), std::size_t(16));
@@ -192,7 +177,7 @@ class TstFrmDtmf : public QObject {
     QCOMPARE(r.control<QComboBox>("Combo_Dec_Res_Time")->currentText(), QString("1000"));
     // Entry 3 picked shows its options read from the radio.
     r.tab(1);
-    r.click_entry("MSF_Decode", 3);
+    r.click_cell("MSF_Decode", 3, 0);
     QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(),
              QString("Запуск после кодир.3 Декодир. успешно"));
     QVERIFY(r.option("Check_Disp", 0)->isChecked());
@@ -209,18 +194,11 @@ class TstFrmDtmf : public QObject {
     QVERIFY(r.run_exchange());
     const Lines expected = r.staged();
     auto* bar = r.control<QProgressBar>("ProgressBar1");
-    auto* label = r.control<QLabel>("Label_tr_count");
     std::vector<int> values;
     QStringList labels;
     const std::size_t before = r.sim.to_radio().size();
     r.control<QPushButton>("Command_Write")->click();
-    QVERIFY(r.sim.clock().run_until(
-        [&] {
-          if (values.empty() || values.back() != bar->value()) values.push_back(bar->value());
-          if (labels.isEmpty() || labels.back() != label->text()) labels << label->text();
-          return !r.w->engine().busy();
-        },
-        600000));
+    QVERIFY(r.run_noting_progress(values, labels));
     const auto writes =
         test::sent_of(std::span(r.sim.to_radio()).subspan(before), test::SentFrame::Kind::Write);
     QCOMPARE(writes.size(), std::size_t(64));
@@ -349,7 +327,7 @@ class TstFrmDtmf : public QObject {
     Rig r(kRus);
     r.click_cell("MSF_Encode", 5, 1);
     r.type("Text_Encode", "42");
-    r.click_entry("MSF_Encode", 5);
+    r.click_cell("MSF_Encode", 5, 0);
     QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
     QCOMPARE(r.cell("MSF_Encode", 5, 1), QString("42"));
     QCOMPARE(r.state.Sig_Image[144 + 4][0], int16_t(4));  // encoded at the commit
@@ -359,7 +337,7 @@ class TstFrmDtmf : public QObject {
     r.tab(1);
     r.click_cell("MSF_Decode", 2, 7);
     r.type("Text_Decode", "89");
-    r.click_entry("MSF_Decode", 4);
+    r.click_cell("MSF_Decode", 4, 0);
     QCOMPARE(r.cell("MSF_Decode", 2, 7), QString("89"));
     QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(),
              QString("Запуск после кодир.4 Декодир. успешно"));
@@ -370,7 +348,7 @@ class TstFrmDtmf : public QObject {
   void defaults_end_with_the_current_entrys_options() {
     Rig r(kRus);
     r.tab(1);
-    r.click_entry("MSF_Decode", 3);
+    r.click_cell("MSF_Decode", 3, 0);
     QCOMPARE(r.control<QGroupBox>("Frame_Dec_xx")->title(),
              QString("Запуск после кодир.3 Декодир. успешно"));
     QVERIFY(!r.control<QLineEdit>("Text_Decode")->isVisible());
@@ -388,7 +366,7 @@ class TstFrmDtmf : public QObject {
     QCOMPARE(r.cell("MSF_Decode", 3, 1), QString());  // the pending text was dropped
     QVERIFY(!r.control<QProgressBar>("ProgressBar1")->isVisible());
     // Entry 1's options, once it is current again.
-    r.click_entry("MSF_Decode", 1);
+    r.click_cell("MSF_Decode", 1, 0);
     QVERIFY(r.option("Check_Ts", 0)->isChecked());
   }
 

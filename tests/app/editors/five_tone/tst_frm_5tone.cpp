@@ -31,38 +31,12 @@ constexpr uint16_t kArea = 0x2000;
 struct FiveRig : EditorRig {
   explicit FiveRig(int16_t lang = 0) : EditorRig("frm_5tone", lang) {}
 
-  template <typename T>
-  T* control(const char* name) const {
-    T* c = find<T>(name);
-    if (c == nullptr) qFatal("no control %s", name);
-    return c;
-  }
-  FlexGrid* grid(const char* name) const { return control<FlexGrid>(name); }
   QLineEdit* text(const char* name) const { return control<QLineEdit>(name); }
   QComboBox* combo(const char* name) const { return control<QComboBox>(name); }
-  QString cell(const char* g, int r, int c) const { return grid(g)->TextMatrix(r, c); }
 
   void tab(int index) {
     QTabBar* bar = control<QTabBar>("TabStrip1");
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index - 1).center());
-  }
-  // A click on cell (r, c), column 0 included, as the mouse gives it.
-  void click_cell(const char* name, int r, int c, bool twice = false) {
-    FlexGrid* g = grid(name);
-    QWidget* target = g->viewport();
-    QPoint at;
-    if (c == 0) {
-      target = g->verticalHeader()->viewport();
-      at = {target->width() / 2,
-            g->verticalHeader()->sectionViewportPosition(r - 1) + g->rowHeight(r - 1) / 2};
-    } else {
-      at = g->visualRect(g->model()->index(r - 1, c - 1)).center();
-    }
-    if (twice) {
-      QTest::mouseDClick(target, Qt::LeftButton, {}, at);
-    } else {
-      QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    }
   }
   void key(const char* name, Qt::Key k) { QTest::keyClick(grid(name), k); }
   void type_into(QLineEdit* e, const QString& typed) {
@@ -70,7 +44,6 @@ struct FiveRig : EditorRig {
     QTest::keyClick(e, Qt::Key_Delete);
     QTest::keyClicks(e, typed);
   }
-  std::string last_box() const { return boxes.boxes.empty() ? "" : boxes.boxes.back().text; }
   std::vector<SentFrame> sent(SentFrame::Kind kind, std::size_t from = 0) {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }

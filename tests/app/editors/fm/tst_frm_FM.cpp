@@ -1,6 +1,5 @@
 // The FM window driven by its controls' names on the editor rig: the simulated radio in
 // virtual time, message boxes recorded.
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -13,6 +12,7 @@
 #include "editors/fm/fm_record.h"
 #include "editors/fm/frm_FM.h"
 #include "frame_decoder.h"
+#include "user_input.h"
 
 using namespace torven;
 using test::EditorRig;
@@ -21,34 +21,21 @@ using test::SentFrame;
 namespace {
 
 frm_FM* fm_window(EditorRig& r) {
-  return qobject_cast<frm_FM*>(r.w.data());
+  return r.window<frm_FM>();
 }
 
 QString cell(EditorRig& r, int row, int col) {
-  return fm_window(r)->MSF_Chann->TextMatrix(row, col);
-}
-
-void click_cell(EditorRig& r, int row, int col) {
-  FlexGrid* grid = fm_window(r)->MSF_Chann;
-  grid->scrollTo(grid->model()->index(row - 1, col - 1));
-  QCoreApplication::processEvents();
-  const QRect rect = grid->visualRect(grid->model()->index(row - 1, col - 1));
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, rect.center());
+  return r.cell("MSF_Chann", row, col);
 }
 
 // Opens the cell editor on (row, col), types `text`, and leaves the cell for another.
 void type_into_cell(EditorRig& r, int row, int col, const QString& text) {
-  click_cell(r, row, col);
+  r.click_cell("MSF_Chann", row, col);
   auto* edit = r.find<QLineEdit>("Text_Edit");
   QVERIFY(edit->isVisible());
   edit->selectAll();
   QTest::keyClicks(edit, text);
   fm_window(r)->MSF_Chann->set_current(row == 16 ? 15 : row + 1, col == 1 ? 2 : 1);
-}
-
-void lose_focus(QWidget* widget) {
-  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-  QApplication::sendEvent(widget, &out);
 }
 
 std::vector<uint16_t> addresses(std::span<const SentFrame> frames) {
@@ -71,11 +58,7 @@ class tst_frm_FM : public QObject {
   Q_OBJECT
 
  private slots:
-  void loadShowsCaptionsAndDemoPresets_data() {
-    QTest::addColumn<int>("lang");
-    QTest::newRow("Chinese") << -1;
-    QTest::newRow("Russian") << 0;
-  }
+  void loadShowsCaptionsAndDemoPresets_data() { test::add_language_rows(); }
   void loadShowsCaptionsAndDemoPresets() {
     QFETCH(int, lang);
     const bool chn = lang != 0;
@@ -241,7 +224,7 @@ class tst_frm_FM : public QObject {
   void aCyrillicNameGoesToTheRadioInWindows1251() {
     EditorRig r("frm_FM");
     // Typed on a Russian layout: key events that carry the letters (keyClicks knows ASCII only).
-    click_cell(r, 1, 2);
+    r.click_cell("MSF_Chann", 1, 2);
     auto* edit = r.find<QLineEdit>("Text_Edit");
     QVERIFY(edit->isVisible());
     edit->selectAll();
@@ -313,7 +296,7 @@ class tst_frm_FM : public QObject {
     auto* edit = r.find<QLineEdit>(qPrintable(box));
     edit->setText(typed);
     QVERIFY(r.boxes.boxes.empty());
-    lose_focus(edit);
+    test::lose_focus(edit);
     QCOMPARE(edit->text(), shown);
     if (message.isEmpty()) {
       QVERIFY(r.boxes.boxes.empty());
@@ -346,7 +329,7 @@ class tst_frm_FM : public QObject {
   void aMoveWithNoEditorOpenChangesNothing() {
     EditorRig r("frm_FM");
     frm_FM* w = fm_window(r);
-    click_cell(r, 2, 2);  // an editor opens on (2, 2)
+    r.click_cell("MSF_Chann", 2, 2);  // an editor opens on (2, 2)
     w->MSF_Chann->setFocus();
     r.find<QLineEdit>("Text_Edit")->setText("zzz");
     w->MSF_Chann->set_current(1, 1);  // commits "ZZZ" into (2, 2)
@@ -367,13 +350,13 @@ class tst_frm_FM : public QObject {
 
   void aReadDiscardsAPendingEdit() {
     EditorRig r("frm_FM");
-    click_cell(r, 1, 1);
+    r.click_cell("MSF_Chann", 1, 1);
     r.find<QLineEdit>("Text_Edit")->setText("100");
     r.button(EditorButton::Read)->click();
     QVERIFY(r.run_exchange());
     QVERIFY(!r.find<QLineEdit>("Text_Edit")->isVisible());
     QVERIFY(!fm_window(r)->editor_state().is_open());
-    click_cell(r, 5, 1);
+    r.click_cell("MSF_Chann", 5, 1);
     QCOMPARE(cell(r, 1, 1), QString("87.50000"));
   }
 
@@ -387,11 +370,7 @@ class tst_frm_FM : public QObject {
     QVERIFY(r.boxes.boxes.empty());
   }
 
-  void busyGuardRefusesEveryButton_data() {
-    QTest::addColumn<int>("lang");
-    QTest::newRow("Chinese") << -1;
-    QTest::newRow("Russian") << 0;
-  }
+  void busyGuardRefusesEveryButton_data() { test::add_language_rows(); }
   void busyGuardRefusesEveryButton() {
     QFETCH(int, lang);
     const bool chn = lang != 0;

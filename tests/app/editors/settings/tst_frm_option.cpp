@@ -1,24 +1,17 @@
 // The settings window driven by objectName, on the simulated radio in virtual time.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
 
-#include "editors/settings/frm_option.h"
+#include "editor_rig.h"
 #include "editors/settings/settings_layout.h"
-#include "recording_message_boxes.h"
-#include "recording_view.h"
-#include "shared/tables.h"
-#include "sim_platform.h"
+#include "user_input.h"
 
 using namespace torven;
 
@@ -26,39 +19,9 @@ class tst_frm_option : public QObject {
   Q_OBJECT
 
  private:
-  struct Rig {
-    explicit Rig(int16_t lang) {
-      state.Lang_Chn = lang;
-      state.Com_Port = 3;
-      Init_Tone_Tables(state);
-      main.setCentralWidget(mdi);
-      main.resize(1480, 900);
-      main.show();
-      w = new frm_option(ctx);
-      mdi->addSubWindow(w);
-      w->Form_Load();
-    }
-    template <typename T>
-    T* find(const char* name) {
-      return w->findChild<T*>(name);
-    }
-    void run_exchange() {
-      QVERIFY(sim.clock().run_until([this] { return !w->engine().busy(); }, 60000));
-    }
-    void lose_focus(QWidget* widget) {
-      QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-      QApplication::sendEvent(widget, &out);
-    }
-    std::string last_box() const { return boxes.boxes.empty() ? "" : boxes.boxes.back().text; }
-
-    ProgramState state;
-    test::SimPlatform sim;
-    test::RecordingMessageBoxes boxes;
-    test::RecordingView panels;
-    QMainWindow main;
-    QMdiArea* mdi = new QMdiArea;
-    AppContext ctx{state, sim, boxes, panels, &main, mdi};
-    QPointer<frm_option> w;
+  struct Rig : test::EditorRig {
+    explicit Rig(int16_t lang) : EditorRig("frm_option", lang) {}
+    void run_exchange() { QVERIFY(EditorRig::run_exchange(60000)); }
   };
 
  private slots:
@@ -150,7 +113,7 @@ class tst_frm_option : public QObject {
     QCOMPARE(count->text(), QString("200"));
     count->setText("");
     QTest::keyClicks(count, "64");
-    r.lose_focus(count);
+    test::lose_focus(count);
     QCOMPARE(r.state.Chann_Total, int16_t(64));
 
     auto* ani_l = r.find<QComboBox>("Combo_ANI_L");
@@ -163,7 +126,7 @@ class tst_frm_option : public QObject {
     ani->selectAll();
     QTest::keyClicks(ani, "12");
     r.boxes.boxes.clear();
-    r.lose_focus(ani);
+    test::lose_focus(ani);
     QCOMPARE(r.last_box(), std::string("Длина всех ID кодов от 3 до 5 цифр."));
     QCOMPARE(ani->text(), QString("12"));
 

@@ -1,6 +1,5 @@
 // The two-tone window driven by its controls' names, on the simulated radio in virtual time.
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +15,7 @@
 #include "frame_decoder.h"
 #include "kit/cell_editors.h"
 #include "kit/flex_grid.h"
+#include "user_input.h"
 
 using namespace torven;
 using test::EditorRig;
@@ -29,21 +29,6 @@ const std::string kToneRangeChn = "频率范围在 300.0 HZ - 3000.0 HZ 之间  
 struct Rig : EditorRig {
   explicit Rig(int16_t lang = 0) : EditorRig("frm_2tone", lang) {}
 
-  template <typename T>
-  T* control(const char* name) {
-    T* c = find<T>(name);
-    if (c == nullptr) qFatal("no control %s", name);
-    return c;
-  }
-  FlexGrid* grid(const char* name) { return control<FlexGrid>(name); }
-  QString cell(const char* g, int r, int c) { return grid(g)->TextMatrix(r, c); }
-  void click_cell(const char* g, int r, int c) {
-    FlexGrid* fg = grid(g);
-    fg->scrollTo(fg->model()->index(r - 1, c - 1));
-    QCoreApplication::processEvents();
-    QTest::mouseClick(fg->viewport(), Qt::LeftButton, {},
-                      fg->cell_rect(r, c).center() - fg->viewport()->geometry().topLeft());
-  }
   // A click (or a double-click) on the row number of row r.
   void click_number(const char* g, int r, bool twice = false) {
     QHeaderView* numbers = grid(g)->verticalHeader();
@@ -57,22 +42,17 @@ struct Rig : EditorRig {
   }
   Lines staged() { return static_cast<frm_2tone*>(w.data())->form().Form_To_Image(); }
   void tab(int index) { static_cast<SignallingWindow*>(w.data())->TabStrip1_Click(index); }
-  void lose_focus(QWidget* widget) {
-    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(widget, &out);
-  }
   void type_box(const char* name, const char* text) {
     auto* box = control<QLineEdit>(name);
     box->clear();
     QTest::keyClicks(box, text);
-    lose_focus(box);
+    test::lose_focus(box);
   }
   std::vector<QString> tone_boxes() {
     return {control<QLineEdit>("Text_A")->text(), control<QLineEdit>("Text_B")->text(),
             control<QLineEdit>("Text_C")->text(), control<QLineEdit>("Text_D")->text()};
   }
   std::size_t box_count() const { return boxes.boxes.size(); }
-  std::string last_box() const { return boxes.boxes.empty() ? "" : boxes.boxes.back().text; }
 };
 
 std::vector<QString> texts(std::initializer_list<const char*> list) {
