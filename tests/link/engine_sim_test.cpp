@@ -214,6 +214,7 @@ TEST_F(EngineSim, LateAcksWithinTheTimeoutCompleteTheWriteExactly) {
 // in order, and the port drains before it closes, so the radio ends with exactly the lines.
 TEST_P(EngineSimAtSpeed, AStaleAckInTheRetryMayCountForAnotherFrameButNoLineIsLost) {
   const int pause = frame_write_profile(0x29, 8).retry_pause_ms;
+  int among_frames = 0;
   for (int delay = 1000 + pause; delay < 1000 + pause + 400; delay += 3) {
     SCOPED_TRACE(delay);
     SimPlatform s;
@@ -224,6 +225,7 @@ TEST_P(EngineSimAtSpeed, AStaleAckInTheRetryMayCountForAnotherFrameButNoLineIsLo
     ASSERT_TRUE(rig.engine.write_button(lines));
     ASSERT_TRUE(rig.run_until_idle(60'000));
     s.clock().advance_ms(delay + 1000);
+    if (s.foreign_deliveries() > 0 && s.radio().handshakes() == 2) ++among_frames;
     // Two attempts, or three when the stale 0x06 spoilt the retry's identification.
     EXPECT_GE(s.radio().handshakes(), 2);
     EXPECT_TRUE(rig.view.boxes().empty() || rig.view.boxes().back().text != kGiveUpBox);
@@ -239,6 +241,8 @@ TEST_P(EngineSimAtSpeed, AStaleAckInTheRetryMayCountForAnotherFrameButNoLineIsLo
     EXPECT_EQ(s.radio().lines_written(), static_cast<int>(writes.size()));
     ASSERT_NO_FATAL_FAILURE(expect_lines(s, 0x2900, lines));
   }
+  // For some delays the stale 0x06 came among the retry's frames, not its identification.
+  EXPECT_GT(among_frames, 0);
 }
 
 TEST_F(EngineSim, SurplusBytesAreDropped) {
