@@ -9,6 +9,7 @@
 #include <string>
 
 #include "link/link_engine.h"
+#include "link/link_texts.h"
 #include "link/link_view.h"
 
 namespace torven::bench {
@@ -24,6 +25,12 @@ class CompletionView final : public LinkView, public StatusPanels {
   }
   void set_panel(int, const std::string&) override {}
 
+  // The last exchange ended in its completion box: some box, and not the give-up one.
+  bool completed() const {
+    return !last_box.empty() && last_box != link_texts::kGiveUpBox.text.chn &&
+           last_box != link_texts::kGiveUpBox.text.rus;
+  }
+
   std::function<void()> on_box;
   std::string last_box;
 };
@@ -31,6 +38,7 @@ class CompletionView final : public LinkView, public StatusPanels {
 // Milliseconds from `start` to the exchange's completion (or give-up) box.
 inline double time_exchange(LinkEngine& engine, CompletionView& view,
                             const std::function<void()>& start) {
+  view.last_box.clear();
   QEventLoop loop;
   QElapsedTimer clock;
   double ms = -1;

@@ -108,7 +108,7 @@ bool RadioSim::fault_active() const {
 
 std::vector<uint8_t> RadioSim::receive(std::span<const uint8_t> bytes) {
   std::vector<uint8_t> out;
-  reply_late_ms_ = 0;
+  late_ = {};
   for (uint8_t byte : bytes) take(byte, out);
   return out;
 }
@@ -330,8 +330,22 @@ void RadioSim::on_write_frame(std::vector<uint8_t>& out) {
     send({kNak}, out);
   } else if (active(Fault::LateAck)) {
     note("<- write " + hex4(address) + " -> ack " + std::to_string(fault_line_) + " ms late");
-    reply_late_ms_ = fault_line_;
+    std::vector<uint8_t> ack;
+    send({Ack_Byte}, ack);
+    late_.ms = fault_line_;
+    late_.bytes.insert(late_.bytes.end(), ack.begin(), ack.end());
+  } else if (active(Fault::DuplicateAck)) {
+    note("<- write " + hex4(address) + " -> ack, and again " + std::to_string(fault_line_) +
+         " ms later");
     send({Ack_Byte}, out);
+    ++duplicates_;
+    if (fault_line_ == 0) {
+      out.push_back(Ack_Byte);
+    } else {
+      late_.ms = fault_line_;
+      late_.bytes.push_back(Ack_Byte);
+      late_.again = true;
+    }
   } else {
     note("<- write " + hex4(address) + " -> ack");
     send({Ack_Byte}, out);
@@ -369,6 +383,8 @@ std::string_view RadioSim::fault_name(Fault fault) {
       return "noise-before-reply";
     case Fault::LateAck:
       return "late-ack";
+    case Fault::DuplicateAck:
+      return "duplicate-ack";
   }
   return "none";
 }
@@ -387,7 +403,8 @@ const std::vector<RadioSim::Fault>& RadioSim::all_faults() {
                                          Fault::Disconnect,
                                          Fault::DroppedByte,
                                          Fault::NoiseBeforeReply,
-                                         Fault::LateAck};
+                                         Fault::LateAck,
+                                         Fault::DuplicateAck};
   return faults;
 }
 
@@ -395,6 +412,33 @@ std::optional<RadioSim::Fault> RadioSim::fault_from_name(std::string_view name) 
   for (Fault f : all_faults())
     if (fault_name(f) == name) return f;
   return std::nullopt;
+}
+
+std::string PeerSpeed::name() const {
+  switch (kind) {
+    case Kind::Paced:
+      return "paced";
+    case Kind::Instant:
+      return "instant";
+    case Kind::Latency:
+      return "latency:" + std::to_string(latency_ms);
+  }
+  return "paced";
+}
+
+std::optional<PeerSpeed> PeerSpeed::from_name(std::string_view name) {
+  if (name == "paced") return paced();
+  if (name == "instant") return instant();
+  constexpr std::string_view kLatency = "latency:";
+  if (name.substr(0, kLatency.size()) != kLatency) return std::nullopt;
+  const std::string_view digits = name.substr(kLatency.size());
+  if (digits.empty() || digits.size() > 6) return std::nullopt;
+  int ms = 0;
+  for (char c : digits) {
+    if (c < '0' || c > '9') return std::nullopt;
+    ms = ms * 10 + (c - '0');
+  }
+  return latency(ms);
 }
 
 RadioSim::Image RadioSim::sample_image() {

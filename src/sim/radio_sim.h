@@ -1,6 +1,6 @@
 // The radio's side of the programming protocol over a 16 KiB memory image, with faults
-// to inject. Byte-driven and timeless: the caller models the line (see tests/support and
-// tools/radio-sim, which pace bytes at 9600 baud).
+// to inject. Byte-driven and timeless: the caller models the line at the radio's peer
+// speed (see tests/support and tools/radio-sim).
 #pragma once
 
 #include <array>
@@ -12,6 +12,34 @@
 #include <vector>
 
 namespace torven {
+
+// How fast the radio's side of the line answers, for the line models to keep to. A radio
+// behind a 9600-baud cable takes a byte time per byte each way; one with a native USB
+// serial interface (or an emulator) answers as soon as a request or frame is complete;
+// either may think a while before it answers.
+struct PeerSpeed {
+  enum class Kind { Paced, Instant, Latency };
+  // One byte on a 9600-baud line: 10 bits.
+  static constexpr int64_t kByteTimeNs = 1'041'667;
+
+  Kind kind = Kind::Paced;
+  int latency_ms = 0;  // Latency: the wait before each answer leaves, on a paced line
+
+  static PeerSpeed paced() { return {}; }
+  static PeerSpeed instant() { return {Kind::Instant, 0}; }
+  static PeerSpeed latency(int ms) { return {Kind::Latency, ms}; }
+
+  // The time one byte takes on the line, either way.
+  int64_t byte_ns() const { return kind == Kind::Instant ? 0 : kByteTimeNs; }
+  // The wait between the last byte of a request or frame and its answer.
+  int64_t answer_delay_ns() const {
+    return kind == Kind::Latency ? int64_t{latency_ms} * 1'000'000 : 0;
+  }
+  // "paced", "instant" or "latency:MS", as radio-sim's --speed takes them.
+  std::string name() const;
+  static std::optional<PeerSpeed> from_name(std::string_view name);
+  bool operator==(const PeerSpeed&) const = default;
+};
 
 class RadioSim {
  public:
@@ -42,7 +70,8 @@ class RadioSim {
     NoiseBeforeReply,  // `junk` arrives before reply `fault_line` of an attempt (0: the
                        // identification; write acks count as replies)
     LateAck,           // write frames are stored, but each ack leaves `fault_line` ms late
-                       // (see reply_late_ms)
+                       // (see late())
+    DuplicateAck,      // each write ack is sent again `fault_line` ms after the first
   };
 
   struct Identity {
@@ -62,14 +91,22 @@ class RadioSim {
   RadioSim();  // the built-in sample image
   explicit RadioSim(const Image& image);
 
-  // Bytes from the host; returns what the radio sends back, in order.
+  // Bytes from the host; returns what the radio sends back at once, in order.
   std::vector<uint8_t> receive(std::span<const uint8_t> bytes);
   // Drops a partly received frame (the line was idle for kIdleResetMs).
   void reset_frame();
-  // How many ms after it was produced what the last receive() returned leaves the radio
-  // (LateAck; 0: at once). The radio keeps no time, so the line model does the waiting;
-  // callers that time replies pass one byte at a time.
-  int reply_late_ms() const { return reply_late_ms_; }
+  // What the last receive() made that leaves the radio `ms` later than its other answers
+  // (LateAck, DuplicateAck); empty when nothing. The radio keeps no time, so the line model
+  // does the waiting; callers that time replies pass one byte at a time.
+  struct Late {
+    int ms = 0;
+    std::vector<uint8_t> bytes;
+    bool again = false;  // a second answer to a frame already answered
+  };
+  const Late& late() const { return late_; }
+
+  // How the line models pace this radio's bytes and answers.
+  PeerSpeed speed;
 
   // `attempts` -1: always; n: only while at most n handshakes have been taken, so the
   // attempts after the first n find a healthy radio.
@@ -91,6 +128,7 @@ class RadioSim {
   int blocks_read() const { return blocks_read_; }
   int acks_taken() const { return acks_taken_; }
   int bytes_ignored() const { return bytes_ignored_; }
+  int duplicate_acks() const { return duplicates_; }  // DuplicateAck: second acks made
   // Set by every stored write frame; the caller clears it after saving the image.
   bool dirty = false;
   // One line per frame taken or sent, when logging is on.
@@ -132,7 +170,8 @@ class RadioSim {
   int attempt_lines_ = 0;    // write frames taken since the last handshake
   int attempt_replies_ = 0;  // replies sent since the last handshake
   int attempt_sent_ = 0;     // bytes put on the line since the last handshake
-  int reply_late_ms_ = 0;
+  int duplicates_ = 0;
+  Late late_;
   uint32_t noise_ = 0x12345678;
   State state_ = State::Idle;
   std::vector<uint8_t> frame_;  // bytes of the frame being received

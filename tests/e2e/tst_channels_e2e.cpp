@@ -16,6 +16,8 @@ class tst_channels_e2e : public QObject {
   Q_OBJECT
 
  private slots:
+  // Against a 9600-baud radio and one that answers at once.
+  void readEditWriteReachesTheRadiosImage_data() { test::E2eRig::peer_speed_rows(); }
   void readEditWriteReachesTheRadiosImage() {
     // A small area: the full 200 channels add time, not coverage (the benchmark times them).
     constexpr int kChannels = 12;

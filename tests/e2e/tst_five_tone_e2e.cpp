@@ -20,6 +20,8 @@ class tst_five_tone_e2e : public QObject {
   Q_OBJECT
 
  private slots:
+  // Against a 9600-baud radio and one that answers at once.
+  void readEditWriteReachesTheRadiosImage_data() { test::E2eRig::peer_speed_rows(); }
   void readEditWriteReachesTheRadiosImage() {
     test::E2eRig rig;
     Load_Texts(rig.state);

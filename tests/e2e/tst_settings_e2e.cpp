@@ -15,6 +15,8 @@ class tst_settings_e2e : public QObject {
   Q_OBJECT
 
  private slots:
+  // Against a 9600-baud radio and one that answers at once.
+  void readChangeWriteReachesTheRadiosImage_data() { test::E2eRig::peer_speed_rows(); }
   void readChangeWriteReachesTheRadiosImage() {
     test::E2eRig rig;
     Init_Tone_Tables(rig.state);

@@ -1,11 +1,14 @@
 // The link engine's receive path on arbitrary bytes at arbitrary moments of a read or a
-// write. Input: a selector byte (bits 0..2 the window's profile, bit 7 a write), then
-// chunks of [gap: 20 ms units][length][bytes], each delivered after its gap in virtual
-// time. Invariant: the engine sends only handshakes, read requests, acks and write frames;
-// every request or frame addresses a step of its window's plan, a write frame carries the
-// line staged for it, a read sends no write frame; and the exchange ends once the line
-// falls silent.
+// write. Input: a selector byte (bits 0..2 the window's profile, bit 6 answers, bit 7 a
+// write), then chunks of [gap][length][bytes]. Without bit 6 each chunk comes its gap in
+// 20 ms units after the one before, from the click on. With it the chunks are answers, as
+// from a radio that keeps no line time: each write to the port is answered by the next
+// chunk, its gap in ms after that write (0: at once). Invariant: the engine sends only
+// handshakes, read requests, acks and write frames; every request or frame addresses a
+// step of its window's plan, a write frame carries the line staged for it, a read sends no
+// write frame; and the exchange ends once the line falls silent.
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <vector>
@@ -54,6 +57,7 @@ Plan expected_plan(const LinkProfile& p, Direction dir) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   const bool write = (data[0] & 0x80) != 0;
+  const bool answers = (data[0] & 0x40) != 0;
   const Direction dir = write ? Direction::Write : Direction::Read;
 
   test::VirtualClock clock;
@@ -67,14 +71,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Plan plan = expected_plan(profile, dir);
   LinkEngine engine(state, profile, port, *t1, *t2, *t3, view, view);
 
-  // Chunks of the input at their moments, from the click on.
-  int64_t at_us = 0;
+  struct Chunk {
+    int64_t gap_us;
+    std::vector<uint8_t> bytes;
+  };
+  std::deque<Chunk> chunks;
   for (size_t i = 1; i + 1 < size;) {
-    at_us += static_cast<int64_t>(data[i]) * 20'000;
     const size_t len = std::min<size_t>(data[i + 1], size - i - 2);
-    std::vector<uint8_t> chunk(data + i + 2, data + i + 2 + len);
-    clock.at(at_us, [&port, chunk] { port.deliver(chunk); });
+    chunks.push_back({static_cast<int64_t>(data[i]) * (answers ? 1'000 : 20'000),
+                      std::vector<uint8_t>(data + i + 2, data + i + 2 + len)});
     i += 2 + len;
+  }
+  // Chunks of the input at their moments, from the click on, or as answers to writes.
+  int64_t at_us = 0;
+  if (answers) {
+    port.on_written = [&](std::span<const uint8_t>) {
+      if (chunks.empty()) return;
+      Chunk next = std::move(chunks.front());
+      chunks.pop_front();
+      at_us = clock.now_us() + next.gap_us;
+      clock.at(at_us, [&port, bytes = std::move(next.bytes)] { port.deliver(bytes); });
+    };
+  } else {
+    for (Chunk& chunk : chunks) {
+      at_us += chunk.gap_us;
+      clock.at(at_us, [&port, bytes = std::move(chunk.bytes)] { port.deliver(bytes); });
+    }
   }
 
   Lines staged;

@@ -348,31 +348,63 @@ TEST(RadioSim, NoiseComesBeforeTheChosenReplyOnly) {
   EXPECT_NE(std::count(lengths.begin(), lengths.end(), lengths[0]), 12) << "junk of one length";
 }
 
-// Only write acks are late, each by the fault's delay, and only within the attempts limit;
-// the line is stored at once all the same.
-TEST(RadioSim, LateAckDelaysOnlyWriteAcksOfTheFaultyAttempts) {
-  RadioSim radio;
-  radio.set_fault(Fault::LateAck, 1500, 1);
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    SCOPED_TRACE(attempt);
-    const int late = attempt == 0 ? 1500 : 0;
-    EXPECT_TRUE(id_accepted(radio.receive(handshake())));
-    EXPECT_EQ(radio.reply_late_ms(), 0);
-    EXPECT_EQ(radio.receive(read_request(0x0040, true)).size(), 69u);
-    EXPECT_EQ(radio.reply_late_ms(), 0);
-    const Bytes frame = write_frame(0x2000, static_cast<uint8_t>(0x30 + attempt));
-    // Byte by byte, as the line models feed it: only the frame's last byte is answered late.
-    for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
-      EXPECT_TRUE(radio.receive(Bytes{frame[i]}).empty());
-      EXPECT_EQ(radio.reply_late_ms(), 0);
+// Only write acks are late (LateAck) or sent twice (DuplicateAck), each by the fault's
+// delay, and only within the attempts limit; the line is stored at once all the same.
+TEST(RadioSim, LateAndDuplicateAcksComeOnlyForWriteFramesOfTheFaultyAttempts) {
+  for (const Fault fault : {Fault::LateAck, Fault::DuplicateAck}) {
+    SCOPED_TRACE(RadioSim::fault_name(fault));
+    RadioSim radio;
+    radio.set_fault(fault, 1500, 1);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      SCOPED_TRACE(attempt);
+      const bool faulty = attempt == 0;
+      EXPECT_TRUE(id_accepted(radio.receive(handshake())));
+      EXPECT_TRUE(radio.late().bytes.empty());
+      EXPECT_EQ(radio.receive(read_request(0x0040, true)).size(), 69u);
+      EXPECT_TRUE(radio.late().bytes.empty());
+      const Bytes frame = write_frame(0x2000, static_cast<uint8_t>(0x30 + attempt));
+      // Byte by byte, as the line models feed it: only the frame's last byte is answered.
+      for (std::size_t i = 0; i + 1 < frame.size(); ++i) {
+        EXPECT_TRUE(radio.receive(Bytes{frame[i]}).empty());
+        EXPECT_TRUE(radio.late().bytes.empty());
+      }
+      const Bytes now = radio.receive(Bytes{frame.back()});
+      EXPECT_EQ(now, faulty && fault == Fault::LateAck ? Bytes{} : Bytes{0x06});
+      EXPECT_EQ(radio.late().bytes, faulty ? Bytes{0x06} : Bytes{});
+      EXPECT_EQ(radio.late().ms, faulty ? 1500 : 0);
+      EXPECT_EQ(radio.late().again, faulty && fault == Fault::DuplicateAck);
+      EXPECT_EQ(radio.image()[0x2000], 0x30 + attempt);
+      EXPECT_TRUE(radio.receive(Bytes{0x00}).empty());
+      EXPECT_TRUE(radio.late().bytes.empty()) << "the delay belongs to one reply";
     }
-    EXPECT_EQ(radio.receive(Bytes{frame.back()}), Bytes{0x06});
-    EXPECT_EQ(radio.reply_late_ms(), late);
-    EXPECT_EQ(radio.image()[0x2000], 0x30 + attempt);
-    EXPECT_TRUE(radio.receive(Bytes{0x00}).empty());
-    EXPECT_EQ(radio.reply_late_ms(), 0) << "the delay belongs to one reply";
+    EXPECT_EQ(radio.lines_written(), 2);
+    EXPECT_EQ(radio.duplicate_acks(), fault == Fault::DuplicateAck ? 1 : 0);
   }
-  EXPECT_EQ(radio.lines_written(), 2);
+}
+
+TEST(RadioSim, ADuplicateWithoutDelayFollowsTheAckAtOnce) {
+  RadioSim radio;
+  radio.set_fault(Fault::DuplicateAck, 0);
+  radio.receive(handshake());
+  EXPECT_EQ(radio.receive(write_frame(0x2000, 1)), (Bytes{0x06, 0x06}));
+  EXPECT_TRUE(radio.late().bytes.empty());
+}
+
+TEST(PeerSpeed, NamesRoundTripAndBadOnesAreRefused) {
+  for (const PeerSpeed& speed :
+       {PeerSpeed::paced(), PeerSpeed::instant(), PeerSpeed::latency(0), PeerSpeed::latency(900)}) {
+    EXPECT_EQ(PeerSpeed::from_name(speed.name()), speed) << speed.name();
+  }
+  EXPECT_EQ(PeerSpeed::latency(250).name(), "latency:250");
+  for (const char* bad : {"", "fast", "latency", "latency:", "latency:-1", "latency:1x",
+                          "latency:1234567", "Paced"}) {
+    EXPECT_FALSE(PeerSpeed::from_name(bad)) << bad;
+  }
+  // An instant radio's bytes take no line time; a latency only delays the answer.
+  EXPECT_EQ(PeerSpeed::instant().byte_ns(), 0);
+  EXPECT_EQ(PeerSpeed::latency(7).byte_ns(), PeerSpeed::kByteTimeNs);
+  EXPECT_EQ(PeerSpeed::latency(7).answer_delay_ns(), 7'000'000);
+  EXPECT_EQ(PeerSpeed::paced().answer_delay_ns(), 0);
 }
 
 TEST(RadioSim, LogHasOneLinePerFrame) {

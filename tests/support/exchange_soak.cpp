@@ -46,27 +46,50 @@ const char* soak_fault_name(SoakFault fault) {
       return "NoiseBeforeReply";
     case SoakFault::LateAck:
       return "LateAck";
+    case SoakFault::StaleAck:
+      return "StaleAck";
+    case SoakFault::DuplicateAck:
+      return "DuplicateAck";
   }
   return "?";
 }
+
+const char* soak_speed_name(SoakSpeed speed) {
+  switch (speed) {
+    case SoakSpeed::Paced:
+      return "paced";
+    case SoakSpeed::Instant:
+      return "instant";
+    case SoakSpeed::Latency:
+      return "latency";
+  }
+  return "?";
+}
+
+namespace {
+void add(SoakCounts::FaultTally& t, const SoakCounts::FaultTally& o) {
+  t.injected += o.injected;
+  t.completed += o.completed;
+  t.given_up += o.given_up;
+  t.known_limits += o.known_limits;
+  t.lines_missing += o.lines_missing;
+  t.mismatches += o.mismatches;
+}
+}  // namespace
 
 SoakCounts& SoakCounts::operator+=(const SoakCounts& o) {
   exchanges += o.exchanges;
   reads += o.reads;
   writes += o.writes;
   refused_writes += o.refused_writes;
-  for (std::size_t i = 0; i < by_fault.size(); ++i) {
-    by_fault[i].injected += o.by_fault[i].injected;
-    by_fault[i].completed += o.by_fault[i].completed;
-    by_fault[i].given_up += o.by_fault[i].given_up;
-    by_fault[i].known_limits += o.by_fault[i].known_limits;
-    by_fault[i].mismatches += o.by_fault[i].mismatches;
-  }
+  for (std::size_t i = 0; i < by_fault.size(); ++i) add(by_fault[i], o.by_fault[i]);
+  for (std::size_t i = 0; i < by_speed.size(); ++i) add(by_speed[i], o.by_speed[i]);
   completed += o.completed;
   completed_reads += o.completed_reads;
   given_up += o.given_up;
   other_end += o.other_end;
   known_limits += o.known_limits;
+  lines_missing += o.lines_missing;
   mismatches += o.mismatches;
   virtual_ms += o.virtual_ms;
   notes.insert(notes.end(), o.notes.begin(), o.notes.end());
@@ -92,7 +115,7 @@ Lines random_lines(std::mt19937& rng, int count) {
 // An editor whose write sends `count` staged lines of random bytes.
 SoakEditorMaker staged_editor(std::string name, std::function<LinkProfile()> profile, int count) {
   return [name = std::move(name), profile = std::move(profile),
-          count](const std::shared_ptr<SimEngineRig*>&) {
+          count](const std::shared_ptr<SoakHost>&) {
     SoakEditor e;
     e.name = name;
     e.profile = profile();
@@ -113,12 +136,12 @@ struct ChannelWindow {
   ChannelExchange exchange{state, table};
 };
 
-SoakEditor channel_editor(const std::shared_ptr<SimEngineRig*>& rig) {
+SoakEditor channel_editor(const std::shared_ptr<SoakHost>& host) {
   auto w = std::make_shared<ChannelWindow>();
   SoakEditor e;
   e.name = "channels";
-  e.profile = w->exchange.profile([rig]() -> const RxTable& { return (*rig)->engine.rx(); },
-                                  [rig]() -> const RxTable& { return (*rig)->engine.rx2(); });
+  e.profile = w->exchange.profile([host]() -> const RxTable& { return host->engine->rx(); },
+                                  [host]() -> const RxTable& { return host->engine->rx2(); });
   e.before_button = [w] { w->exchange.capture_count(); };
   e.write_lines = []() -> std::optional<Lines> { return Lines{}; };  // staged per frame
   e.owner = w;
@@ -130,15 +153,15 @@ struct AlignmentWindow {
   AdjForm form{state};
 };
 
-SoakEditor alignment_editor(const std::shared_ptr<SimEngineRig*>& rig) {
+SoakEditor alignment_editor(const std::shared_ptr<SoakHost>& host) {
   auto w = std::make_shared<AlignmentWindow>();
   SoakEditor e;
   e.name = "alignment";
-  e.profile = make_adj_profile(w->form, [rig]() -> const RxTable& { return (*rig)->engine.rx(); });
+  e.profile = make_adj_profile(w->form, [host]() -> const RxTable& { return host->engine->rx(); });
   // The form sees the band the engine's identification found.
-  e.profile.decode = [w, rig, decode = e.profile.decode](ExchangeBase base) {
-    w->state.BandA_Low = (*rig)->state.BandA_Low;
-    w->state.BandA_High = (*rig)->state.BandA_High;
+  e.profile.decode = [w, host, decode = e.profile.decode](ExchangeBase base) {
+    w->state.BandA_Low = host->state->BandA_Low;
+    w->state.BandA_High = host->state->BandA_High;
     decode(base);
   };
   w->form.Load_Defaults();
@@ -161,24 +184,19 @@ std::string hex4(std::size_t v) {
 class Soak {
  public:
   Soak(const SoakEditorMaker& make, uint32_t seed) : rng_(seed) {
-    auto holder = std::make_shared<SimEngineRig*>(nullptr);
-    editor_ = make(holder);
+    auto host = std::make_shared<SoakHost>();
+    editor_ = make(host);
     counts_.name = editor_.name;
     LinkProfile profile = editor_.profile;
     // Record what the window staged for each frame, and every decode.
-    if (profile.encode_frame) {
-      profile.encode_frame = [this, encode = profile.encode_frame](int row, int part) {
-        Line line = encode(row, part);
-        framed_[{row, part}] = line;
-        return line;
-      };
-    }
+    staged_.record(profile);
     profile.decode = [this, decode = profile.decode](ExchangeBase base) {
       ++decodes_;
       if (decode) decode(base);
     };
     rig_ = std::make_unique<SimEngineRig>(sim_, std::move(profile));
-    *holder = rig_.get();
+    host->engine = &rig_->engine;
+    host->state = &rig_->state;
     rig_->engine.on_finished = [this](ExchangeEnd end) { ends_.push_back(end); };
   }
 
@@ -203,14 +221,36 @@ class Soak {
       }
     }
     const SoakFault fault = draw_fault();
+    const SoakSpeed speed = draw_speed();
     const SoakCounts was = counts_;
     exchange(dir, fault, lines);
-    SoakCounts::FaultTally& t = counts_.by_fault[static_cast<std::size_t>(fault)];
-    ++t.injected;
-    t.completed += counts_.completed - was.completed;
-    t.given_up += counts_.given_up - was.given_up;
-    t.known_limits += counts_.known_limits - was.known_limits;
-    t.mismatches += counts_.mismatches - was.mismatches;
+    for (SoakCounts::FaultTally* t : {&counts_.by_fault[static_cast<std::size_t>(fault)],
+                                      &counts_.by_speed[static_cast<std::size_t>(speed)]}) {
+      ++t->injected;
+      t->completed += counts_.completed - was.completed;
+      t->given_up += counts_.given_up - was.given_up;
+      t->known_limits += counts_.known_limits - was.known_limits;
+      t->lines_missing += counts_.lines_missing - was.lines_missing;
+      t->mismatches += counts_.mismatches - was.mismatches;
+    }
+  }
+
+  // Sets the radio's speed for the next exchange; bytes still on the line keep theirs.
+  SoakSpeed draw_speed() {
+    const auto speed = static_cast<SoakSpeed>(
+        std::uniform_int_distribution<int>(0, static_cast<int>(kSoakSpeeds) - 1)(rng_));
+    switch (speed) {
+      case SoakSpeed::Paced:
+        sim_.radio().speed = PeerSpeed::paced();
+        break;
+      case SoakSpeed::Instant:
+        sim_.radio().speed = PeerSpeed::instant();
+        break;
+      case SoakSpeed::Latency:
+        sim_.radio().speed = PeerSpeed::latency(std::uniform_int_distribution<int>(1, 900)(rng_));
+        break;
+    }
+    return speed;
   }
 
   void exchange(Direction dir, SoakFault fault, const std::optional<Lines>& lines) {
@@ -219,17 +259,19 @@ class Soak {
     inject(fault, dir);
     ends_.clear();
     rig_->view.clear();
-    framed_.clear();
+    staged_.clear();
     decodes_ = 0;
     for (RxTable* table : {&rig_->engine.rx(), &rig_->engine.rx2()})
       for (auto& row : *table) row.fill(-1);
     const Image before = sim_.radio().image();
     const int lines_before = sim_.radio().lines_written();
     const int handshakes_before = sim_.radio().handshakes();
+    const int foreign_before = sim_.foreign_deliveries();
     const bool started =
         dir == Direction::Read ? rig_->engine.read_button() : rig_->engine.write_button(*lines);
     if (started && !rig_->run_until_idle(3'600'000)) note(dir, fault, "never ended");
     rig_->engine.shutdown();
+    sim_.clock().advance_ms(sim_.ms_to_drain());
     // The attempt that ended the exchange met the fault.
     faulted_end_ = sim_.radio().handshakes() - handshakes_before <= fault_attempts_;
     // The next click may come at once or after the radio dropped a partial frame; anything
@@ -237,7 +279,8 @@ class Soak {
     sim_.radio().set_fault(RadioSim::Fault::None);
     // Late acks still on their way are let through first, so that each outcome is charged to
     // the fault that made it (a stale 0x06 before a block is junk before a reply).
-    sim_.clock().advance_ms(late_ms_);
+    sim_.clock().advance_ms(late_ms_ + static_cast<double>(sim_.radio().speed.latency_ms));
+    foreign_ = sim_.foreign_deliveries() != foreign_before;
     sim_.clock().advance_ms(
         std::uniform_int_distribution<int>(0, 2 * RadioSim::kIdleResetMs)(rng_));
 
@@ -261,7 +304,7 @@ class Soak {
           if (decodes_ != 0) note(dir, fault, "a given-up read was decoded");
           if (after != before) note(dir, fault, "a read changed the radio");
         } else {
-          check_write_given_up(fault, before);
+          check_lines_old_or_staged(fault, before, "given-up write");
         }
         break;
       default:
@@ -277,6 +320,7 @@ class Soak {
 
   void inject(SoakFault fault, Direction dir) {
     using F = RadioSim::Fault;
+    constexpr int kTimeout = LinkEngine::kReplyTimeoutMs, kNear = 50;
     RadioSim& radio = sim_.radio();
     const int attempts = std::uniform_int_distribution<int>(1, 4)(rng_);
     const LinkProfile& profile = rig_->engine.profile();
@@ -288,6 +332,7 @@ class Soak {
     fault_attempts_ = attempts;
     noise_reply_ = -1;
     late_ms_ = 0;
+    foreign_ = false;
     radio.junk.clear();
     switch (fault) {
       case SoakFault::None:
@@ -329,20 +374,31 @@ class Soak {
         break;
       case SoakFault::LateAck: {
         // Near the time-out both ways, so that the ack and the time-out race too.
-        constexpr int kTimeout = LinkEngine::kReplyTimeoutMs, kNear = 50;
         const bool within = rng_() % 2 == 0;
-        const int delay =
-            within ? std::uniform_int_distribution<int>(1, kTimeout - kNear)(rng_)
-                   : std::uniform_int_distribution<int>(
-                         kTimeout - kNear, kTimeout + profile.retry_pause_ms + 1500)(rng_);
+        const int delay = within ? std::uniform_int_distribution<int>(1, kTimeout - kNear)(rng_)
+                                 : std::uniform_int_distribution<int>(
+                                       kTimeout - kNear, kTimeout + profile.retry_pause_ms)(rng_);
         radio.set_fault(F::LateAck, delay, attempts);
+        late_ms_ = delay;
+        break;
+      }
+      case SoakFault::StaleAck: {
+        const int delay = std::uniform_int_distribution<int>(
+            kTimeout + profile.retry_pause_ms, kTimeout + profile.retry_pause_ms + 1500)(rng_);
+        radio.set_fault(F::LateAck, delay, attempts);
+        late_ms_ = delay;
+        break;
+      }
+      case SoakFault::DuplicateAck: {
+        const int delay = std::uniform_int_distribution<int>(0, 400)(rng_);
+        radio.set_fault(F::DuplicateAck, delay);
         late_ms_ = delay;
         break;
       }
     }
     // Faults that last through every attempt.
     if (fault == SoakFault::EarlyAck || fault == SoakFault::NoAckAfterLine ||
-        fault == SoakFault::SurplusBytes)
+        fault == SoakFault::SurplusBytes || fault == SoakFault::DuplicateAck)
       fault_attempts_ = std::numeric_limits<int>::max();
   }
 
@@ -358,28 +414,9 @@ class Soak {
     if (end == ExchangeEnd::Completed && shown) note(dir, fault, "completed, but said given up");
   }
 
-  // The line the window staged for a step of the last attempt.
-  std::optional<Line> staged(const Step& step) const {
-    if (editor_.profile.encode_frame) {
-      auto it = framed_.find({step.row, step.part});
-      if (it == framed_.end()) return std::nullopt;
-      return it->second;
-    }
-    const Lines& lines = rig_->engine.tx_lines();
-    if (step.row < 0 || static_cast<std::size_t>(step.row) >= lines.size()) return std::nullopt;
-    return lines[static_cast<std::size_t>(step.row)];
-  }
-
-  // `before` with the staged lines of the plan's first `steps` steps written in order.
+  std::optional<Line> staged(const Step& step) const { return staged_.of(rig_->engine, step); }
   std::optional<Image> written(const Image& before, std::size_t steps) const {
-    Image image = before;
-    const Plan& plan = rig_->engine.plan();
-    for (std::size_t s = 0; s < steps && s < plan.size(); ++s) {
-      const std::optional<Line> line = staged(plan[s]);
-      if (!line) return std::nullopt;
-      for (std::size_t i = 0; i < kLineSize; ++i) image[wrap(plan[s].address + i)] = (*line)[i];
-    }
-    return image;
+    return staged_.written(rig_->engine, before, steps);
   }
 
   // `stored`: the lines the radio took during the exchange, over all its attempts.
@@ -387,6 +424,16 @@ class Soak {
     const Image& after = sim_.radio().image();
     const Plan& plan = rig_->engine.plan();
     const int frames = static_cast<int>(plan.size());
+    if (foreign_) {
+      // A 0x06 no frame earned reached the window: an ack names no frame, so the write may
+      // have moved on early. Known; every line must still be old or staged, and the soak
+      // counts how often one is missing.
+      ++counts_.known_limits;
+      const std::optional<Image> expected = written(before, plan.size());
+      if (expected && after != *expected) ++counts_.lines_missing;
+      check_lines_old_or_staged(fault, before, "completed write after a foreign ack");
+      return;
+    }
     if (stored < frames)
       note(Direction::Write, fault,
            "completed write: the radio took " + std::to_string(stored) + " of " +
@@ -405,7 +452,9 @@ class Soak {
       }
   }
 
-  void check_write_given_up(SoakFault fault, const Image& before) {
+  // A write that may have left lines out: nothing off its plan changed, and each line the
+  // plan covers holds the radio's old line or one the window staged for it.
+  void check_lines_old_or_staged(SoakFault fault, const Image& before, const std::string& what) {
     const Image& after = sim_.radio().image();
     const Plan& plan = rig_->engine.plan();
     std::vector<bool> covered(after.size(), false);
@@ -413,10 +462,9 @@ class Soak {
       for (std::size_t i = 0; i < kLineSize; ++i) covered[wrap(step.address + i)] = true;
     for (std::size_t a = 0; a < after.size(); ++a)
       if (!covered[a] && after[a] != before[a]) {
-        note(Direction::Write, fault, "given-up write changed byte " + hex4(a) + " off its plan");
+        note(Direction::Write, fault, what + " changed byte " + hex4(a) + " off its plan");
         return;
       }
-    // Each line the plan covers holds the radio's old line or one the window staged for it.
     for (const Step& step : plan) {
       Line now{}, old{};
       for (std::size_t i = 0; i < kLineSize; ++i) {
@@ -429,7 +477,7 @@ class Soak {
       });
       if (!staged_here)
         note(Direction::Write, fault,
-             "given-up write left line " + hex4(step.address) + " neither old nor staged");
+             what + " left line " + hex4(step.address) + " neither old nor staged");
     }
   }
 
@@ -487,14 +535,49 @@ class Soak {
   std::vector<ExchangeEnd> ends_;
   int fault_attempts_ = 0;  // how many attempts meet the fault
   int noise_reply_ = -1;    // NoiseBeforeReply: the reply of an attempt the junk precedes
-  int late_ms_ = 0;         // LateAck: how late each ack leaves the radio
+  int late_ms_ = 0;         // LateAck, StaleAck, DuplicateAck: how late an ack leaves the radio
+  bool foreign_ = false;    // a 0x06 no frame earned reached the window
   bool faulted_end_ = false;
-  std::map<std::pair<int, int>, Line> framed_;
+  StagedLines staged_;
   int decodes_ = 0;
   SoakCounts counts_;
 };
 
 }  // namespace
+
+void StagedLines::record(LinkProfile& profile) {
+  per_frame_ = static_cast<bool>(profile.encode_frame);
+  if (!per_frame_) return;
+  profile.encode_frame = [framed = framed_, encode = profile.encode_frame](int row, int part) {
+    Line line = encode(row, part);
+    (*framed)[{row, part}] = line;
+    return line;
+  };
+}
+
+std::optional<Line> StagedLines::of(const LinkEngine& engine, const Step& step) const {
+  if (per_frame_) {
+    auto it = framed_->find({step.row, step.part});
+    if (it == framed_->end()) return std::nullopt;
+    return it->second;
+  }
+  const Lines& lines = engine.tx_lines();
+  if (step.row < 0 || static_cast<std::size_t>(step.row) >= lines.size()) return std::nullopt;
+  return lines[static_cast<std::size_t>(step.row)];
+}
+
+std::optional<RadioSim::Image> StagedLines::written(const LinkEngine& engine,
+                                                    const RadioSim::Image& before,
+                                                    std::size_t steps) const {
+  RadioSim::Image image = before;
+  const Plan& plan = engine.plan();
+  for (std::size_t s = 0; s < steps && s < plan.size(); ++s) {
+    const std::optional<Line> line = of(engine, plan[s]);
+    if (!line) return std::nullopt;
+    for (std::size_t i = 0; i < kLineSize; ++i) image[wrap(plan[s].address + i)] = (*line)[i];
+  }
+  return image;
+}
 
 std::vector<SoakEditorMaker> soak_editors() {
   return {
@@ -527,7 +610,7 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
     std::snprintf(line, sizeof line, " %5.5s", soak_fault_name(static_cast<SoakFault>(f)));
     out += line;
   }
-  out += "   compl giveup other limit mismatch virtual-s\n";
+  out += "   compl giveup other limit missing mismatch virtual-s\n";
   SoakCounts total;
   total.name = "total";
   auto row = [&](const SoakCounts& c) {
@@ -538,8 +621,8 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
       std::snprintf(line, sizeof line, " %5d", t.injected);
       out += line;
     }
-    std::snprintf(line, sizeof line, "  %6d %6d %5d %5d %8d %9.0f\n", c.completed, c.given_up,
-                  c.other_end, c.known_limits, c.mismatches, c.virtual_ms / 1000);
+    std::snprintf(line, sizeof line, "  %6d %6d %5d %5d %7d %8d %9.0f\n", c.completed, c.given_up,
+                  c.other_end, c.known_limits, c.lines_missing, c.mismatches, c.virtual_ms / 1000);
     out += line;
   };
   for (const SoakCounts& c : counts) {
@@ -547,16 +630,22 @@ std::string format_soak_counts(const std::vector<SoakCounts>& counts) {
     total += c;
   }
   row(total);
-  std::snprintf(line, sizeof line, "\n%-16s %8s %9s %8s %5s %8s\n", "fault (all)", "injected",
-                "completed", "given-up", "limit", "mismatch");
-  out += line;
-  for (std::size_t f = 0; f < kSoakFaults; ++f) {
-    const SoakCounts::FaultTally& t = total.by_fault[f];
-    std::snprintf(line, sizeof line, "%-16s %8d %9d %8d %5d %8d\n",
-                  soak_fault_name(static_cast<SoakFault>(f)), t.injected, t.completed, t.given_up,
-                  t.known_limits, t.mismatches);
+  auto tally = [&](const char* name, const SoakCounts::FaultTally& t) {
+    std::snprintf(line, sizeof line, "%-16s %8d %9d %8d %5d %7d %8d\n", name, t.injected,
+                  t.completed, t.given_up, t.known_limits, t.lines_missing, t.mismatches);
     out += line;
-  }
+  };
+  auto heading = [&](const char* first) {
+    std::snprintf(line, sizeof line, "\n%-16s %8s %9s %8s %5s %7s %8s\n", first, "injected",
+                  "completed", "given-up", "limit", "missing", "mismatch");
+    out += line;
+  };
+  heading("fault (all)");
+  for (std::size_t f = 0; f < kSoakFaults; ++f)
+    tally(soak_fault_name(static_cast<SoakFault>(f)), total.by_fault[f]);
+  heading("peer speed (all)");
+  for (std::size_t v = 0; v < kSoakSpeeds; ++v)
+    tally(soak_speed_name(static_cast<SoakSpeed>(v)), total.by_speed[v]);
   for (const std::string& n : total.notes) out += "  " + n + "\n";
   return out;
 }

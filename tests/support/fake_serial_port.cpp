@@ -28,6 +28,7 @@ void FakeSerialPort::deliver(std::span<const uint8_t> bytes) {
 
 void FakeSerialPort::fail() {
   if (!is_open()) return;
+  failed_opening_ = opens_;
   close();
   if (on_error) on_error();
 }

@@ -1,5 +1,6 @@
 // A serial port for tests: opens when its port "exists" and no other window holds it,
 // records what is written, and hands written bytes to a peer (a RadioSim line model).
+// Closing drains, as the program's port does: the peer still gets what was written.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,8 @@ class FakeSerialPort final : public SerialPort {
   void fail();                                   // the port vanished: closes and reports once
   int com_port() const { return open_port_; }
   int opens() const { return opens_; }
+  // The last opening (counted as opens()) that failed under its bytes; 0: none.
+  int failed_opening() const { return failed_opening_; }
 
   std::vector<uint8_t> written;                              // every byte written, in order
   std::function<void(std::span<const uint8_t>)> on_written;  // the peer's receive side
@@ -43,6 +46,7 @@ class FakeSerialPort final : public SerialPort {
   FakePorts& ports_;
   int open_port_ = 0;
   int opens_ = 0;
+  int failed_opening_ = 0;
 };
 
 }  // namespace torven::test

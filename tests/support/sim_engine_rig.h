@@ -22,7 +22,6 @@ struct SimEngineRig {
         timer3(platform.make_timer()),
         engine(state, std::move(profile), *port, *timer1, *timer2, *timer3, view, view) {
     state.Com_Port = static_cast<int16_t>(platform.radio_port);
-    engine.now_us = [&platform] { return platform.now_us(); };  // as make_link_engine does
   }
 
   // Runs virtual time until the exchange is no longer busy (or `max_ms` passed).

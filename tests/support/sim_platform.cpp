@@ -35,6 +35,14 @@ FakeSerialPort* SimPlatform::live_port(const std::weak_ptr<PortToken>& token, in
   return port;
 }
 
+// Bytes the host handed over still reach the radio after the port closed: closing drains
+// the port first (a port destroyed was closed so). Only a port that failed under them (the
+// cable went) loses them.
+bool SimPlatform::cut_off(const std::weak_ptr<PortToken>& token, int generation) {
+  auto held = token.lock();
+  return held && held->port->failed_opening() >= generation;
+}
+
 void SimPlatform::host_wrote(const std::shared_ptr<PortToken>& token,
                              std::span<const uint8_t> bytes) {
   FakeSerialPort* port = token->port;
@@ -43,40 +51,44 @@ void SimPlatform::host_wrote(const std::shared_ptr<PortToken>& token,
   const int generation = port->opens();
   std::weak_ptr<PortToken> weak = token;
   for (uint8_t byte : bytes) {
-    const int64_t arrival = std::max(clock_.now_us() * 1000, up_free_ns_) + kByteTimeNs;
+    const int64_t arrival = std::max(clock_.now_us() * 1000, up_free_ns_) + radio_.speed.byte_ns();
     up_free_ns_ = arrival;
     clock_.at(to_us_ceil(arrival),
               [this, weak, generation, byte] { radio_takes(weak, generation, byte); });
   }
 }
 
+// `bytes` reach the host together at `arrival_ns` (a paced line calls this per byte).
 void SimPlatform::deliver_at(const std::weak_ptr<PortToken>& token, int generation,
-                             int64_t arrival_ns, uint8_t byte) {
-  ++bytes_from_radio_;
-  clock_.at(to_us_ceil(arrival_ns), [token, generation, byte] {
-    if (FakeSerialPort* port = live_port(token, generation)) {
-      const uint8_t chunk[1] = {byte};
-      port->deliver(chunk);
-    }
+                             int64_t arrival_ns, std::vector<uint8_t> bytes) {
+  bytes_from_radio_ += static_cast<int64_t>(bytes.size());
+  clock_.at(to_us_ceil(arrival_ns), [token, generation, bytes = std::move(bytes)] {
+    if (FakeSerialPort* port = live_port(token, generation)) port->deliver(bytes);
   });
 }
 
-// A late reply leaves the radio when its time comes, into whatever opening of the port is
+// A late answer leaves the radio when its time comes, into whatever opening of the port is
 // there then (a retry's, say). It slips in between the bytes already on the line rather
 // than holding back the replies the radio makes meanwhile.
-void SimPlatform::send_late(const std::weak_ptr<PortToken>& token, std::vector<uint8_t> bytes,
-                            int64_t leave_ns) {
-  clock_.at(to_us_ceil(leave_ns), [this, token, bytes = std::move(bytes), leave_ns] {
+void SimPlatform::send_late(const std::weak_ptr<PortToken>& token, int generation,
+                            RadioSim::Late late, int64_t leave_ns) {
+  clock_.at(to_us_ceil(leave_ns), [this, token, generation, late = std::move(late), leave_ns] {
     auto held = token.lock();
     if (!held || !held->port->is_open()) return;
-    const int generation = held->port->opens();
+    const int now_open = held->port->opens();
+    if (late.again || now_open != generation) ++foreign_deliveries_;
+    const int64_t byte_ns = radio_.speed.byte_ns();
+    if (byte_ns == 0) {
+      deliver_at(token, now_open, leave_ns, late.bytes);
+      return;
+    }
     int64_t arrival = leave_ns;
-    for (uint8_t out : bytes) deliver_at(token, generation, arrival += kByteTimeNs, out);
+    for (uint8_t out : late.bytes) deliver_at(token, now_open, arrival += byte_ns, {out});
   });
 }
 
 void SimPlatform::radio_takes(const std::weak_ptr<PortToken>& token, int generation, uint8_t byte) {
-  if (!live_port(token, generation)) return;
+  if (cut_off(token, generation)) return;
   const int64_t now_ns = clock_.now_us() * 1000;
   if (last_at_radio_ns_ >= 0 &&
       now_ns - last_at_radio_ns_ >= int64_t{RadioSim::kIdleResetMs} * 1'000'000)
@@ -86,14 +98,21 @@ void SimPlatform::radio_takes(const std::weak_ptr<PortToken>& token, int generat
 
   const bool was_dead = radio_.disconnected();
   const uint8_t one[1] = {byte};
-  const std::vector<uint8_t> reply = radio_.receive(one);
-  if (radio_.reply_late_ms() > 0) {
-    send_late(token, reply, now_ns + int64_t{radio_.reply_late_ms()} * 1'000'000);
+  std::vector<uint8_t> reply = radio_.receive(one);
+  const int64_t leave_ns = now_ns + radio_.speed.answer_delay_ns();
+  const int64_t byte_ns = radio_.speed.byte_ns();
+  if (!radio_.late().bytes.empty()) {
+    send_late(token, generation, radio_.late(), leave_ns + int64_t{radio_.late().ms} * 1'000'000);
+  }
+  if (!reply.empty() && byte_ns == 0) {
+    // No line time: the whole answer comes in one piece, as a USB packet would.
+    down_free_ns_ = std::max(leave_ns, down_free_ns_);
+    deliver_at(token, generation, down_free_ns_, std::move(reply));
   } else {
     for (uint8_t out : reply) {
-      const int64_t arrival = std::max(now_ns, down_free_ns_) + kByteTimeNs;
+      const int64_t arrival = std::max(leave_ns, down_free_ns_) + byte_ns;
       down_free_ns_ = arrival;
-      deliver_at(token, generation, arrival, out);
+      deliver_at(token, generation, arrival, {out});
     }
   }
   if (!was_dead && radio_.disconnected()) {

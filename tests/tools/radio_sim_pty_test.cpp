@@ -99,8 +99,12 @@ class RadioSimProgram : public testing::Test {
   int exit_status_ = 0;
 };
 
-TEST_F(RadioSimProgram, IdentifiesReadsWritesAndSavesTheImage) {
-  start();
+// Every peer speed serves the same exchange; only the timing differs.
+class RadioSimProgramAtSpeed : public RadioSimProgram,
+                               public testing::WithParamInterface<const char*> {};
+
+TEST_P(RadioSimProgramAtSpeed, IdentifiesReadsWritesAndSavesTheImage) {
+  start({"--speed", GetParam()});
   const RadioSim::Image sample = RadioSim::sample_image();
   EXPECT_EQ(image_file(), Bytes(sample.begin(), sample.end()));  // created from the sample
   open_port();
@@ -150,6 +154,13 @@ TEST_F(RadioSimProgram, IdentifiesReadsWritesAndSavesTheImage) {
   EXPECT_EQ(WEXITSTATUS(exit_status_), 0);
   EXPECT_FALSE(fs::is_symlink(dir_ / "COM3"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, RadioSimProgramAtSpeed,
+                         testing::Values("paced", "instant", "latency:40"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           return name.substr(0, name.find(':'));
+                         });
 
 TEST_F(RadioSimProgram, ServesAnExistingImageAndInjectsFaults) {
   RadioSim::Image custom = RadioSim::sample_image();
@@ -232,8 +243,21 @@ TEST_F(RadioSimProgram, SendsTheAckLateAsTold) {
   EXPECT_EQ(got.back(), 0x06);
 }
 
+// A duplicated ack follows the first after its delay; the line is stored once.
+TEST_F(RadioSimProgram, SendsTheAckTwiceAsTold) {
+  start({"--fault", "duplicate-ack:100", "--speed", "instant"});
+  open_port();
+  send(handshake());
+  ASSERT_EQ(receive(50).size(), 50u);
+  Bytes frame{0x06, 0x58, 0x00, 0x00, 0x10};
+  frame.resize(21, 0x5B);
+  send(frame);
+  EXPECT_EQ(receive(2), (Bytes{0x06, 0x06}));
+}
+
 TEST_F(RadioSimProgram, RefusesBadOptions) {
-  for (const char* bad : {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate"}) {
+  for (const char* bad : {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate",
+                          "--speed=fast", "--speed=latency:x", "--speed"}) {
     const std::string cmd = std::string(RADIO_SIM_PATH) + " " + bad + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << bad;

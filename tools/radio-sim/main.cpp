@@ -1,5 +1,6 @@
 // radio-sim: the simulated radio on a pseudo-terminal, for running the program or its
-// end-to-end tests without a radio. Serves RadioSim at 9600 baud through DIR/COMn.
+// end-to-end tests without a radio. Serves RadioSim through DIR/COMn at 9600 baud, or
+// answering at once as a radio with a USB interface does (--speed).
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,9 +27,9 @@
 
 namespace {
 
+using torven::PeerSpeed;
 using torven::RadioSim;
 
-constexpr int64_t kByteTimeNs = 1'041'667;  // 10 bits at 9600 baud
 constexpr int64_t kIdleNs = int64_t{RadioSim::kIdleResetMs} * 1'000'000;
 constexpr int64_t kReplugNs = 1'000'000'000;  // a disconnected cable comes back after 1 s
 constexpr int64_t kDrainLimitNs = 1'000'000'000;
@@ -47,11 +48,16 @@ int64_t now_ns() {
 
 const char* const kHelp =
     "usage: radio-sim [options]\n"
-    "Serves the radio's programming protocol on a pseudo-terminal at 9600 baud and makes\n"
-    "the link DIR/COMn to it. Prints \"ready COMn -> /dev/pts/X\" once serving.\n"
+    "Serves the radio's programming protocol on a pseudo-terminal and makes the link\n"
+    "DIR/COMn to it. Prints \"ready COMn -> /dev/pts/X\" once serving.\n"
     "\n"
     "  --dir DIR          folder for the COMn link (default \".\")\n"
     "  --port N           the n of COMn (default 3)\n"
+    "  --speed SPEED      how the radio's side of the line answers:\n"
+    "      paced                each byte takes its time at 9600 baud, both ways (default)\n"
+    "      instant              every answer as soon as its request or frame is complete,\n"
+    "                           in one piece, as a radio with a USB interface answers\n"
+    "      latency:MS           paced, and each answer waits MS ms before it leaves\n"
     "  --image FILE       16384-byte memory image to serve; created from the built-in sample\n"
     "                     image if missing; written back (temporary file, then rename) after\n"
     "                     each write exchange. Without it the sample image is served and\n"
@@ -75,6 +81,7 @@ const char* const kHelp =
     "      noise-before-reply:k 1..3 junk bytes of any value before reply k of an attempt\n"
     "                           (0: the identification; write acks count as replies)\n"
     "      late-ack:ms          write lines are stored, but each ack is sent ms late\n"
+    "      duplicate-ack:ms     each write ack is sent again ms after the first\n"
     "  --fault-attempts N the fault applies to the first N handshakes only (default: all)\n"
     "  --vanish-after-bytes N\n"
     "                     takes N bytes (N >= 1) from the host, then ends at once, as when\n"
@@ -93,6 +100,7 @@ struct Options {
   int fault_line = 0;
   int fault_attempts = -1;
   int vanish_after = 0;  // 0: never
+  PeerSpeed speed;
   std::optional<std::array<uint8_t, 12>> band;
 };
 
@@ -143,6 +151,13 @@ int parse_options(int argc, char** argv, Options& opt) {
         std::fprintf(stderr, "radio-sim: bad --port '%s'\n", v.c_str());
         return 2;
       }
+    } else if (arg == "--speed" && need(v)) {
+      const auto speed = PeerSpeed::from_name(v);
+      if (!speed) {
+        std::fprintf(stderr, "radio-sim: unknown speed '%s' (see --help)\n", v.c_str());
+        return 2;
+      }
+      opt.speed = *speed;
     } else if (arg == "--fault-attempts" && need(v)) {
       if (!parse_int(v, 0, 1'000'000, opt.fault_attempts)) {
         std::fprintf(stderr, "radio-sim: bad --fault-attempts '%s'\n", v.c_str());
@@ -361,8 +376,8 @@ class Server {
       if (n <= 0) return;  // EAGAIN, or nothing more
       const int64_t now = now_ns();
       for (ssize_t i = 0; i < n; ++i) {
-        // The bytes reach the radio one byte time apart, as on the cable.
-        in_free_ns_ = std::max(now, in_free_ns_) + kByteTimeNs;
+        // The bytes reach the radio one byte time apart, as on the cable (none: at once).
+        in_free_ns_ = std::max(now, in_free_ns_) + radio_.speed.byte_ns();
         in_.push_back({in_free_ns_, buf[i]});
       }
     }
@@ -402,15 +417,19 @@ class Server {
     if (radio_.handshakes() != handshakes) save_if_dirty();
     for (const std::string& line : radio_.log) std::fprintf(stderr, "%s\n", line.c_str());
     radio_.log.clear();
-    if (radio_.reply_late_ms() > 0) {
+    const int64_t byte_ns = radio_.speed.byte_ns();
+    const int64_t leave_ns = in.arrival_ns + radio_.speed.answer_delay_ns();
+    if (!radio_.late().bytes.empty()) {
       // Slipped in between the other replies when its time comes, as in the line model.
-      int64_t at = in.arrival_ns + int64_t{radio_.reply_late_ms()} * 1'000'000;
-      for (uint8_t b : reply) late_.push_back({at += kByteTimeNs, b});
-    } else {
-      for (uint8_t b : reply) {
-        out_free_ns_ = std::max(in.arrival_ns, out_free_ns_) + kByteTimeNs;
-        out_.push_back({out_free_ns_, b});
-      }
+      int64_t at = leave_ns + int64_t{radio_.late().ms} * 1'000'000;
+      for (uint8_t b : radio_.late().bytes) late_.push_back({at += byte_ns, b});
+      std::stable_sort(late_.begin(), late_.end(), [](const InByte& a, const InByte& b) {
+        return a.arrival_ns < b.arrival_ns;
+      });
+    }
+    for (uint8_t b : reply) {
+      out_free_ns_ = std::max(leave_ns, out_free_ns_) + byte_ns;
+      out_.push_back({out_free_ns_, b});
     }
     if (!was_dead && radio_.disconnected()) hang_up_pending_ = true;
     if (opt_.vanish_after > 0 && ++bytes_taken_ == opt_.vanish_after) vanish();
@@ -432,22 +451,43 @@ class Server {
   }
 
   void send_due(int64_t now) {
-    // A late reply's byte first: its time was set when the radio made it.
-    while (!late_.empty() && late_.front().arrival_ns <= now && write_one(late_.front().byte))
-      late_.pop_front();
-    while (!out_.empty() && out_.front().arrival_ns <= now && write_one(out_.front().byte)) {
+    // A late reply's bytes first: their time was set when the radio made them.
+    write_due(late_, now);
+    const int64_t byte_ns = radio_.speed.byte_ns();
+    if (byte_ns == 0) {
+      // No line time: what is due goes in one write, as one answer.
+      write_due(out_, now);
+      return;
+    }
+    while (!out_.empty() && out_.front().arrival_ns <= now && write_some(&out_.front().byte, 1)) {
       out_.pop_front();
       // Late by more than a byte (client not reading, scheduler): pace on from now
       // rather than bursting.
-      if (!out_.empty() && out_.front().arrival_ns + kByteTimeNs < now) rebase(now);
+      if (!out_.empty() && out_.front().arrival_ns + byte_ns < now) rebase(now);
     }
   }
 
-  // False when the byte was not written: the terminal is full or gone.
-  bool write_one(uint8_t byte) {
+  // Writes the bytes of `queue` that are due, in as few writes as the terminal takes.
+  void write_due(std::deque<InByte>& queue, int64_t now) {
+    uint8_t buf[512];
+    for (;;) {
+      std::size_t n = 0;
+      while (n < queue.size() && n < sizeof buf && queue[n].arrival_ns <= now) {
+        buf[n] = queue[n].byte;
+        ++n;
+      }
+      if (n == 0) return;
+      const std::size_t written = write_some(buf, n);
+      queue.erase(queue.begin(), queue.begin() + static_cast<std::ptrdiff_t>(written));
+      if (written < n) return;
+    }
+  }
+
+  // How many of the bytes were written: fewer when the terminal is full or gone.
+  std::size_t write_some(const uint8_t* bytes, std::size_t count) {
     while (!write_blocked_ && pty_.master >= 0) {
-      const ssize_t n = ::write(pty_.master, &byte, 1);
-      if (n == 1) return true;
+      const ssize_t n = ::write(pty_.master, bytes, count);
+      if (n > 0) return static_cast<std::size_t>(n);
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         write_blocked_ = true;
       } else if (n < 0 && errno == EINTR) {
@@ -456,14 +496,14 @@ class Server {
         out_.clear();
         late_.clear();
       }
-      return false;
+      return 0;
     }
-    return false;
+    return 0;
   }
 
   void rebase(int64_t now) {
     int64_t t = now;
-    for (InByte& b : out_) b.arrival_ns = (t += kByteTimeNs);
+    for (InByte& b : out_) b.arrival_ns = (t += radio_.speed.byte_ns());
     out_free_ns_ = t;
   }
 
@@ -542,6 +582,7 @@ int main(int argc, char** argv) {
   radio.log_frames = opt.log;
   if (opt.band) radio.identity().band_digits = *opt.band;
   radio.set_fault(opt.fault, opt.fault_line, opt.fault_attempts);
+  radio.speed = opt.speed;
 
   // The signals are taken only inside ppoll, so none is lost between checks.
   sigset_t blocked, wait_mask;

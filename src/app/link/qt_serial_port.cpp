@@ -1,9 +1,19 @@
 #include "link/qt_serial_port.h"
 
+#include <QElapsedTimer>
+
 #include "link/port_names.h"
 #include "shared/text_file.h"
 
+#ifdef Q_OS_UNIX
+#include <termios.h>
+#endif
+
 namespace torven {
+
+namespace {
+constexpr qint64 kDrainLimitMs = 1000;
+}  // namespace
 
 QtSerialPort::QtSerialPort(PortRegistry& registry) : registry_(registry) {
   QObject::connect(&port_, &QSerialPort::readyRead, [this] { read_all(); });
@@ -44,9 +54,26 @@ bool QtSerialPort::open(int com_port) {
 }
 
 void QtSerialPort::close() {
-  if (port_.isOpen()) port_.close();
+  if (port_.isOpen()) {
+    drain();
+    port_.close();
+  }
   if (held_ != 0) registry_.release(held_);
   held_ = 0;
+}
+
+// Closing drops whatever QSerialPort and the driver still hold to send: a write that ends
+// on an early ack would lose its last frame. QSerialPort's share of the wait is bounded; the
+// driver's lasts the bytes' line time, as no flow control is set to hold them back.
+void QtSerialPort::drain() {
+  QElapsedTimer waited;
+  waited.start();
+  while (port_.bytesToWrite() > 0 && waited.elapsed() < kDrainLimitMs) {
+    if (!port_.waitForBytesWritten(static_cast<int>(kDrainLimitMs - waited.elapsed()))) break;
+  }
+#ifdef Q_OS_UNIX
+  if (port_.handle() >= 0) ::tcdrain(port_.handle());
+#endif
 }
 
 void QtSerialPort::write(std::span<const uint8_t> bytes) {

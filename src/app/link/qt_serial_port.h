@@ -1,6 +1,6 @@
 // The serial port over QSerialPort: 9600 8N1, raw bytes, no flow control. A port opens for
-// one window at a time (the program-wide PortRegistry); on a read or resource error the
-// port closes itself and reports once.
+// one window at a time (the program-wide PortRegistry); it drains before it closes; on a
+// read or resource error the port closes itself and reports once.
 #pragma once
 
 #include <QSerialPort>
@@ -25,6 +25,7 @@ class QtSerialPort final : public SerialPort {
 
  private:
   void read_all();
+  void drain();
   void error(QSerialPort::SerialPortError error);
 
   PortRegistry& registry_;

@@ -12,7 +12,6 @@ namespace {
 constexpr int kFirstTickMs = 15;
 constexpr int kBytePaceMs = 10;
 constexpr int kByteTimeoutMs = 2000;
-constexpr int64_t kByteTimeUs = 10 * 1'000'000 / 9600;  // 8N1 at 9600 baud, rounded down
 
 using namespace link_texts;
 
@@ -72,10 +71,8 @@ std::unique_ptr<LinkEngine> make_link_engine(Platform& platform, ProgramState& s
                                              StatusPanels& panels) {
   OwnedLinkParts parts{platform.make_port(), platform.make_timer(), platform.make_timer(),
                        platform.make_timer()};
-  auto engine = std::make_unique<PlatformLinkEngine>(std::move(parts), state, std::move(profile),
-                                                     view, panels);
-  engine->now_us = [&platform] { return platform.now_us(); };
-  return engine;
+  return std::make_unique<PlatformLinkEngine>(std::move(parts), state, std::move(profile), view,
+                                              panels);
 }
 
 LinkEngine::LinkEngine(ProgramState& state, LinkProfile profile, SerialPort& port, Timer& timer1,
@@ -324,7 +321,7 @@ void LinkEngine::Timer1_Timer() {
       send_byte(s_.Tx_Frame[static_cast<std::size_t>(s_.Tx_Pos)]);
       timer2_.start(kByteTimeoutMs);
       s_.Tx_Pos += 1;
-      if (s_.Tx_Pos == s_.Tx_Len) frame_handed_over(1);
+      if (s_.Tx_Pos == s_.Tx_Len) frame_handed_over();
     } else {
       std::array<uint8_t, 201> frame{};
       for (int i = 0; i < s_.Tx_Len; ++i) {
@@ -335,22 +332,21 @@ void LinkEngine::Timer1_Timer() {
         port_.write(std::span<const uint8_t>(frame.data(), static_cast<std::size_t>(s_.Tx_Len)));
       }
       s_.Tx_Pos = s_.Tx_Len;
-      frame_handed_over(s_.Tx_Len);
+      frame_handed_over();
     }
   }
   // Bytes a peer answered with while the frame was handed over.
   if (!in_buf_.empty()) MSC_OnComm();
 }
 
-// The radio has the frame only once its last `on_line` bytes have crossed the line: a 0x06
-// taken sooner is a stale one (a late ack of an earlier attempt's frame), and taking it
-// would move on, or end the exchange and close the port, before this frame is in. Timed on
-// the clock rather than by a timer, whose tick may come after the real ack.
-void LinkEngine::frame_handed_over(int on_line) {
+// From here on a 0x06 is this frame's acknowledgement, however soon it comes: the line's
+// speed is not ours to know (a radio with a USB interface answers within a millisecond).
+// What came before was emptied out as the frame went, and the port drains before it closes,
+// so an ack that outruns the frame cannot cut the frame off.
+void LinkEngine::frame_handed_over() {
   timer2_.start(kReplyTimeoutMs);
   timer1_.stop();
   s_.Tx_Done = -1;
-  if (now_us) frame_in_us_ = now_us() + on_line * kByteTimeUs;
 }
 
 void LinkEngine::Timer2_Timer() {
@@ -417,13 +413,12 @@ bool LinkEngine::receive_step() {
     const uint8_t byte = in_buf_.front();
     in_buf_.pop_front();
     if (byte != Ack_Byte || s_.Tx_Done == 0) return true;  // no acknowledgement
-    if (now_us && now_us() < frame_in_us_) return true;    // not of this frame
     s_.Rx_Buf[0] = byte;
     write_step();
     return true;
   }
   if (s_.Id_Ok != 0) {
-    // A reply is to the request once it is all on the line, as an ack is to a whole frame.
+    // A reply answers a request once the whole request was handed over, as an ack a frame.
     if (s_.Tx_Done == 0 || in_buf_.size() < kReadReplyLen) return false;
     read_step();
     return true;

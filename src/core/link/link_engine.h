@@ -72,10 +72,6 @@ class LinkEngine {
   // A window's load: timers off and the link state cleared (nothing may be running).
   void reset();
 
-  // The platform's clock in microseconds; set by make_link_engine. Without it an ack is
-  // taken as soon as its frame has been handed to the port.
-  std::function<int64_t()> now_us;
-
   // Raised once when an exchange a button or retry started has ended, after its texts.
   std::function<void(ExchangeEnd)> on_finished;
 
@@ -115,7 +111,7 @@ class LinkEngine {
   bool plan_fits(bool write);
   void after_button_start();
   void send_byte(int16_t value);
-  void frame_handed_over(int on_line);
+  void frame_handed_over();
   bool receive_step();
   void take_reply(RxTable& table, int row);
   void identification_step();
@@ -153,7 +149,6 @@ class LinkEngine {
   RxTable rx2_{};
   Lines tx_lines_;
   bool stepping_ = false;
-  int64_t frame_in_us_ = 0;  // when the frame in flight is all at the radio
 };
 
 // A window's engine with its own port and three timers, made from the platform.

@@ -16,6 +16,8 @@ class SerialPort {
   // False when the port does not exist, is held by another window or program,
   // or this object's port is already open.
   virtual bool open(int com_port) = 0;
+  // Returns once every byte written has left the port (drained), so that closing right
+  // after a frame never cuts it off; what was received and not delivered is dropped.
   virtual void close() = 0;
   virtual bool is_open() const = 0;
   virtual void write(std::span<const uint8_t> bytes) = 0;

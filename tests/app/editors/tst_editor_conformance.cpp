@@ -1,6 +1,7 @@
 // What every editor of the registry must do, run against each: the busy guard on every
 // button, a file round trip and malformed files, a read then a write that gives the radio
-// back every byte, a close during an exchange, and a file request that waits for it.
+// back every byte (against a 9600-baud radio and one that answers at once), a close during
+// an exchange, and a file request that waits for it.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
@@ -47,10 +48,12 @@ void seed_radio(const std::string& window, RadioSim::Image& image) {
   for (std::size_t i = 0; i < 16; ++i) image[0x3E40 + i] = block[i];
 }
 
-// The rig for `window`, primed by its exceptions, with no box recorded yet.
-std::unique_ptr<EditorRig> rig(const QString& window) {
+// The rig for `window` with its radio at `speed`, primed by its exceptions, with no box
+// recorded yet.
+std::unique_ptr<EditorRig> rig(const QString& window, PeerSpeed speed = PeerSpeed::paced()) {
   const std::string name = window.toStdString();
   auto r = std::make_unique<EditorRig>(name);
+  r->sim.radio().speed = speed;
   seed_radio(name, r->sim.radio().image());
   if (r->w && reads_first(name)) {
     r->button(EditorButton::Read)->click();
@@ -243,10 +246,11 @@ class TstEditorConformance : public QObject {
     QCOMPARE(slurp(after), slurp(before));
   }
 
-  void read_then_write_returns_every_byte_data() { editors(); }
+  void read_then_write_returns_every_byte_data() { editors_at_each_speed(); }
   void read_then_write_returns_every_byte() {
     QFETCH(QString, window);
-    auto rr = rig(window);
+    QFETCH(QString, speed);
+    auto rr = rig(window, *PeerSpeed::from_name(speed.toStdString()));
     EditorRig& r = *rr;
     const ZeroedBytes* zero = zeroed_bytes(window);
     if (zero != nullptr) zero->seed(r.sim.radio().image());
@@ -317,6 +321,15 @@ class TstEditorConformance : public QObject {
     QTest::addColumn<QString>("window");
     for (const EditorEntry& e : editor_registry()) {
       if (e.make != nullptr) QTest::newRow(e.window) << QString(e.window);
+    }
+  }
+  static void editors_at_each_speed() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("speed");
+    for (const EditorEntry& e : editor_registry()) {
+      if (e.make == nullptr) continue;
+      for (const char* speed : {"paced", "instant"})
+        QTest::addRow("%s %s", e.window, speed) << QString(e.window) << QString(speed);
     }
   }
 };

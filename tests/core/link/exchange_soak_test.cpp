@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "exchange_soak.h"
-#include "sim_engine_rig.h"
+#include "link/link_engine.h"
 
 namespace torven::test {
 namespace {
@@ -28,9 +28,9 @@ TEST(ExchangeSoak, EveryEditorUnderRandomFaultsLeavesNoMismatch) {
 // The checks bite: a window that shows a byte other than the radio sent is caught.
 TEST(ExchangeSoak, SeesAReadShownWrong) {
   const SoakEditorMaker settings = soak_editors().front();
-  const SoakEditorMaker scribbler = [settings](const std::shared_ptr<SimEngineRig*>& rig) {
-    SoakEditor e = settings(rig);
-    e.profile.decode = [rig](ExchangeBase) { (*rig)->engine.rx()[3][9] ^= 0x10; };
+  const SoakEditorMaker scribbler = [settings](const std::shared_ptr<SoakHost>& host) {
+    SoakEditor e = settings(host);
+    e.profile.decode = [host](ExchangeBase) { host->engine->rx()[3][9] ^= 0x10; };
     return e;
   };
   const SoakCounts c = run_exchange_soak(scribbler, 20, 7);

@@ -512,6 +512,36 @@ TEST_F(LinkEngineTest, CountWriteOfSixtyFourSendsLinesZeroToSixtyThree) {
   EXPECT_EQ(w.view.statuses()[63], "Запись62  Data Block");
 }
 
+// A radio may answer at once (a USB interface, an emulator) or think for 900 ms: an ack
+// that comes after its whole frame was handed to the port counts, however soon, and so
+// does a reply. Each pace reads and writes in one attempt either way.
+TEST_F(LinkEngineTest, AnswersAtOnceOrAfterNineHundredMsCompleteInOneAttempt) {
+  for (const Pace pace : {Pace::Byte_Pace, Pace::Frame_Pace}) {
+    for (const int64_t delay_us : {int64_t{0}, int64_t{1000}, int64_t{900'000}}) {
+      SCOPED_TRACE(testing::Message()
+                   << "pace " << static_cast<int>(pace) << ", " << delay_us << " us");
+      LinkProfile p = settings_like();
+      p.pace = pace;
+      Window& w = window(std::move(p));
+      ScriptedRadio& r = radio(w);
+      r.delay_us = delay_us;
+      ASSERT_TRUE(w.engine.read_button());
+      ASSERT_TRUE(run_idle(w));
+      const Lines lines = numbered_lines(14);
+      ASSERT_TRUE(w.engine.write_button(lines));
+      ASSERT_TRUE(run_idle(w));
+      EXPECT_EQ(r.handshakes, 2);
+      EXPECT_EQ(r.of(Frame::Read).size(), 5u);
+      const std::vector<Frame> writes = r.of(Frame::Write);
+      ASSERT_EQ(writes.size(), 14u);
+      for (std::size_t n = 0; n < 14; ++n) EXPECT_EQ(writes[n].data, lines[n]) << n;
+      ASSERT_EQ(w.view.boxes().size(), 2u);
+      EXPECT_EQ(w.view.boxes()[1].text, "Запись доп. параметров в транссивер завершена");
+      EXPECT_EQ(w.engine.rx()[6][5], r.image[0x3F00]);
+    }
+  }
+}
+
 TEST_F(LinkEngineTest, AckBeforeAFrameIsCompleteIsDroppedAndTheAttemptTimesOut) {
   Window& w = window(settings_like());
   ScriptedRadio& r = radio(w);

@@ -1,8 +1,10 @@
-// The simulated platform's line model: 9600-baud byte times, queueing, dropped bytes.
+// The simulated platform's line model at each peer speed: 9600-baud byte times, queueing,
+// answers at once or after a latency, bytes drained on a close and lost to a failure.
 #include "sim_platform.h"
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 #include "shared/protocol_constants.h"
@@ -68,13 +70,93 @@ TEST_F(SimPlatformTest, PortClosedMidReplyDropsTheRestEvenAfterReopening) {
   EXPECT_EQ(got.size(), before);
 }
 
-TEST_F(SimPlatformTest, PortClosedBeforeTheFrameArrivedNeverReachesTheRadio) {
+// Closing drains the port: a frame still on its way reaches the radio whole, however the
+// port went (closed, or destroyed with its window). Only a cable that fails loses it.
+TEST_F(SimPlatformTest, AFrameOnTheLineReachesTheRadioAfterTheCloseButNotAfterAFailure) {
   auto port = open_port();
   send_handshake(*port);
   sim.clock().advance_ms(4);
-  port.reset();  // destroyed with bytes on the line
+  port->close();
   sim.clock().advance_ms(200);
-  EXPECT_EQ(sim.radio().handshakes(), 0);
+  EXPECT_EQ(sim.radio().handshakes(), 1);
+  EXPECT_TRUE(got.empty());  // its answer finds the port closed
+
+  port = open_port();
+  send_handshake(*port);
+  sim.clock().advance_ms(4);
+  port.reset();
+  sim.clock().advance_ms(200);
+  EXPECT_EQ(sim.radio().handshakes(), 2);
+
+  auto failing = sim.make_port();
+  ASSERT_TRUE(failing->open(3));
+  send_handshake(*failing);
+  sim.clock().advance_ms(4);
+  static_cast<FakeSerialPort&>(*failing).fail();
+  sim.clock().advance_ms(200);
+  EXPECT_EQ(sim.radio().handshakes(), 2);
+}
+
+// Instant: every answer arrives whole, the moment its request is complete.
+TEST_F(SimPlatformTest, AnInstantRadioAnswersInOnePieceAtOnce) {
+  sim.radio().speed = PeerSpeed::instant();
+  auto port = open_port();
+  std::vector<std::size_t> chunks;
+  port->on_received = [&](std::span<const uint8_t> bytes) {
+    chunks.push_back(bytes.size());
+    for (uint8_t b : bytes) got.push_back({sim.clock().now_ms(), b});
+  };
+  send_handshake(*port);
+  sim.clock().advance_ms(0);
+  EXPECT_EQ(chunks, std::vector<std::size_t>{50});
+  EXPECT_EQ(got.back().ms, 0);
+  const uint8_t request[5] = {0x06, 0x53, 0x3E, 0x00, 0x40};
+  port->write(request);
+  sim.clock().advance_ms(0);
+  EXPECT_EQ(chunks, (std::vector<std::size_t>{50, 69}));
+}
+
+// Latency: the answer waits, then crosses the line byte by byte.
+TEST_F(SimPlatformTest, ALatencyDelaysEachAnswerOnAPacedLine) {
+  sim.radio().speed = PeerSpeed::latency(300);
+  auto port = open_port();
+  send_handshake(*port);
+  sim.clock().advance_ms(500);
+  ASSERT_EQ(got.size(), 50u);
+  EXPECT_NEAR(got.front().ms, 8 * kByteMs + 300 + kByteMs, 0.002);
+  EXPECT_NEAR(got.back().ms, 8 * kByteMs + 300 + 50 * kByteMs, 0.002);
+}
+
+// A late or duplicated ack that reaches a later opening of the port, or a second ack of a
+// frame, is counted as foreign; a late ack into its own opening is the frame's own.
+TEST_F(SimPlatformTest, CountsAcksThatNoFrameOfTheirOpeningEarned) {
+  const uint8_t frame[21] = {0x06, 0x58, 0x30, 0x00, 0x10};
+  for (const auto& [fault, delay, reopen, foreign] :
+       {std::tuple{RadioSim::Fault::LateAck, 500, false, 0},
+        std::tuple{RadioSim::Fault::LateAck, 500, true, 1},
+        std::tuple{RadioSim::Fault::DuplicateAck, 50, false, 1}}) {
+    SCOPED_TRACE(testing::Message() << RadioSim::fault_name(fault) << " reopen " << reopen);
+    SimPlatform s;
+    s.radio().set_fault(fault, delay);
+    auto port = s.make_port();
+    ASSERT_TRUE(port->open(3));
+    int acks = 0;
+    port->on_received = [&](std::span<const uint8_t> bytes) {
+      for (uint8_t b : bytes) acks += b == Ack_Byte ? 1 : 0;
+    };
+    port->write(Handshake_Frame);
+    s.clock().advance_ms(200);
+    acks = 0;  // the identification may hold a 6
+    port->write(frame);
+    s.clock().advance_ms(100);
+    if (reopen) {
+      port->close();
+      ASSERT_TRUE(port->open(3));
+    }
+    s.clock().advance_ms(1000);
+    EXPECT_EQ(s.foreign_deliveries(), foreign);
+    EXPECT_EQ(acks, fault == RadioSim::Fault::DuplicateAck ? 2 : 1);
+  }
 }
 
 TEST_F(SimPlatformTest, OnlyTheRadioPortReachesTheRadio) {

@@ -4,12 +4,20 @@
 #include <QTest>
 #include <cstdio>
 
+#include "radio_sim.h"
 #include "shell/editor_registry.h"
 
 namespace torven::test {
 
 E2eRig::E2eRig() : ctx{state, platform, boxes, panels} {
   state.Com_Port = 3;
+  const char* row = QTest::currentDataTag();
+  speed = row != nullptr && PeerSpeed::from_name(row) ? row : "paced";
+}
+
+void E2eRig::peer_speed_rows() {
+  QTest::addColumn<QString>("speed");
+  for (const char* speed : {"paced", "instant"}) QTest::newRow(speed) << QString(speed);
 }
 
 // The window and its ports go before the platform and the simulator they use.
@@ -18,7 +26,7 @@ E2eRig::~E2eRig() {
 }
 
 bool E2eRig::start_sim() {
-  if (!sim.start()) return false;
+  if (!sim.start({"--speed", speed})) return false;
   sim.export_port_dir();
   return true;
 }

@@ -1,6 +1,7 @@
 // One editor window of the registry with the program's own serial platform, on a
 // pseudo-terminal against the radio-sim program, in real time, with its message boxes
-// recorded: what every end-to-end editor test stands on.
+// recorded: what every end-to-end editor test stands on. The simulator answers at the peer
+// speed the test's data row names (see peer_speed_rows), else paced.
 #pragma once
 
 #include <QPointer>
@@ -26,7 +27,12 @@ class E2eRig {
   E2eRig(const E2eRig&) = delete;
   E2eRig& operator=(const E2eRig&) = delete;
 
-  // Starts radio-sim on COM3 with its image and points the port names at its folder.
+  // The data rows of a test that runs against each peer: "paced" (9600 baud) and
+  // "instant" (every answer at once, as a radio with a USB interface gives it).
+  static void peer_speed_rows();
+
+  // Starts radio-sim on COM3 with its image at `speed` and points the port names at its
+  // folder.
   bool start_sim();
   // Starts the simulator unless it runs, then makes and loads the registry's editor
   // `window` as a window of its own. nullptr when either fails or `W` is not the window.
@@ -49,6 +55,7 @@ class E2eRig {
   // Empty when `got` equals `expected`, else where they first differ.
   static std::string image_diff(std::span<const uint8_t> got, std::span<const uint8_t> expected);
 
+  std::string speed;  // radio-sim's --speed
   RadioSimProcess sim;
   ProgramState state;
   QtPlatform platform;
