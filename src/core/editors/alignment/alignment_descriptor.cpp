@@ -16,13 +16,10 @@ LangText chinese(const char* text) {
 // The parameter block goes out as nine zero bytes and the seven lists: a radio holding such
 // a block gets it back unchanged.
 void seed_param_block(RadioMemory memory) {
-  for (int i = 0; i < kAdjLineBytes; ++i) {
-    memory[kAdjParamAddress + i] =
-        i < kAdjParamFirstSetting
-            ? 0
-            : static_cast<uint8_t>(
-                  kAdjSettings[static_cast<std::size_t>(i - kAdjParamFirstSetting)].def);
-  }
+  uint8_t* block = &memory[kAdjParamAddress];
+  for (int i = 0; i < kAdjParamFirstSetting; ++i) block[i] = 0;
+  for (std::size_t s = 0; s < kAdjSettings.size(); ++s)
+    block[kAdjParamFirstSetting + s] = static_cast<uint8_t>(kAdjSettings[s].def);
 }
 
 }  // namespace
