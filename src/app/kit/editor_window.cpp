@@ -10,6 +10,7 @@
 
 #include "kit/Form_file_name.h"
 #include "kit/flex_grid.h"
+#include "kit/form_binding.h"
 #include "kit/qt_text.h"
 
 namespace torven {
@@ -26,10 +27,11 @@ QSize fresh_minimum_size(QWidget* frame) {
 
 }  // namespace
 
-EditorWindow::EditorWindow(AppContext& ctx, EditorFrame frame, QWidget* parent)
+EditorWindow::EditorWindow(AppContext& ctx, const EditorDescriptor& descriptor, QWidget* parent)
     : QWidget(parent),
       ctx_(ctx),
-      frame_(std::move(frame)),
+      descriptor_(descriptor),
+      frame_(descriptor.frame),
       poll_(ctx.state.files, frame_.requests),
       timer4_(ctx.platform.make_timer()) {
   setObjectName(q(frame_.name));
@@ -66,6 +68,7 @@ EditorWindow::EditorWindow(AppContext& ctx, EditorFrame frame, QWidget* parent)
 }
 
 EditorWindow::~EditorWindow() {
+  release_controls();
   timer4_->on_timeout = nullptr;
   timer4_->stop();
   if (engine_) {
@@ -73,6 +76,21 @@ EditorWindow::~EditorWindow() {
     engine_->shutdown();
   }
   poll_.close();
+}
+
+void EditorWindow::release_controls() {
+  // The editor's own members are gone by now, its controls not yet: they go with the
+  // QWidget below, and a control losing the focus or a grid leaving its cell as they go
+  // must reach neither this window nor the bindings that write into the editor's models.
+  QList<QObject*> receivers{this};
+  for (FormBinding* b : findChildren<FormBinding*>()) receivers << b;
+  for (QObject* control : findChildren<QObject*>()) {
+    for (QObject* r : receivers) {
+      QObject::disconnect(control, nullptr, r, nullptr);
+      control->removeEventFilter(r);
+    }
+  }
+  if (ctx_.mdi != nullptr) QObject::disconnect(ctx_.mdi, nullptr, this, nullptr);
 }
 
 void EditorWindow::init_engine(LinkProfile profile) {

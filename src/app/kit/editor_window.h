@@ -1,8 +1,8 @@
 // The window base every editor stands on: the status line (ProgressBar1, Label_tr_count),
 // the six buttons under one busy guard, this window's link engine, the file dialogs with
 // the 500 ms request poll whose requests wait for this window's own exchange, the load's
-// size and place, activation, and the close and unload sequence. An editor adds its
-// controls, its profile and its file routines.
+// size and place, activation, and the close, unload and teardown sequence. An editor adds
+// its descriptor, its controls, its profile's hooks and its file routines.
 #pragma once
 
 #include <QWidget>
@@ -12,7 +12,7 @@
 
 #include "dialogs/file_poll.h"
 #include "kit/app_context.h"
-#include "kit/editor_frame.h"
+#include "kit/editor_descriptor.h"
 #include "link/link_engine.h"
 #include "shared/number_file.h"
 
@@ -26,7 +26,8 @@ class EditorWindow : public QWidget, private LinkView {
   Q_OBJECT
 
  public:
-  EditorWindow(AppContext& ctx, EditorFrame frame, QWidget* parent = nullptr);
+  // `descriptor` outlives the window (each editor's is a static of its core).
+  EditorWindow(AppContext& ctx, const EditorDescriptor& descriptor, QWidget* parent = nullptr);
   ~EditorWindow() override;
 
   // The load: the editor's own set-up around load_frame() and start_poll().
@@ -36,6 +37,7 @@ class EditorWindow : public QWidget, private LinkView {
 
   LinkEngine& engine() { return *engine_; }
   EditorId editor_id() const { return poll_.id(); }
+  const EditorDescriptor& descriptor() const { return descriptor_; }
   const EditorFrame& frame() const { return frame_; }
   QPushButton* button(EditorButton b) const { return buttons_[static_cast<std::size_t>(b)]; }
 
@@ -99,8 +101,10 @@ class EditorWindow : public QWidget, private LinkView {
   void message_box(const std::string& text, const std::string& title) override;
 
   void unload();
+  void release_controls();
 
-  EditorFrame frame_;
+  const EditorDescriptor& descriptor_;
+  const EditorFrame& frame_;
   FilePoll poll_;
   std::array<QPushButton*, kEditorButtons> buttons_{};
   std::unique_ptr<Timer> timer4_;

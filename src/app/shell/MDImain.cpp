@@ -326,32 +326,28 @@ EditorWindow* MDImain::open_editor_window(std::string_view window) const {
   return qobject_cast<EditorWindow*>(it->second.data());
 }
 
-void MDImain::open_menu_entry(const char* menu_entry) {
-  if (const EditorEntry* e = editor_by_menu_entry(menu_entry)) open_editor(e->window);
-}
-
 void MDImain::fm_chann_edit_Click() {
-  open_menu_entry("fm_chann_edit");
+  open_editor("frm_FM");
 }
 
 void MDImain::chann_edit_Click() {
-  open_menu_entry("chann_edit");
+  open_editor("frm_chann");
 }
 
 void MDImain::sys_edit_Click() {
-  open_menu_entry("sys_edit");
+  open_editor("frm_option");
 }
 
 void MDImain::Sig_dtmf_Click() {
-  open_menu_entry("Sig_dtmf");
+  open_editor("frm_dtmf");
 }
 
 void MDImain::Sig_2tone_Click() {
-  open_menu_entry("Sig_2tone");
+  open_editor("frm_2tone");
 }
 
 void MDImain::Sig_5tone_Click() {
-  open_menu_entry("Sig_5tone");
+  open_editor("frm_5tone");
 }
 
 void MDImain::proc_setup_Click() {

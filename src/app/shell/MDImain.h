@@ -79,7 +79,7 @@ class MDImain final : public QMainWindow, public StatusPanels, public MainLink {
   void set_panel(int panel, const std::string& text) override;
   QString panel_text(int panel) const;
 
-  // Menu handlers.
+  // Menu handlers; an editor's entry opens it through the registry.
   void fm_chann_edit_Click();
   void chann_edit_Click();
   void sys_edit_Click();
@@ -107,7 +107,6 @@ class MDImain final : public QMainWindow, public StatusPanels, public MainLink {
   void enable_editor_menus(bool on);
   void unload_children();
   void on_identified();
-  void open_menu_entry(const char* menu_entry);
 
   ProgramState& state_;
   MessageBoxes& boxes_;

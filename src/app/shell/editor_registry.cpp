@@ -22,13 +22,13 @@ EditorWindow* make(AppContext& ctx) {
 // Exit's order: the model dialog (5), the channel editor, the settings editor, the About
 // box (25), the alignment editor.
 const std::array<EditorEntry, 7> kEditors{{
-    {"frm_chann", "chann_edit", nullptr, &make<frm_chann>, 10, "channels"},
-    {"frm_option", "sys_edit", nullptr, &make<frm_option>, 20, "settings"},
-    {"frm_FM", "fm_chann_edit", "frm_chann", &make<frm_FM>, 0, "fm"},
-    {"frm_dtmf", "Sig_dtmf", nullptr, &make<frm_dtmf>, 0, "dtmf"},
-    {"frm_2tone", "Sig_2tone", nullptr, &make<frm_2tone>, 0, "two-tone"},
-    {"frm_5tone", "Sig_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
-    {"frm_Adj_test", nullptr, nullptr, &make<frm_Adj_test>, 30, "alignment"},
+    {"frm_chann", nullptr, &make<frm_chann>, 10, "channels"},
+    {"frm_option", nullptr, &make<frm_option>, 20, "settings"},
+    {"frm_FM", "frm_chann", &make<frm_FM>, 0, "fm"},
+    {"frm_dtmf", nullptr, &make<frm_dtmf>, 0, "dtmf"},
+    {"frm_2tone", nullptr, &make<frm_2tone>, 0, "two-tone"},
+    {"frm_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
+    {"frm_Adj_test", nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
 
 }  // namespace
@@ -44,11 +44,12 @@ const EditorEntry* editor_by_window(std::string_view window) {
   return nullptr;
 }
 
-const EditorEntry* editor_by_menu_entry(std::string_view menu_entry) {
+std::string editor_list() {
+  std::string list;
   for (const EditorEntry& e : kEditors) {
-    if (e.menu_entry != nullptr && menu_entry == e.menu_entry) return &e;
+    if (e.make != nullptr) list += std::string(e.window) + " " + e.screenshot + "\n";
   }
-  return nullptr;
+  return list;
 }
 
 }  // namespace torven

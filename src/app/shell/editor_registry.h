@@ -1,9 +1,18 @@
-// Every editor window the main window can open, in one table: the menu entry that opens it,
-// its factory, its place in Exit's unload order and the name of its screenshot. Adding an
-// editor is one row here.
+// Every editor window the main window can open, in one table: its window, its factory, the
+// window its opening unloads first, its place in Exit's unload order and the name of its
+// screenshot; `--list-editors` prints the table. The menus are the main window's own: an
+// entry's handler opens its editor here by window name.
+//
+// Adding an editor takes: its core in core/editors/<name>/ (layout, codec, rules, texts,
+// file, the profile, and the descriptor: frame, link texts, what a read then a write does
+// to the radio's bytes); its window in app/editors/<name>/ on EditorWindow, given that
+// descriptor; and a row here. The conformance suite, the text-fit test and the screenshots
+// then run it. An editor a menu opens also needs its entry in MDImain: the action, a handler
+// that calls open_editor with the window name, the caption, and enable_editor_menus.
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "kit/app_context.h"
@@ -14,8 +23,7 @@ class EditorWindow;
 
 struct EditorEntry {
   const char* window;        // the window's objectName
-  const char* menu_entry;    // the menu action that opens it; nullptr: none
-  const char* closes_first;  // a window the entry closes before it opens; nullptr: none
+  const char* closes_first;  // a window unloaded before this one loads; nullptr: none
   // nullptr: not built yet, the entry opens nothing.
   EditorWindow* (*make)(AppContext& ctx);
   int exit_order;          // Exit unloads by this order, among the dialogs; 0: with the rest
@@ -24,6 +32,7 @@ struct EditorEntry {
 
 std::span<const EditorEntry> editor_registry();
 const EditorEntry* editor_by_window(std::string_view window);
-const EditorEntry* editor_by_menu_entry(std::string_view menu_entry);
+// `--list-editors`: a line per editor there is, its window name and its picture's name.
+std::string editor_list();
 
 }  // namespace torven

@@ -8,6 +8,7 @@
 
 #include "dialogs/file_dialog_kinds.h"
 #include "dialogs/file_poll.h"
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven {
@@ -19,10 +20,12 @@ inline constexpr std::size_t kEditorButtons = 6;
 struct EditorTexts {
   LangText caption;                              // the window title
   std::array<LangText, kEditorButtons> buttons;  // in EditorButton order
-  BoxText busy;                                  // Save and Open while the exchange runs
-  BoxText busy_third;                            // the third button while it runs
-  BoxText busy_close;                            // Command_close while it runs
-  std::optional<BoxText> busy_close_frame;       // the frame's close box: a warning only
+  // The refusals while the exchange runs: unless an editor says otherwise, the engine's busy
+  // box for every button and nothing from the frame's close box.
+  BoxText busy = link_texts::kBusyBox;        // Save and Open
+  BoxText busy_third = link_texts::kBusyBox;  // the third button
+  BoxText busy_close = link_texts::kBusyBox;  // Command_close
+  std::optional<BoxText> busy_close_frame{};  // the frame's close box: a warning only
 };
 
 struct EditorFrame {
@@ -37,7 +40,7 @@ struct EditorFrame {
   // Without a main window (tests): this size in twips.
   int width_twips = 0;
   int height_twips = 0;
-  EditorTexts texts;
+  EditorTexts texts{};
 };
 
 }  // namespace torven

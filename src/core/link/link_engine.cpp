@@ -22,8 +22,9 @@ int percent(int n, int d) {
   return std::clamp(n * 100 / d, 0, 100);
 }
 
-// The receive tables hold rows 0..70.
+// The receive tables hold rows 0..70; a window's load or clear fills rows 0..65.
 constexpr int kLastRxRow = 70;
+constexpr std::size_t kLastFilledRow = 65;
 // Keeps the counts and their progress arithmetic well inside 16 bits.
 constexpr int kMaxLast = 10000;
 
@@ -291,6 +292,11 @@ void LinkEngine::reset() {
   s_.Id_Ok = 0;
   s_.Blk_Got = 0;
   s_.Tx_Done = 0;
+}
+
+void LinkEngine::fill_receive_tables(int16_t value) {
+  for (RxTable* table : {&rx_, &rx2_})
+    for (std::size_t r = 0; r <= kLastFilledRow; ++r) (*table)[r].fill(value);
 }
 
 void LinkEngine::finish(ExchangeEnd end) {

@@ -71,6 +71,9 @@ class LinkEngine {
   void shutdown();
   // A window's load: timers off and the link state cleared (nothing may be running).
   void reset();
+  // A window's load or clear: rows 0..65 of both receive tables set to `value`; the rows
+  // above keep what they hold.
+  void fill_receive_tables(int16_t value);
 
   // Raised once when an exchange a button or retry started has ended, after its texts.
   std::function<void(ExchangeEnd)> on_finished;

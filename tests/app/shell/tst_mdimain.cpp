@@ -92,6 +92,8 @@ class TstMdimain : public QObject {
   void port_dialog_cancel();
   void exit_closes_children_and_window();
   void editor_entries();
+  void each_editor_entry_opens_its_window_data();
+  void each_editor_entry_opens_its_window();
 };
 
 void TstMdimain::startup_without_port() {
@@ -460,6 +462,36 @@ void TstMdimain::editor_entries() {
            (std::vector<QString>{"frmAbout", "frm_FM", "frm_chann", "frm_option"}));
   for (QMdiSubWindow* sub : mdi->subWindowList()) QVERIFY(sub->isHidden());
   QVERIFY(!s.w->isVisible());
+}
+
+void TstMdimain::each_editor_entry_opens_its_window_data() {
+  QTest::addColumn<QString>("entry");
+  QTest::addColumn<QString>("window");
+  QTest::newRow("chann_edit") << "chann_edit"
+                              << "frm_chann";
+  QTest::newRow("fm_chann_edit") << "fm_chann_edit"
+                                 << "frm_FM";
+  QTest::newRow("sys_edit") << "sys_edit"
+                            << "frm_option";
+  QTest::newRow("Sig_dtmf") << "Sig_dtmf"
+                            << "frm_dtmf";
+  QTest::newRow("Sig_2tone") << "Sig_2tone"
+                             << "frm_2tone";
+  QTest::newRow("Sig_5tone") << "Sig_5tone"
+                             << "frm_5tone";
+}
+
+void TstMdimain::each_editor_entry_opens_its_window() {
+  QFETCH(QString, entry);
+  QFETCH(QString, window);
+  Shell s;
+  s.load();
+  QVERIFY(s.run_until([&] { return s.identified(); }, 3000));
+  s.trigger(entry.toLatin1().constData());
+  auto* mdi = s.w->findChild<QMdiArea*>();
+  QCOMPARE(mdi->subWindowList().size(), 1);
+  QCOMPARE(mdi->subWindowList()[0]->widget()->objectName(), window);
+  QVERIFY(s.w->open_editor_window(window.toStdString()) != nullptr);
 }
 
 }  // namespace torven

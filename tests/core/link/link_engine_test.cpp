@@ -386,6 +386,17 @@ TEST_F(LinkEngineTest, ClosingTheWindowMidExchangeLeavesNothingRunning) {
   EXPECT_FALSE(ports.registry.held(state.Com_Port));
 }
 
+TEST_F(LinkEngineTest, ALoadFillsRowsZeroToSixtyFiveOfBothReceiveTables) {
+  Window& w = window(settings_like());
+  w.engine.fill_receive_tables(255);
+  EXPECT_EQ(w.engine.rx()[0][0], 255);
+  EXPECT_EQ(w.engine.rx()[65][70], 255);
+  EXPECT_EQ(w.engine.rx2()[13][68], 255);
+  EXPECT_EQ(w.engine.rx()[66][0], 0);
+  w.engine.fill_receive_tables(0);
+  EXPECT_EQ(w.engine.rx2()[65][70], 0);
+}
+
 // ---- reads and writes of the common data phase ----
 
 TEST_F(LinkEngineTest, ReadOfFiveBlocksFillsRowsTwoToSixWithProgressAndLabels) {

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_descriptor.h"
 #include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 #include "kit/qt_text.h"
@@ -20,33 +20,6 @@
 namespace torven {
 
 namespace {
-
-// Captions are Chinese in both language modes.
-LangText chinese(const char* text) {
-  return {text, text};
-}
-
-EditorFrame adj_frame() {
-  namespace t = adj_texts;
-  EditorFrame f;
-  f.name = "frm_Adj_test";
-  f.third_button = "Command_def";
-  f.requests = RequestGroup::Chann;
-  f.open_dialog = FileDialogKind::Form_open_adj;
-  f.save_dialog = FileDialogKind::Form_save_adj;
-  f.width_divisor = 1.055;
-  f.height_divisor = 1.2;
-  f.width_twips = 14400;
-  f.height_twips = 8610;
-  f.texts = {chinese(t::kCaption),
-             {chinese(t::kRead), chinese(t::kWrite), chinese(t::kDefault), chinese(t::kSave),
-              chinese(t::kOpen), chinese(t::kClose)},
-             t::kBusy,
-             t::kBusyClear,
-             t::kBusyCloseButton,
-             t::kBusyCloseFrame};
-  return f;
-}
 
 QStringList to_list(const std::vector<std::string>& items) {
   QStringList out;
@@ -58,7 +31,9 @@ QStringList to_list(const std::vector<std::string>& items) {
 }  // namespace
 
 frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
-    : EditorWindow(ctx, adj_frame(), parent), form_(ctx.state), binding_(new FormBinding(this)) {
+    : EditorWindow(ctx, alignment_descriptor(), parent),
+      form_(ctx.state),
+      binding_(new FormBinding(this)) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setRows(AdjForm::kRows);
@@ -97,12 +72,6 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     form_.Combo_edit.edit(Combo_edit->text().toStdString());
   });
   build_controls();
-}
-
-frm_Adj_test::~frm_Adj_test() {
-  // Children outlive the members below: no grid or editor event may reach them.
-  MSF_Chann->disconnect(this);
-  Combo_edit->disconnect(this);
 }
 
 void frm_Adj_test::build_controls() {
@@ -167,13 +136,9 @@ void frm_Adj_test::Form_Load() {
   Combo_edit->hide();
   engine().reset();
   reset_status();
-  fill_rx_tables();
+  engine().fill_receive_tables(255);
   load_defaults();
   start_poll();
-}
-
-void frm_Adj_test::fill_rx_tables() {
-  fill_receive_tables(engine().rx(), engine().rx2());
 }
 
 void frm_Adj_test::load_defaults() {
@@ -186,14 +151,14 @@ void frm_Adj_test::load_defaults() {
 
 void frm_Adj_test::third_button_action() {
   reset_status();
-  fill_rx_tables();
+  engine().fill_receive_tables(255);
   load_defaults();
 }
 
 void frm_Adj_test::Command_clear_Click() {
   if (engine().busy()) return box(adj_texts::kBusyClear);
   reset_status();
-  fill_rx_tables();
+  engine().fill_receive_tables(255);
   form_.Clear();
   show_cells();
   show_editor();

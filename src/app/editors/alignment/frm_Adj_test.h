@@ -19,7 +19,6 @@ class frm_Adj_test : public EditorWindow {
 
  public:
   explicit frm_Adj_test(AppContext& ctx, QWidget* parent = nullptr);
-  ~frm_Adj_test() override;
 
   // Size and place, shown; receive tables at 255, the defaults for the band of the moment.
   void Form_Load() override;
@@ -49,7 +48,6 @@ class frm_Adj_test : public EditorWindow {
 
  private:
   void build_controls();
-  void fill_rx_tables();
   void load_defaults();
   // The columns and headers for the points in force, then every cell and the current cell.
   void show_grid();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "editors/channels/channel_descriptor.h"
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
@@ -14,31 +15,6 @@
 namespace torven {
 
 using namespace chann_col;
-
-namespace {
-
-EditorFrame chann_frame() {
-  namespace t = chann_texts;
-  EditorFrame f;
-  f.name = "frm_chann";
-  f.third_button = "Command_clear";
-  f.requests = RequestGroup::Chann;
-  f.open_dialog = FileDialogKind::Form_open_chann;
-  f.save_dialog = FileDialogKind::Form_save_chann;
-  f.width_divisor = 1.02;
-  f.height_divisor = 1.2;
-  f.width_twips = 14400;
-  f.height_twips = 8610;
-  f.texts = {t::kCaption,
-             {t::kRead, t::kWrite, t::kClear, t::kSave, t::kOpen, t::kClose},
-             t::kBusy,
-             t::kBusyClear,
-             t::kBusyCloseButton,
-             t::kBusyCloseFrame};
-  return f;
-}
-
-}  // namespace
 
 // The grid's rows as the channel core sees them.
 class frm_chann::GridRows final : public ChannelRows {
@@ -60,7 +36,8 @@ class frm_chann::GridRows final : public ChannelRows {
   FlexGrid& grid_;
 };
 
-frm_chann::frm_chann(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, chann_frame(), parent) {
+frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
+    : EditorWindow(ctx, channel_descriptor(), parent) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(kChannCols);
@@ -85,12 +62,7 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, chann
   place_controls();
 }
 
-frm_chann::~frm_chann() {
-  // Children outlive the members below: no grid or editor event may reach them.
-  MSF_Chann->disconnect(this);
-  Text_Edit->disconnect(this);
-  Combo_edit->disconnect(this);
-}
+frm_chann::~frm_chann() = default;  // where GridRows is complete
 
 void frm_chann::place_controls() {
   auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
@@ -114,7 +86,7 @@ void frm_chann::Form_Load() {
 
   number_rows(ctx_.state.Chann_Total + 1);
   reset_status();
-  fill_rx_tables();
+  engine().fill_receive_tables(255);
   for (int r = 1; r < MSF_Chann->Rows(); ++r) rows_->set_row(r, ChannRow{});
   start_poll();
   Form_Activate();
@@ -136,13 +108,6 @@ void frm_chann::Form_Activate() {
   number_rows(ctx_.state.Chann_Total);
 }
 
-void frm_chann::fill_rx_tables() {
-  for (int r = 0; r <= 65; ++r) {
-    engine().rx()[static_cast<std::size_t>(r)].fill(255);
-    engine().rx2()[static_cast<std::size_t>(r)].fill(255);
-  }
-}
-
 void frm_chann::exchange_finished(ExchangeEnd) {
   if (MSF_Chann->Rows() != ctx_.state.Chann_Total + 1) number_rows(ctx_.state.Chann_Total);
 }
@@ -159,7 +124,7 @@ Lines frm_chann::encode_for_write() {
 
 void frm_chann::third_button_action() {
   reset_status();
-  fill_rx_tables();
+  engine().fill_receive_tables(255);
   const int last = std::min<int>(ctx_.state.Chann_Total, MSF_Chann->Rows() - 1);
   MSF_Chann->setUpdatesEnabled(false);
   for (int r = 1; r <= last; ++r) {

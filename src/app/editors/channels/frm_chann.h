@@ -54,7 +54,6 @@ class frm_chann : public EditorWindow {
 
   Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
   void number_rows(int channels);
-  void fill_rx_tables();
   void place_controls();
   QStringList pick_list(int col) const;
 

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
+#include "editors/dtmf/dtmf_descriptor.h"
 #include "editors/dtmf/dtmf_texts.h"
 #include "kit/qt_text.h"
 
@@ -17,7 +18,7 @@ namespace {
 namespace t = dtmf_texts;
 
 SignallingFrame dtmf_frame() {
-  return {signalling_editor_frame("frm_dtmf", t::kCaption, 1.3), kDtmfSig, 1.03};
+  return {dtmf_descriptor(), kDtmfSig, 1.03};
 }
 
 // The pick-only list boxes: their focus remembers their text.
@@ -37,17 +38,6 @@ frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
   build_encode_page();
   build_decode_page();
   for (const char* name : kPickOnly) findChild<QComboBox*>(name)->installEventFilter(this);
-}
-
-frm_dtmf::~frm_dtmf() {
-  // Children outlive this part of the window: no grid or editor event may reach it.
-  MSF_Encode->disconnect(this);
-  MSF_Decode->disconnect(this);
-  Text_Encode->disconnect(this);
-  Text_Decode->disconnect(this);
-  Combo_Decode->disconnect(this);
-  for (const char* name : kPickOnly) findChild<QComboBox*>(name)->removeEventFilter(this);
-  delete binding_;  // its connections carry the model's controls
 }
 
 QLabel* frm_dtmf::label(QWidget* parent, const char* name) {

@@ -24,7 +24,6 @@ class frm_dtmf : public SignallingWindow {
 
  public:
   explicit frm_dtmf(AppContext& ctx, QWidget* parent = nullptr);
-  ~frm_dtmf() override;
 
   DtmfForm& model() { return form_; }
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "editors/five_tone/five_tone_descriptor.h"
 #include "editors/five_tone/five_tone_texts.h"
 #include "editors/signalling/signalling_profile.h"
 #include "kit/qt_text.h"
@@ -21,7 +22,7 @@ constexpr const char* kWindow = "frm_5tone";
 constexpr int kRows = five::kGridRows;
 
 SignallingFrame five_tone_frame() {
-  return {signalling_editor_frame(kWindow, t::kCaption, 1.3), kFiveToneSig, 1.03};
+  return {five_tone_descriptor(), kFiveToneSig, 1.03};
 }
 
 std::string indexed(const char* name, int i) {
@@ -95,12 +96,6 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
   build_standards();
   build_encode();
   build_decode();
-}
-
-frm_5tone::~frm_5tone() {
-  // Children outlive the model: no control's event may reach it any more.
-  for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-  delete binding_;
 }
 
 // ---- make-up ----
@@ -324,7 +319,7 @@ void frm_5tone::size_pages() {
 // ---- the frame's hooks ----
 
 void frm_5tone::Load_Defaults() {
-  for (int r = 0; r <= 65; ++r) engine().rx()[static_cast<std::size_t>(r)].fill(0);
+  engine().fill_receive_tables(0);
   form_.Load_Defaults();
   discard_editors();
   binding_->sync(true);

@@ -22,7 +22,6 @@ class frm_5tone : public SignallingWindow {
 
  public:
   explicit frm_5tone(AppContext& ctx, QWidget* parent = nullptr);
-  ~frm_5tone() override;
 
   five::FiveToneForm& model() { return form_; }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editors/channels/channel_record.h"
+#include "editors/fm/fm_descriptor.h"
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
@@ -22,27 +23,6 @@ namespace torven {
 using fm::BandBox;
 
 namespace {
-
-EditorFrame fm_frame() {
-  namespace t = fm_texts;
-  EditorFrame f;
-  f.name = "frm_FM";
-  f.third_button = "Command_clear";
-  f.requests = RequestGroup::Chann;
-  f.open_dialog = FileDialogKind::Form_open_chann;
-  f.save_dialog = FileDialogKind::Form_save_chann;
-  f.width_divisor = 1.7;
-  f.height_divisor = 1.8;
-  f.width_twips = 12000;
-  f.height_twips = 7200;
-  f.texts = {t::kCaption,
-             {t::kRead, t::kWrite, t::kClear, t::kSave, t::kOpen, t::kClose},
-             t::kBusy,
-             t::kBusyClear,
-             t::kBusyCloseButton,
-             t::kBusyCloseFrame};
-  return f;
-}
 
 constexpr int kGridRows = fm::kChannels + 1;
 // The band boxes are never narrower than this, whatever the window leaves them.
@@ -71,7 +51,7 @@ int widest_fit(std::initializer_list<const QLabel*> labels) {
 
 }  // namespace
 
-frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(), parent) {
+frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_descriptor(), parent) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(3);
@@ -124,15 +104,6 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(),
   connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_FM::MSF_Chann_LeaveCell);
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_FM::MSF_Chann_Click);
   connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_FM::MSF_Chann_LostFocus);
-}
-
-frm_FM::~frm_FM() {
-  // Children outlive the members below: no grid, editor or box event may reach them.
-  MSF_Chann->disconnect(this);
-  for (QLineEdit* e : band_edits_) {
-    e->removeEventFilter(this);
-    e->disconnect(this);
-  }
 }
 
 // ---- load ----
@@ -246,7 +217,7 @@ void frm_FM::Form_Load() {
   number_rows();
   engine().reset();
   reset_status();
-  fill_rx_tables(255);
+  engine().fill_receive_tables(255);
   Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
   Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
   editor_.load(ctx_.state);
@@ -265,13 +236,6 @@ void frm_FM::number_rows() {
 
 void frm_FM::Form_Activate() {
   number_rows();
-}
-
-void frm_FM::fill_rx_tables(int16_t value) {
-  for (std::size_t r = 0; r <= 65; ++r) {
-    engine().rx()[r].fill(value);
-    engine().rx2()[r].fill(value);
-  }
 }
 
 // ---- model to controls ----
@@ -320,7 +284,7 @@ Lines frm_FM::encode_for_write() {
 
 void frm_FM::third_button_action() {
   reset_status();
-  fill_rx_tables(0);
+  engine().fill_receive_tables(0);
   editing_->discard();
   editor_.clear_grid();
   show_rows();

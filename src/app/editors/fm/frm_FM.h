@@ -19,7 +19,6 @@ class frm_FM : public EditorWindow {
 
  public:
   explicit frm_FM(AppContext& ctx, QWidget* parent = nullptr);
-  ~frm_FM() override;
 
   // Captions, size and place, link state, the band boxes from the identification and the
   // demo presets; shows the window.
@@ -80,7 +79,6 @@ class frm_FM : public EditorWindow {
   void show_label();
   void decode_read();
   void number_rows();
-  void fill_rx_tables(int16_t value);
   void apply_captions();
   void place_controls();
   // The room the boxes and labels beside the grid need for their texts.

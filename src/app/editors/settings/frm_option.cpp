@@ -12,44 +12,15 @@
 #include <QVBoxLayout>
 
 #include "editors/settings/settings_captions.h"
+#include "editors/settings/settings_descriptor.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
 #include "kit/qt_text.h"
 
 namespace torven {
 
-namespace {
-
-LangText caption_of(std::string_view control) {
-  for (const Caption& c : settings_captions()) {
-    if (c.control == control) return {std::string(c.chn), std::string(c.rus)};
-  }
-  return {};
-}
-
-EditorFrame option_frame() {
-  EditorFrame f;
-  f.name = "frm_option";
-  f.third_button = "Command_def";
-  f.requests = RequestGroup::Menu;
-  f.open_dialog = FileDialogKind::Form_open_menu;
-  f.save_dialog = FileDialogKind::Form_save_menu;
-  f.width_divisor = 1.48;
-  f.height_divisor = 1.5;
-  f.texts.caption = caption_of("frm_option");
-  const char* buttons[] = {"Command_read", "Command_Write", "Command_def",
-                           "Command_save", "Command_open",  "Command_close"};
-  for (std::size_t i = 0; i < kEditorButtons; ++i) f.texts.buttons[i] = caption_of(buttons[i]);
-  f.texts.busy = SettingsTexts::busy;
-  f.texts.busy_third = SettingsTexts::busy;
-  f.texts.busy_close = SettingsTexts::close_busy;
-  return f;
-}
-
-}  // namespace
-
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
-    : EditorWindow(ctx, option_frame(), parent),
+    : EditorWindow(ctx, settings_descriptor(), parent),
       form_(ctx.state, {[this](const BoxText& b) { box(b); },
                         [this](const std::string& control) { binding_->focus(control); }}),
       binding_(new FormBinding(this)) {
@@ -173,7 +144,7 @@ void frm_option::apply_captions() {
 void frm_option::Form_Load() {
   apply_captions();
   engine().reset();
-  for (int r = 0; r <= 65; ++r) engine().rx()[static_cast<std::size_t>(r)].fill(0);
+  engine().fill_receive_tables(0);
   form_.Load_Defaults();
   // The lists' items are in before the window takes its size: they set its least width.
   binding_->sync(true);

@@ -13,30 +13,8 @@
 
 namespace torven {
 
-EditorFrame signalling_editor_frame(const char* name, const LangText& caption,
-                                    double width_divisor) {
-  namespace t = sig_texts;
-  EditorFrame f;
-  f.name = name;
-  f.third_button = "Command_def";
-  f.requests = RequestGroup::Menu;
-  f.open_dialog = FileDialogKind::Form_open_sig;
-  f.save_dialog = FileDialogKind::Form_save_sig;
-  f.width_divisor = width_divisor;
-  f.height_divisor = 1.25;
-  f.width_twips = 11000;
-  f.height_twips = 8400;
-  // One busy box for all six buttons.
-  f.texts = {caption,  {t::kRead, t::kWrite, t::kDef, t::kSave, t::kOpen, t::kClose},
-             t::kBusy, t::kBusy,
-             t::kBusy, std::nullopt};
-  return f;
-}
-
 SignallingWindow::SignallingWindow(AppContext& ctx, SignallingFrame frame, QWidget* parent)
-    : EditorWindow(ctx, std::move(frame.frame), parent),
-      area_(frame.area),
-      tab_divisor_(frame.tab_divisor) {
+    : EditorWindow(ctx, frame.editor, parent), area_(frame.area), tab_divisor_(frame.tab_divisor) {
   TabStrip1 = new QTabBar(this);
   TabStrip1->setObjectName("TabStrip1");
   TabStrip1->setExpanding(false);

@@ -15,9 +15,9 @@ class QGroupBox;
 namespace torven {
 
 struct SignallingFrame {
-  EditorFrame frame;       // name, caption and size: the rest is the frame's own
-  SigArea area;            // its lines of the signalling region
-  double tab_divisor = 1;  // TabStrip1's width: the window's inner width divided by this
+  const EditorDescriptor& editor;  // from signalling_descriptor()
+  SigArea area;                    // its lines of the signalling region
+  double tab_divisor = 1;          // TabStrip1's width: the window's inner width divided by this
 };
 
 class SignallingWindow : public EditorWindow {
@@ -72,9 +72,5 @@ class SignallingWindow : public EditorWindow {
   std::vector<QGroupBox*> pages_;
   std::vector<LangText> tab_captions_;
 };
-
-// The common frame texts and buttons for a signalling editor's descriptor.
-EditorFrame signalling_editor_frame(const char* name, const LangText& caption,
-                                    double width_divisor);
 
 }  // namespace torven

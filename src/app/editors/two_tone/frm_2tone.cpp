@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "editors/two_tone/two_tone_descriptor.h"
 #include "editors/two_tone/two_tone_texts.h"
 #include "kit/qt_text.h"
 
@@ -17,7 +18,7 @@ namespace {
 namespace t = two_tone_texts;
 
 SignallingFrame two_tone_frame() {
-  return {signalling_editor_frame("frm_2tone", t::kTitle, 1.2), kTwoToneSig, 1.02};
+  return {two_tone_descriptor(), kTwoToneSig, 1.02};
 }
 
 constexpr int kEncodeCols = 3;
@@ -37,13 +38,6 @@ frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
   Frame_decode = add_page("Frame_decode", t::kTabDecode);
   build_encode_page();
   build_decode_page();
-}
-
-frm_2tone::~frm_2tone() {
-  // Children outlive the form: a box losing the focus as it goes may not reach it.
-  for (int k = 0; k < 4; ++k) form_.tone_box(k).LostFocus = nullptr;
-  for (QObject* o : std::initializer_list<QObject*>{MSF_Encode, MSF_Decode, Combo_Decode})
-    o->disconnect(this);
 }
 
 void frm_2tone::build_encode_page() {
@@ -221,7 +215,7 @@ void frm_2tone::show_page(int index) {
 }
 
 void frm_2tone::Load_Defaults() {
-  for (auto& row : engine().rx()) row.fill(0);
+  engine().fill_receive_tables(0);
   form_.Load_Defaults();
   discard_editors();
   reset_status();

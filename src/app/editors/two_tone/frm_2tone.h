@@ -21,7 +21,6 @@ class frm_2tone : public SignallingWindow {
 
  public:
   explicit frm_2tone(AppContext& ctx, QWidget* parent = nullptr);
-  ~frm_2tone() override;
 
   TwoToneForm& form() { return form_; }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "link/link_profile.h"
-#include "shared/program_state.h"
 
 namespace torven {
 
@@ -41,8 +40,5 @@ inline constexpr uint16_t adj_write_address(int line) {
   return adj_address_override(static_cast<uint16_t>((kAdjBaseHigh << 8) + kAdjBaseLow + 16 * line),
                               Direction::Write);
 }
-
-// The window's receive tables at its load, defaults and clear: rows 0..65 all 255.
-void fill_receive_tables(RxTable& rx, RxTable& rx2);
 
 }  // namespace torven

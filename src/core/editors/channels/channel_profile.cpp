@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "editors/channels/channel_descriptor.h"
 #include "editors/channels/channel_name.h"
-#include "editors/channels/channel_texts.h"
 #include "link/protocol.h"
 
 namespace torven {
@@ -149,15 +149,7 @@ LinkProfile ChannelExchange::profile(std::function<const RxTable&()> rx,
   p.decode = [this, rx = std::move(rx), rx2 = std::move(rx2)](ExchangeBase base) {
     decode(rx(), rx2(), base);
   };
-  p.texts.read_progress = chann_texts::kReadProgress;
-  p.texts.write_progress = chann_texts::kWriteProgress;
-  p.texts.read_done_box = chann_texts::kReadDone;
-  p.texts.read_done_label = chann_texts::kReadDoneLabel;
-  p.texts.read_done_order = Order::BoxThenLabel;
-  p.texts.write_done_box = chann_texts::kWriteDone;
-  p.texts.write_done_label = chann_texts::kWriteDoneLabel;
-  p.texts.write_done_order = Order::BoxThenLabel;
-  p.texts.port_message = PortMessage::B;
+  p.texts = channel_descriptor().link;
   return p;
 }
 

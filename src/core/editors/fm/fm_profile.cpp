@@ -1,12 +1,11 @@
 #include "editors/fm/fm_profile.h"
 
+#include "editors/fm/fm_descriptor.h"
 #include "editors/fm/fm_exchange.h"
-#include "editors/fm/fm_texts.h"
 
 namespace torven::fm {
 
 LinkProfile make_fm_profile() {
-  namespace t = fm_texts;
   LinkProfile p;
   p.pace = kPace;
   p.retry_pause_ms = kRetryPauseMs;
@@ -18,15 +17,7 @@ LinkProfile make_fm_profile() {
   p.address_override = [](uint16_t address, Direction direction) {
     return Address_Override(address, direction);
   };
-  p.texts.read_progress = t::kReadProgress;
-  p.texts.write_progress = t::kWriteProgress;
-  p.texts.read_done_label = t::kReadDoneLabel;
-  p.texts.read_done_box = t::kReadDone;
-  p.texts.read_done_order = Order::LabelThenBox;
-  p.texts.write_done_box = t::kWriteDone;
-  p.texts.write_done_label = t::kWriteDoneLabel;
-  p.texts.write_done_order = Order::BoxThenLabel;
-  p.texts.port_message = kPortMessage;
+  p.texts = fm_descriptor().link;
   return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editors/settings/settings_descriptor.h"
 #include "editors/settings/settings_layout.h"
 
 namespace torven {
@@ -18,18 +19,7 @@ LinkProfile make_settings_profile() {
   p.address_override = [](uint16_t address, Direction dir) {
     return dir == Direction::Write ? override_write_address(address) : address;
   };
-  p.texts.read_progress = {{"正在读取 ", std::string(8, ' ')}, {" 数据块", std::string(11, ' ')}};
-  p.texts.write_progress = {{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
-  p.texts.read_done_label = {"可选参数读出正常 ！", std::string(34, ' ')};
-  p.texts.read_done_box = {{"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-                           {kTitleChn, kTitleRusUpper}};
-  p.texts.read_done_order = Order::LabelThenBox;
-  p.texts.write_done_box = {
-      {"向对讲机写入可选参数完毕 ！", "Запись доп. параметров в транссивер завершена"},
-      {kTitleChn, kTitleRusUpper}};
-  p.texts.write_done_label = {"可选参数写入完毕 ！", std::string(37, ' ')};
-  p.texts.write_done_order = Order::BoxThenLabel;
-  p.texts.port_message = PortMessage::A;
+  p.texts = settings_descriptor().link;
   return p;
 }
 

@@ -1,6 +1,6 @@
 #include "editors/signalling/signalling_profile.h"
 
-#include "editors/signalling/signalling_texts.h"
+#include "editors/signalling/signalling_descriptor.h"
 #include "link/protocol.h"
 
 namespace torven {
@@ -14,15 +14,7 @@ LinkProfile signalling_profile(const SigArea& area) {
   p.read_blocks = [n = area.read_blocks] { return n; };
   p.write_last = [n = area.line_count] { return n; };
   p.write_end = WriteEnd::Count;
-  p.texts.read_progress = sig_texts::kReadProgress;
-  p.texts.write_progress = sig_texts::kWriteProgress;
-  p.texts.read_done_label = sig_texts::kReadDoneLabel;
-  p.texts.read_done_box = sig_texts::kReadDone;
-  p.texts.read_done_order = Order::LabelThenBox;
-  p.texts.write_done_box = sig_texts::kWriteDone;
-  p.texts.write_done_label = sig_texts::kWriteDoneLabel;
-  p.texts.write_done_order = Order::BoxThenLabel;
-  p.texts.port_message = PortMessage::A;
+  p.texts = signalling_link_texts();
   return p;
 }
 

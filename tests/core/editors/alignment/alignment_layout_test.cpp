@@ -104,15 +104,6 @@ TEST(AdjExchange, ReadsTwelveBlocksAndSendsTheParameterLineTo3E40) {
     EXPECT_EQ(adj_address_override(a, Direction::Write), a);
 }
 
-TEST(AdjExchange, LoadFillsTheReceiveRowsWith255) {
-  RxTable rx{}, rx2{};
-  fill_receive_tables(rx, rx2);
-  EXPECT_EQ(rx[0][0], 255);
-  EXPECT_EQ(rx[65][70], 255);
-  EXPECT_EQ(rx2[13][68], 255);
-  EXPECT_EQ(rx[66][0], 0);
-}
-
 TEST(AdjTexts, BlanksAndCharactersAsShown) {
   using namespace adj_texts;
   for (int i = 0; i < 10; ++i) {

@@ -1,0 +1,55 @@
+#include "editors/alignment/alignment_descriptor.h"
+
+#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_layout.h"
+#include "editors/alignment/alignment_texts.h"
+
+namespace torven {
+
+namespace {
+
+// Captions are Chinese in both language modes.
+LangText chinese(const char* text) {
+  return {text, text};
+}
+
+// The parameter block goes out as nine zero bytes and the seven lists: a radio holding such
+// a block gets it back unchanged.
+void seed_param_block(RadioMemory memory) {
+  uint8_t* block = &memory[kAdjParamAddress];
+  for (int i = 0; i < kAdjParamFirstSetting; ++i) block[i] = 0;
+  for (std::size_t s = 0; s < kAdjSettings.size(); ++s)
+    block[kAdjParamFirstSetting + s] = static_cast<uint8_t>(kAdjSettings[s].def);
+}
+
+}  // namespace
+
+const EditorDescriptor& alignment_descriptor() {
+  namespace t = adj_texts;
+  static const EditorDescriptor d{
+      .frame = {.name = "frm_Adj_test",
+                .third_button = "Command_def",
+                .requests = RequestGroup::Chann,
+                .open_dialog = FileDialogKind::Form_open_adj,
+                .save_dialog = FileDialogKind::Form_save_adj,
+                .width_divisor = 1.055,
+                .height_divisor = 1.2,
+                .width_twips = 14400,
+                .height_twips = 8610,
+                .texts = {.caption = chinese(t::kCaption),
+                          .buttons = {chinese(t::kRead), chinese(t::kWrite), chinese(t::kDefault),
+                                      chinese(t::kSave), chinese(t::kOpen), chinese(t::kClose)},
+                          .busy_third = t::kBusyClear,
+                          .busy_close = t::kBusyCloseButton,
+                          .busy_close_frame = t::kBusyCloseFrame}},
+      .link = {.read_done_label = t::kReadDoneLabel,
+               .write_done_box = t::kWriteDone,
+               .write_done_label = t::kWriteDoneLabel,
+               .port_message = PortMessage::B},
+      // Its grid has a column per frequency point of the radio's band, and a save or a write
+      // needs the lines it does not show: it works only after a read.
+      .round_trip = {.reads_first = true, .seed = &seed_param_block}};
+  return d;
+}
+
+}  // namespace torven

@@ -1,0 +1,10 @@
+// The channel editor as data: its window's frame and the texts of its exchange.
+#pragma once
+
+#include "kit/editor_descriptor.h"
+
+namespace torven {
+
+const EditorDescriptor& channel_descriptor();
+
+}  // namespace torven

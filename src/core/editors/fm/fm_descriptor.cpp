@@ -1,0 +1,32 @@
+#include "editors/fm/fm_descriptor.h"
+
+#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_texts.h"
+
+namespace torven {
+
+const EditorDescriptor& fm_descriptor() {
+  namespace t = fm_texts;
+  static const EditorDescriptor d{.frame = {.name = "frm_FM",
+                                            .third_button = "Command_clear",
+                                            .requests = RequestGroup::Chann,
+                                            .open_dialog = FileDialogKind::Form_open_chann,
+                                            .save_dialog = FileDialogKind::Form_save_chann,
+                                            .width_divisor = 1.7,
+                                            .height_divisor = 1.8,
+                                            .width_twips = 12000,
+                                            .height_twips = 7200,
+                                            .texts = {.caption = t::kCaption,
+                                                      .buttons = {t::kRead, t::kWrite, t::kClear,
+                                                                  t::kSave, t::kOpen, t::kClose},
+                                                      .busy_third = t::kBusyClear,
+                                                      .busy_close = t::kBusyCloseButton,
+                                                      .busy_close_frame = t::kBusyCloseFrame}},
+                                  .link = {.read_done_label = t::kReadDoneLabel,
+                                           .write_done_box = t::kWriteDone,
+                                           .write_done_label = t::kWriteDoneLabel,
+                                           .port_message = fm::kPortMessage}};
+  return d;
+}
+
+}  // namespace torven

@@ -1,0 +1,10 @@
+// The FM editor as data: its window's frame and the texts of its exchange.
+#pragma once
+
+#include "kit/editor_descriptor.h"
+
+namespace torven {
+
+const EditorDescriptor& fm_descriptor();
+
+}  // namespace torven

@@ -1,0 +1,10 @@
+// The settings editor as data: its window's frame and the texts of its exchange.
+#pragma once
+
+#include "kit/editor_descriptor.h"
+
+namespace torven {
+
+const EditorDescriptor& settings_descriptor();
+
+}  // namespace torven
