@@ -127,7 +127,7 @@ SoakEditor channel_editor(const std::shared_ptr<SimEngineRig*>& rig) {
 
 struct AlignmentWindow {
   ProgramState state;
-  AdjForm form{state};
+  AdjForm form{state, {}};
 };
 
 SoakEditor alignment_editor(const std::shared_ptr<SimEngineRig*>& rig) {

@@ -13,6 +13,7 @@
 #include "dialogs/file_poll.h"
 #include "kit/app_context.h"
 #include "kit/editor_frame.h"
+#include "kit/form_sink.h"
 #include "link/link_engine.h"
 #include "shared/number_file.h"
 
@@ -69,6 +70,9 @@ class EditorWindow : public QWidget, private LinkView {
 
   void box(const BoxText& text);
   void show_file_failure(const FileFailure& failure);
+  // What the editor's form tells this window: its boxes shown, the focus put on a shown
+  // control by objectName, the status line reset.
+  FormSink form_sink();
   // The bar hidden at 0 and the label emptied.
   void reset_status();
 
@@ -99,6 +103,7 @@ class EditorWindow : public QWidget, private LinkView {
   void message_box(const std::string& text, const std::string& title) override;
 
   void unload();
+  void focus_control(const std::string& name);
 
   EditorFrame frame_;
   FilePoll poll_;

@@ -11,21 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
+#include "editors/settings/settings_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {
 
 namespace {
-
-LangText caption_of(std::string_view control) {
-  for (const Caption& c : settings_captions()) {
-    if (c.control == control) return {std::string(c.chn), std::string(c.rus)};
-  }
-  return {};
-}
 
 EditorFrame option_frame() {
   EditorFrame f;
@@ -36,13 +29,7 @@ EditorFrame option_frame() {
   f.save_dialog = FileDialogKind::Form_save_menu;
   f.width_divisor = 1.48;
   f.height_divisor = 1.5;
-  f.texts.caption = caption_of("frm_option");
-  const char* buttons[] = {"Command_read", "Command_Write", "Command_def",
-                           "Command_save", "Command_open",  "Command_close"};
-  for (std::size_t i = 0; i < kEditorButtons; ++i) f.texts.buttons[i] = caption_of(buttons[i]);
-  f.texts.busy = SettingsTexts::busy;
-  f.texts.busy_third = SettingsTexts::busy;
-  f.texts.busy_close = SettingsTexts::close_busy;
+  f.texts = settings_texts::kFrameTexts;
   return f;
 }
 
@@ -50,8 +37,7 @@ EditorFrame option_frame() {
 
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, option_frame(), parent),
-      form_(ctx.state, {[this](const BoxText& b) { box(b); },
-                        [this](const std::string& control) { binding_->focus(control); }}),
+      form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
   Command_def = button(EditorButton::Third);
   LinkProfile profile = make_settings_profile();
@@ -158,9 +144,9 @@ void frm_option::build_controls() {
 
 void frm_option::apply_captions() {
   const int lang = ctx_.state.Lang_Chn;
-  for (const Caption& c : settings_captions()) {
-    const QString text = q(lang != 0 ? c.chn : c.rus);
-    // The title and the buttons are the window base's; some controls are never shown.
+  for (const auto& c : settings_texts::kCaptions) {
+    const QString text = q(c.text.pick(lang));
+    // Some controls are never shown.
     auto it = captioned_.find(std::string(c.control));
     if (it == captioned_.end()) continue;
     if (auto* l = qobject_cast<QLabel*>(it->second)) l->setText(text);
@@ -209,7 +195,7 @@ void frm_option::Open_File(const std::string& name) {
   if (!rows) return show_file_failure(failure);
   form_.Image_To_Form(stage_from_file(*rows));
   binding_->sync();
-  box(SettingsTexts::opened);
+  box(settings_texts::kOpened);
   reset_status();
 }
 
@@ -217,7 +203,7 @@ void frm_option::Save_File(const std::string& name) {
   FileFailure failure;
   if (!save_settings_file(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
     return show_file_failure(failure);
-  box(SettingsTexts::saved);
+  box(settings_texts::kSaved);
 }
 
 }  // namespace torven

@@ -9,13 +9,13 @@
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/flex_grid.h"
+#include "kit/frame_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {
 
 EditorFrame signalling_editor_frame(const char* name, const LangText& caption,
                                     double width_divisor) {
-  namespace t = sig_texts;
   EditorFrame f;
   f.name = name;
   f.third_button = "Command_def";
@@ -27,9 +27,7 @@ EditorFrame signalling_editor_frame(const char* name, const LangText& caption,
   f.width_twips = 11000;
   f.height_twips = 8400;
   // One busy box for all six buttons.
-  f.texts = {caption,  {t::kRead, t::kWrite, t::kDef, t::kSave, t::kOpen, t::kClose},
-             t::kBusy, t::kBusy,
-             t::kBusy, std::nullopt};
+  f.texts = default_editor_texts(caption, link_texts::kBusyBox);
   return f;
 }
 

@@ -18,10 +18,10 @@ LinkProfile make_adj_profile(AdjForm& form, std::function<const RxTable&()> rx) 
   p.address_override = adj_address_override;
   p.encode_each_attempt = [&form](Lines& lines) { form.Encode_Attempt(lines); };
   p.decode = [&form, rx = std::move(rx)](ExchangeBase) { form.Show_Read_Blocks(rx()); };
-  p.texts.read_progress = t::kReadProgress;
-  p.texts.write_progress = t::kWriteProgress;
+  p.texts.read_progress = link_texts::kReadProgress;
+  p.texts.write_progress = link_texts::kWriteProgress;
   p.texts.read_done_label = t::kReadDoneLabel;
-  p.texts.read_done_box = t::kReadDone;
+  p.texts.read_done_box = link_texts::kReadDoneBox;
   p.texts.read_done_order = Order::LabelThenBox;
   p.texts.write_done_box = t::kWriteDone;
   p.texts.write_done_label = t::kWriteDoneLabel;

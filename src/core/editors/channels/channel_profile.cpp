@@ -149,7 +149,7 @@ LinkProfile ChannelExchange::profile(std::function<const RxTable&()> rx,
   p.decode = [this, rx = std::move(rx), rx2 = std::move(rx2)](ExchangeBase base) {
     decode(rx(), rx2(), base);
   };
-  p.texts.read_progress = chann_texts::kReadProgress;
+  p.texts.read_progress = link_texts::kReadProgress;
   p.texts.write_progress = chann_texts::kWriteProgress;
   p.texts.read_done_box = chann_texts::kReadDone;
   p.texts.read_done_label = chann_texts::kReadDoneLabel;

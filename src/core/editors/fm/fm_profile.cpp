@@ -18,13 +18,13 @@ LinkProfile make_fm_profile() {
   p.address_override = [](uint16_t address, Direction direction) {
     return Address_Override(address, direction);
   };
-  p.texts.read_progress = t::kReadProgress;
-  p.texts.write_progress = t::kWriteProgress;
+  p.texts.read_progress = link_texts::kReadProgress;
+  p.texts.write_progress = link_texts::kWriteProgress;
   p.texts.read_done_label = t::kReadDoneLabel;
-  p.texts.read_done_box = t::kReadDone;
+  p.texts.read_done_box = link_texts::kReadDoneBox;
   p.texts.read_done_order = Order::LabelThenBox;
-  p.texts.write_done_box = t::kWriteDone;
-  p.texts.write_done_label = t::kWriteDoneLabel;
+  p.texts.write_done_box = sig_texts::kWriteDone;
+  p.texts.write_done_label = sig_texts::kWriteDoneLabel;
   p.texts.write_done_order = Order::BoxThenLabel;
   p.texts.port_message = kPortMessage;
   return p;

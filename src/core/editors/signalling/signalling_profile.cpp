@@ -14,10 +14,10 @@ LinkProfile signalling_profile(const SigArea& area) {
   p.read_blocks = [n = area.read_blocks] { return n; };
   p.write_last = [n = area.line_count] { return n; };
   p.write_end = WriteEnd::Count;
-  p.texts.read_progress = sig_texts::kReadProgress;
-  p.texts.write_progress = sig_texts::kWriteProgress;
+  p.texts.read_progress = link_texts::kReadProgress;
+  p.texts.write_progress = link_texts::kWriteProgress;
   p.texts.read_done_label = sig_texts::kReadDoneLabel;
-  p.texts.read_done_box = sig_texts::kReadDone;
+  p.texts.read_done_box = link_texts::kReadDoneBox;
   p.texts.read_done_order = Order::LabelThenBox;
   p.texts.write_done_box = sig_texts::kWriteDone;
   p.texts.write_done_label = sig_texts::kWriteDoneLabel;

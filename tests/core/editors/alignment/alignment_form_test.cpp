@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "alignment_fixture.h"
 
 namespace torven {
@@ -52,7 +55,7 @@ TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
     // Even with the other lines read, nothing is sent or saved.
     EXPECT_EQ(h.form.Show_Read_Blocks(read_table()), AdjMessage::NoPoints);
     EXPECT_EQ(h.form.Write_Lines().refusal, AdjRefusal{AdjMessage::NoPoints});
-    EXPECT_EQ(h.form.Save_File("/nonexistent/never.adj").refusal, AdjRefusal{AdjMessage::NoPoints});
+    EXPECT_EQ(h.save("/nonexistent/never.adj").refusal, AdjRefusal{AdjMessage::NoPoints});
   }
 }
 

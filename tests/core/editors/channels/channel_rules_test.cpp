@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "channel_test_support.h"
 #include "editors/channels/channel_name.h"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fm_test_support.h"
 
 namespace torven::fm {
@@ -31,7 +34,7 @@ class FmEditorTest : public testing::Test {
     return replies_for(lines);
   }
   ProgramState state;
-  FmEditor ed;
+  FmEditor ed{FormSink{}};
 };
 
 TEST_F(FmEditorTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
@@ -181,7 +184,7 @@ TEST_F(FmEditorTest, WhatIsWrittenReadsBackAsTheSameGridBoxesAndLines) {
   ed.band = {"66.00000", "99.00000", "136.00000", "999.00000"};
   const Lines written = ed.encode_all();
 
-  FmEditor other;
+  FmEditor other{FormSink{}};
   other.Show_Read_Blocks(replies_for(written));
   EXPECT_EQ(other.rows, ed.rows);
   EXPECT_EQ(other.band, ed.band);
