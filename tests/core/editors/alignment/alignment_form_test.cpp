@@ -167,6 +167,34 @@ TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
   }
 }
 
+TEST(AdjForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
+  ProgramState state;
+  state.BandA_Low = 400;
+  state.BandA_High = 471;
+  std::vector<std::string> told;
+  AdjForm form(state, {[&](const BoxText& b) { told.push_back(b.text.chn); }});
+  form.Load_Defaults();
+  form.Show_Read_Blocks(read_table());
+  form.Clear();
+  Lines sent(33, Line{});
+  EXPECT_TRUE(form.Encode_Attempt(sent));
+  EXPECT_TRUE(told.empty());  // an exchange's retry pops up no box
+  EXPECT_TRUE(form.Refuse_Blank_First_Cell());
+  EXPECT_TRUE(form.Write_Lines().refusal);
+  EXPECT_TRUE(form.Encode_For_File());
+  EXPECT_TRUE(form.MSF_Chann_LostFocus());
+  const std::string blank = refusal_text({AdjMessage::FirstCellBlank, 1, 1}, form.points(), -1);
+  EXPECT_EQ(told, std::vector<std::string>(4, blank));
+
+  // Without a band the load says nothing itself: the window has the notice told.
+  state.BandA_Low = state.BandA_High = 0;
+  told.clear();
+  form.Load_Defaults();
+  EXPECT_TRUE(told.empty());
+  form.Points_Notice();
+  EXPECT_EQ(told, std::vector<std::string>{adj_texts::kNoPoints.text.chn});
+}
+
 TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
   AdjReadHarness h;
   h.form.Clear();
