@@ -211,41 +211,30 @@ TEST_F(FmEditorTest, TheFileContentHoldsTheRecordsAndTheNameCodesButNoBandBlock)
   }
 }
 
-}  // namespace
-}  // namespace torven::fm
-
-namespace torven::fm {
-namespace {
-
-TEST(FmEditorRules, EachRuleTellsItsBoxAndATooLongBandBoxKeepsTheFocus) {
-  ProgramState s;
-  s.BandA_Low = 400;
-  s.BandA_High = 471;
-  s.BandB_Low = 136;
-  s.BandB_High = 175;
-  const BandLimits limits = band_limits(s);
+TEST_F(FmEditorTest, EachRuleTellsItsBoxAndATooLongBandBoxKeepsTheFocus) {
+  const BandLimits limits = band_limits(state);
   std::vector<std::string> told, focus;
-  FmEditor ed{{[&](const BoxText& b) { told.push_back(b.text.chn); },
-               [&](const std::string& c) { focus.push_back(c); }}};
-  ed.load(s);
+  FmEditor form{{[&](const BoxText& b) { told.push_back(b.text.chn); },
+                 [&](const std::string& c) { focus.push_back(c); }}};
+  form.load(state);
 
-  ed.Commit_Cell(3, col::kFreq, "120", limits);
-  EXPECT_EQ(ed.rows[3].freq, "87.00000");
-  ed.band_box(BandBox::B_Low) = "1234567890";
-  ed.Band_Box_Change(BandBox::B_Low, limits);
+  form.Commit_Cell(3, col::kFreq, "120", limits);
+  EXPECT_EQ(form.rows[3].freq, "87.00000");
+  form.band_box(BandBox::B_Low) = "1234567890";
+  form.Band_Box_Change(BandBox::B_Low, limits);
   // The order check compares a box with the other box of its own band.
-  ed.band_box(BandBox::A_Low) = "420";
-  ed.band_box(BandBox::A_High) = "410";
-  ed.Band_Box_LostFocus(BandBox::A_High, limits);
-  EXPECT_EQ(ed.band_box(BandBox::A_High), "470.00000");
+  form.band_box(BandBox::A_Low) = "420";
+  form.band_box(BandBox::A_High) = "410";
+  form.Band_Box_LostFocus(BandBox::A_High, limits);
+  EXPECT_EQ(form.band_box(BandBox::A_High), "470.00000");
   EXPECT_EQ(told,
             (std::vector<std::string>{message_box(FmMessage::FreqRange, limits).text.chn,
                                       message_box(FmMessage::BandBLength, limits).text.chn,
                                       message_box(FmMessage::UpperBelowLower, limits).text.chn}));
   EXPECT_EQ(focus, std::vector<std::string>{"Text_pvfo1_B"});
   // A text that fits says nothing.
-  ed.Commit_Cell(4, col::kFreq, "100", limits);
-  ed.Band_Box_Change(BandBox::A_Low, limits);
+  form.Commit_Cell(4, col::kFreq, "100", limits);
+  form.Band_Box_Change(BandBox::A_Low, limits);
   EXPECT_EQ(told.size(), 3u);
 }
 
