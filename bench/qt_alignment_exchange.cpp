@@ -9,7 +9,7 @@ using namespace torven;
 
 int main(int argc, char** argv) {
   ProgramState state;
-  AdjForm form(state);
+  AdjForm form(state, {});
   form.Load_Defaults();
   return bench::run_frame_exchange_bench(
       argc, argv, state,

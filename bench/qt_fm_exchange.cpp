@@ -9,7 +9,7 @@ using namespace torven;
 
 int main(int argc, char** argv) {
   ProgramState state;
-  fm::FmEditor editor;
+  fm::FmEditor editor{FormSink{}};
   editor.load(state);
   return bench::run_frame_exchange_bench(
       argc, argv, state,

@@ -24,7 +24,7 @@ class tst_alignment_e2e : public QObject {
     QCOMPARE(rig.last_box(), adj_texts::kNoPoints.text.rus);  // no band yet
 
     QVERIFY(rig.read(60000));
-    QCOMPARE(rig.last_box(), adj_texts::kReadDone.text.rus);
+    QCOMPARE(rig.last_box(), w->engine().profile().texts.read_done_box.text.rus);
     const std::vector<uint8_t> before = rig.image();
     QCOMPARE(before.size(), size_t(0x4000));
     // Band 400-470: 15 points of 5 MHz; the cells show the radio's bytes.

@@ -43,7 +43,7 @@ RxTable read_back(const RxTable& rx, const Lines& staged, const SigArea& area) {
 }
 
 void decode_dtmf(ProgramState& state, const RxTable& rx, bool defaults) {
-  DtmfForm form(state, DtmfForm::Sink{[](const BoxText&) {}, [](const std::string&) {}, [] {}});
+  DtmfForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}, [] {}});
   if (defaults) form.Form_Load();
   form.Show_Read_Blocks(rx);
   const Lines first = form.Form_To_Image();
@@ -55,7 +55,7 @@ void decode_dtmf(ProgramState& state, const RxTable& rx, bool defaults) {
 }
 
 void decode_two_tone(ProgramState& state, const RxTable& rx, bool defaults) {
-  TwoToneForm form(state, TwoToneForm::Sink{[](two_tone::Message) {}, [](const std::string&) {}});
+  TwoToneForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
   const Lines first = form.Form_To_Image();
@@ -68,8 +68,7 @@ void decode_two_tone(ProgramState& state, const RxTable& rx, bool defaults) {
 
 void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
   five::Kept kept;
-  five::FiveToneForm form(
-      state, kept, five::FiveToneForm::Sink{[](five::FiveMessage) {}, [](const std::string&) {}});
+  five::FiveToneForm form(state, kept, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
   Lines first;
@@ -86,7 +85,7 @@ void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
 }
 
 void decode_fm(ProgramState& state, const RxTable& rx, bool defaults) {
-  fm::FmEditor editor;
+  fm::FmEditor editor{FormSink{}};
   if (defaults) editor.load(state);
   editor.Show_Read_Blocks(rx);
   const Lines first = editor.encode_all();
@@ -95,7 +94,7 @@ void decode_fm(ProgramState& state, const RxTable& rx, bool defaults) {
 }
 
 void decode_alignment(ProgramState& state, const RxTable& rx) {
-  AdjForm form(state);
+  AdjForm form(state, {});
   form.Show_Read_Blocks(rx);
   const AdjWrite first = form.Write_Lines();
   form.Show_Read_Blocks(rx);
@@ -105,7 +104,7 @@ void decode_alignment(ProgramState& state, const RxTable& rx) {
 }
 
 void decode_settings(ProgramState& state, const RxTable& rx, bool defaults) {
-  SettingsForm form(state, SettingsForm::Sink{[](const BoxText&) {}, [](const std::string&) {}});
+  SettingsForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
   const WriteLines first = form.Form_To_Image();

@@ -6,8 +6,11 @@
 #include <string_view>
 
 #include "editors/alignment/alignment_file.h"
+#include "editors/alignment/alignment_texts.h"
 #include "editors/channels/channel_file.h"
+#include "editors/channels/channel_texts.h"
 #include "editors/fm/fm_file.h"
+#include "editors/fm/fm_texts.h"
 #include "editors/settings/settings_file.h"
 #include "editors/signalling/signalling_file.h"
 #include "fuzz_check.h"
@@ -43,7 +46,7 @@ std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayo
 }
 
 void channels(std::string_view text) {
-  const auto generic = round_trip(text, kChannFileLayout, chann_file_texts());
+  const auto generic = round_trip(text, kChannFileLayout, chann_texts::kFile);
   FileFailure failure;
   const auto file = parse_chann_file(text, failure);
   FUZZ_CHECK(file.has_value() == generic.has_value());
@@ -84,7 +87,7 @@ void signalling(std::string_view text) {
 }
 
 void alignment(std::string_view text) {
-  const auto file = round_trip(text, adj_file_layout(), adj_file_texts());
+  const auto file = round_trip(text, adj_file_layout(), adj_texts::kFile);
   if (!file) return;
   // Through the editor's image and back: the file's lines come out as they went in.
   AdjImage image;
@@ -94,7 +97,7 @@ void alignment(std::string_view text) {
 }
 
 void fm_presets(std::string_view text) {
-  const auto generic = round_trip(text, fm::file_layout(), fm::file_texts());
+  const auto generic = round_trip(text, fm::file_layout(), fm_texts::kFile);
   FileFailure failure;
   const auto rows = fm::parse_fm_file(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());

@@ -231,8 +231,8 @@ void typed_channels(ProgramState& state, bool from_sample, uint8_t where, const 
 
 void typed_settings(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  SettingsForm form(
-      state, SettingsForm::Sink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
+  SettingsForm form(state,
+                    FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3E00, kReadBlocks), 2));
   auto snap = [&] {
@@ -282,8 +282,8 @@ void typed_settings(ProgramState& state, bool from_sample, uint8_t where, const 
 
 void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  DtmfForm form(state, DtmfForm::Sink{[&](const BoxText&) { ++msgs.count; },
-                                      [](const std::string&) {}, [] {}});
+  DtmfForm form(state,
+                FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}, [] {}});
   form.Form_Load();
   if (from_sample) form.Show_Read_Blocks(sig_sample(kDtmfSig));
   auto snap = [&] {
@@ -350,8 +350,8 @@ void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std:
 
 void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  TwoToneForm form(state, TwoToneForm::Sink{[&](two_tone::Message) { ++msgs.count; },
-                                            [](const std::string&) {}});
+  TwoToneForm form(state,
+                   FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sig_sample(kTwoToneSig));
   auto snap = [&] {
@@ -426,9 +426,8 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
   using namespace five;
   Messages msgs;
   Kept kept;
-  FiveToneForm form(
-      state, kept,
-      FiveToneForm::Sink{[&](FiveMessage) { ++msgs.count; }, [](const std::string&) {}});
+  FiveToneForm form(state, kept,
+                    FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sig_sample(kFiveToneSig));
   auto snap = [&] {
@@ -517,7 +516,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
 // ---- FM ----
 
 void typed_fm(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
-  fm::FmEditor editor;
+  fm::FmEditor editor{FormSink{}};
   editor.load(state);
   if (from_sample) {
     std::vector<uint16_t> addresses = blocks_from(fm::kBaseAddress, fm::kReadBlocks - 1);
@@ -571,7 +570,7 @@ void typed_fm(ProgramState& state, bool from_sample, uint8_t where, const std::s
 
 void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
                      const std::string& text) {
-  AdjForm form(state);
+  AdjForm form(state, {});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3C00, 12), 2));
   auto snap = [&] {

@@ -150,7 +150,7 @@ SoakEditor channel_editor(const std::shared_ptr<SoakHost>& host) {
 
 struct AlignmentWindow {
   ProgramState state;
-  AdjForm form{state};
+  AdjForm form{state, {}};
 };
 
 SoakEditor alignment_editor(const std::shared_ptr<SoakHost>& host) {

@@ -157,6 +157,17 @@ void EditorWindow::show_file_failure(const FileFailure& failure) {
   ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
 }
 
+FormSink EditorWindow::form_sink() {
+  return {[this](const BoxText& text) { box(text); },
+          [this](const std::string& name) { focus_control(name); }, [this] { reset_status(); }};
+}
+
+void EditorWindow::focus_control(const std::string& name) {
+  // A control on a hidden page, or one not shown yet, never takes the keys.
+  if (auto* w = findChild<QWidget*>(q(name)); w != nullptr && w->isVisible())
+    w->setFocus(Qt::OtherFocusReason);
+}
+
 void EditorWindow::reset_status() {
   ProgressBar1->setValue(0);
   Label_tr_count->setText(QString());

@@ -13,6 +13,7 @@
 #include "dialogs/file_poll.h"
 #include "kit/app_context.h"
 #include "kit/editor_descriptor.h"
+#include "kit/form_sink.h"
 #include "link/link_engine.h"
 #include "shared/number_file.h"
 
@@ -71,6 +72,9 @@ class EditorWindow : public QWidget, private LinkView {
 
   void box(const BoxText& text);
   void show_file_failure(const FileFailure& failure);
+  // What the editor's form tells this window: its boxes shown, the focus put on a shown
+  // control by objectName, the status line reset.
+  FormSink form_sink();
   // The bar hidden at 0 and the label emptied.
   void reset_status();
 
@@ -102,6 +106,7 @@ class EditorWindow : public QWidget, private LinkView {
 
   void unload();
   void release_controls();
+  void focus_control(const std::string& name);
 
   const EditorDescriptor& descriptor_;
   const EditorFrame& frame_;

@@ -1,5 +1,6 @@
 // The texts every window's link engine shows, whatever the window: the busy box, the start
-// label, the port errors and the give-up texts. Editors refer to these, never copy them.
+// label, the port errors, the give-up texts and the progress and done texts most editors
+// share. Editors refer to these, never copy them.
 #pragma once
 
 #include <string>
@@ -27,15 +28,12 @@ inline const BoxText kRefusedBox{{"数据量超出本窗口的范围，未与对
                                   "Объём данных не помещается в окно, обмен не начат."},
                                  {kTitleChn, kTitleRusLower}};
 
-// The refusals of the editors' other buttons while their exchange runs.
-inline const BoxText kBusyClear{
-    {"正在进行读写操作,请勿进行清除操作 ！,", "Read-write operating，don't clear operate .,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseButton{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window. ,"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kBusyCloseFrame{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
-    {kTitleChn, kTitleRusLower}};
+// The status line and the done box of a read or a write, as most editors word them.
+inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
+                                      {" 数据块", std::string(11, ' ')}};
+inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
+inline const BoxText kReadDoneBox{
+    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
+    {kTitleChn, kTitleRusUpper}};
 
 }  // namespace torven::link_texts

@@ -11,6 +11,11 @@ struct LangText {
   const std::string& pick(int lang_chn) const { return lang_chn != 0 ? chn : rus; }
 };
 
+// A text that is the same in both languages.
+inline LangText both(const std::string& text) {
+  return {text, text};
+}
+
 // A message box: text and title in both languages.
 struct BoxText {
   LangText text;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "editors/alignment/alignment_descriptor.h"
+#include "editors/alignment/alignment_file.h"
 #include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 #include "kit/qt_text.h"
@@ -32,7 +33,7 @@ QStringList to_list(const std::vector<std::string>& items) {
 
 frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, alignment_descriptor(), parent),
-      form_(ctx.state),
+      form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
@@ -40,7 +41,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   Combo_edit = new FloatingCombo(this);
   Combo_edit->setObjectName("Combo_edit");
   Command_def = button(EditorButton::Third);
-  Command_clear = new QPushButton(q(adj_texts::kClear), this);
+  Command_clear = new QPushButton(q(adj_texts::kClear.pick(ctx.state.Lang_Chn)), this);
   Command_clear->setObjectName("Command_clear");
   Command_clear->setAutoDefault(false);
   connect(Command_clear, &QPushButton::clicked, this, &frm_Adj_test::Command_clear_Click);
@@ -82,13 +83,14 @@ void frm_Adj_test::build_controls() {
     c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
   };
-  auto label = [this](const char* name, const char* text) {
-    auto* l = new QLabel(q(text), this);
+  const int lang = ctx_.state.Lang_Chn;
+  auto label = [this, lang](const char* name, const LangText& text) {
+    auto* l = new QLabel(q(text.pick(lang)), this);
     l->setObjectName(name);
     return l;
   };
-  auto frame = [this](const char* name, const char* caption) {
-    auto* g = new QGroupBox(q(caption), this);
+  auto frame = [this, lang](const char* name, const LangText& caption) {
+    auto* g = new QGroupBox(q(caption.pick(lang)), this);
     g->setObjectName(name);
     return new QGridLayout(g);
   };
@@ -142,11 +144,11 @@ void frm_Adj_test::Form_Load() {
 }
 
 void frm_Adj_test::load_defaults() {
-  const auto notice = form_.Load_Defaults();
+  form_.Load_Defaults();
   show_grid();
   show_editor();
   binding_->sync(true);
-  if (notice) box(adj_message_box(*notice));
+  form_.Points_Notice();
 }
 
 void frm_Adj_test::third_button_action() {
@@ -156,7 +158,7 @@ void frm_Adj_test::third_button_action() {
 }
 
 void frm_Adj_test::Command_clear_Click() {
-  if (engine().busy()) return box(adj_texts::kBusyClear);
+  if (engine().busy()) return box(frame_texts::kBusyClear);
   reset_status();
   engine().fill_receive_tables(255);
   form_.Clear();
@@ -253,26 +255,15 @@ void frm_Adj_test::Combo_edit_KeyPress(int key_ascii) {
   show_editor();
 }
 
-void frm_Adj_test::refuse(const AdjRefusal& refusal) {
-  const int lang = ctx_.state.Lang_Chn;
-  ctx_.boxes.show(refusal_text(refusal, form_.points(), lang), refusal.box().title.pick(lang),
-                  true);
-}
-
 // ---- exchange ----
 
 bool frm_Adj_test::write_refused_before_busy() {
-  if (!form_.first_cell_blank()) return false;
-  refuse(AdjRefusal{AdjMessage::FirstCellBlank, 1, 1});
-  return true;
+  return form_.Refuse_Blank_First_Cell();
 }
 
 bool frm_Adj_test::write_refused() {
   AdjWrite write = form_.Write_Lines();
-  if (write.refusal) {
-    refuse(*write.refusal);
-    return true;
-  }
+  if (write.refusal) return true;
   staged_ = std::move(write.lines);
   return false;
 }
@@ -284,33 +275,33 @@ Lines frm_Adj_test::encode_for_write() {
 void frm_Adj_test::exchange_finished(ExchangeEnd end) {
   const bool notice = end == ExchangeEnd::Completed && read_without_points_;
   read_without_points_ = false;
-  if (notice) box(adj_texts::kNoPoints);
+  if (notice) form_.Points_Notice();
 }
 
 // ---- files ----
 
 void frm_Adj_test::Open_File(const std::string& name) {
-  const AdjFileOutcome out = form_.Open_File(name);
-  if (out.failure) return show_file_failure(*out.failure);
+  FileFailure failure;
+  const auto file = open_adj_file(name, failure, ctx_.state.Lang_Chn);
+  if (!file) return show_file_failure(failure);
+  form_.Show_File(*file);
   show_grid();
   show_editor();
   binding_->sync();
   box(adj_texts::kOpened);
-  if (out.notice) box(adj_message_box(*out.notice));
+  form_.Points_Notice();
   reset_status();
 }
 
 void frm_Adj_test::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
+  Label_tr_count->setText(QString());
+  if (form_.Encode_For_File()) return;
   Label_tr_count->setText(q(adj_texts::kSaving.pick(lang)));
-  const AdjFileOutcome out = form_.Save_File(name);
-  if (out.refusal) {
+  FileFailure failure;
+  if (!save_adj_file(name, form_.image(), failure, lang)) {
     Label_tr_count->setText(QString());
-    return refuse(*out.refusal);
-  }
-  if (out.failure) {
-    Label_tr_count->setText(QString());
-    return show_file_failure(*out.failure);
+    return show_file_failure(failure);
   }
   Label_tr_count->setText(q(adj_texts::kSavedLabel.pick(lang)));
   box(adj_texts::kSaved);

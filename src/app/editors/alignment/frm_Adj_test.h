@@ -1,6 +1,7 @@
 // The alignment parameter editor window: the item grid by frequency point with its list
 // editor and the seven settings boxes on the editor window base, mirroring the AdjForm
-// model, which holds the grid, the boxes, the encoder and decoder and the file.
+// model, which holds the grid, the boxes, the encoder and decoder; the file is the
+// alignment file module's.
 #pragma once
 
 #include <QLabel>
@@ -56,7 +57,6 @@ class frm_Adj_test : public EditorWindow {
   void show_editor();
   // The model's current cell follows the grid's.
   void follow_grid();
-  void refuse(const AdjRefusal& refusal);
 
   AdjForm form_;
   FormBinding* binding_;

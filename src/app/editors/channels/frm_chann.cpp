@@ -49,6 +49,7 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
   Command_clear = button(EditorButton::Third);
 
   rows_ = std::make_unique<GridRows>(*MSF_Chann);
+  entry_ = std::make_unique<ChannelEntry>(*rows_, form_sink());
   exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
   exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
   init_engine(exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
@@ -187,10 +188,7 @@ void frm_chann::Open_File(const std::string& name) {
 
 void frm_chann::MSF_Chann_LeaveCell() {
   Text_Edit->hide();
-  const CommitResult out =
-      leave_cell(editing_->session, *rows_, editing_->text(), editing_->combo_text(), band());
-  if (out.message) box(entry_message_box(*out.message));
-  if (out.committed) rows_->set_row(out.row, out.cells);
+  entry_->MSF_Chann_LeaveCell(editing_->session, editing_->text(), editing_->combo_text(), band());
   editing_->hide_editors();
 }
 
@@ -209,25 +207,25 @@ QStringList frm_chann::pick_list(int col) const {
       for (const auto& label : ctx_.state.Tone_Name) items << q(std::string(trim_blanks(label)));
       break;
     case kPower:
-      add(chann_text::kPower);
+      add(chann_texts::kPower);
       break;
     case kWidth:
-      add(chann_text::kWidth);
+      add(chann_texts::kWidth);
       break;
     case kPttId:
-      add(chann_text::kPttId);
+      add(chann_texts::kPttId);
       break;
     case kOptSig:
-      add(chann_text::kOptSig);
+      add(chann_texts::kOptSig);
       break;
     case kSquelch:
-      add(chann_text::kSquelch);
+      add(chann_texts::kSquelch);
       break;
     case kSigCode:
       for (int i = 1; i <= 15; ++i) items << QString::number(i);
       break;
     default:
-      items << QString::fromUtf8(chann_text::kOff) << QString::fromUtf8(chann_text::kOn);
+      items << QString::fromUtf8(chann_texts::kOff) << QString::fromUtf8(chann_texts::kOn);
       break;
   }
   return items;
@@ -267,9 +265,7 @@ void frm_chann::Text_Edit_KeyPress(int key_ascii) {
   if (key_ascii != 13) return;
   Text_Edit->hide();
   const EnterResult out =
-      text_enter(editing_->session, *rows_, editing_->text(), band(), MSF_Chann->Rows() - 1);
-  if (out.message) box(entry_message_box(*out.message));
-  if (out.committed) rows_->set_row(out.row, out.cells);
+      entry_->Text_Edit_Enter(editing_->session, editing_->text(), band(), MSF_Chann->Rows() - 1);
   Text_Edit->setText(q(out.text_edit));
   if (!out.move) return;
   MSF_Chann->set_current(out.next_row, out.next_col);

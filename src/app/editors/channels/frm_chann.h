@@ -59,6 +59,7 @@ class frm_chann : public EditorWindow {
 
   GridEditing* editing_;
   std::unique_ptr<GridRows> rows_;
+  std::unique_ptr<ChannelEntry> entry_;
   std::unique_ptr<ChannelExchange> exchange_;
 };
 

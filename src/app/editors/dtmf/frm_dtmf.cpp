@@ -9,6 +9,7 @@
 
 #include "editors/dtmf/dtmf_descriptor.h"
 #include "editors/dtmf/dtmf_texts.h"
+#include "editors/signalling/signalling_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {
@@ -29,9 +30,7 @@ constexpr const char* kPickOnly[] = {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_En
 
 frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
     : SignallingWindow(ctx, dtmf_frame(), parent),
-      form_(ctx.state, {[this](const BoxText& b) { box(b); },
-                        [this](const std::string& control) { focus_control(control); },
-                        [this] { reset_status(); }}),
+      form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
   Frame_encode = add_page("Frame_encode", t::kTabEncode);
   Frame_decode = add_page("Frame_decode", t::kTabDecode);
@@ -148,19 +147,17 @@ void frm_dtmf::page_captions() {
   // The entry numbers' column as wide as its corner text.
   MSF_Encode->fit_to_texts();
   MSF_Decode->fit_to_texts();
-  set(options.Label_F[0], t::kLabelF1);
-  set(options.Label_F[1], t::kLabelF2);
-  set(options.Label_F[2], t::kLabelF3);
-  set(options.Label_Opt[0], t::kLabelDisp);
-  set(options.Label_Opt[1], t::kLabelLed);
-  set(options.Label_Opt[2], t::kLabelCtrl);
-  set(options.Label_Opt[3], t::kLabelTishi);
-  for (int k = 0; k < 5; ++k) set(options.Label_Pos[k], t::kLabelPositions[k]);
-  set(options.Label9, t::kLabel9);
-  set(Label_Reset_Time, t::kLabelResetTime);
+  for (int g = 0; g < 3; ++g) set(options.Label_F[g], t::kLabelF[g]);
+  set(options.Label_Opt[0], sig_texts::kDisp);
+  set(options.Label_Opt[1], sig_texts::kLed);
+  set(options.Label_Opt[2], sig_texts::kCtrl);
+  set(options.Label_Opt[3], sig_texts::kTishi);
+  for (int k = 0; k < 5; ++k) set(options.Label_Pos[k], sig_texts::kPositions[k]);
+  set(options.Label9, sig_texts::kGroupCall);
+  set(Label_Reset_Time, sig_texts::kResetTime);
   set(Check_Dec_back, t::kCheckDecBack);
-  set(Check_Dec_Bcl, t::kCheckDecBcl);
-  set(Label8, t::kLabel8);
+  set(Check_Dec_Bcl, sig_texts::kDecBcl);
+  set(Label8, sig_texts::kBackDelay);
 }
 
 void frm_dtmf::size_pages() {
@@ -250,11 +247,6 @@ void frm_dtmf::discard_editors() {
 }
 
 // ---- model and widgets ----
-
-void frm_dtmf::focus_control(const std::string& name) {
-  if (auto* w = findChild<QWidget*>(q(name)); w != nullptr && w->isVisible())
-    w->setFocus(Qt::OtherFocusReason);
-}
 
 void frm_dtmf::pull_editors() {
   form_.enc.Text_Encode.box.Text = Text_Encode->text().toStdString();

@@ -70,7 +70,6 @@ class frm_dtmf : public SignallingWindow {
   void build_encode_page();
   void build_decode_page();
   QLabel* label(QWidget* parent, const char* name);
-  void focus_control(const std::string& name);
   // The floating editors' widgets' texts into the model, without the typing events.
   void pull_editors();
   // The model shown: grids, floating editors, lists, boxes and enabled states.

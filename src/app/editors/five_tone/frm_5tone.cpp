@@ -10,6 +10,7 @@
 #include "editors/five_tone/five_tone_descriptor.h"
 #include "editors/five_tone/five_tone_texts.h"
 #include "editors/signalling/signalling_profile.h"
+#include "editors/signalling/signalling_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {
@@ -83,12 +84,7 @@ int page_short_by(const QWidget* page, const QWidget* first) {
 
 frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
     : SignallingWindow(ctx, five_tone_frame(), parent),
-      form_(ctx.state, editor_keep<five::Kept>(ctx.state, kWindow),
-            {[this](five::FiveMessage m) { box(five::five_message_box(m)); },
-             [this](const std::string& control) {
-               QWidget* w = findChild<QWidget*>(q(control));
-               if (w != nullptr && !w->isHidden()) w->setFocus(Qt::OtherFocusReason);
-             }}),
+      form_(ctx.state, editor_keep<five::Kept>(ctx.state, kWindow), form_sink()),
       binding_(new FormBinding(this)) {
   Frame_std = add_page("Frame_std", t::kTabs[0]);
   Frame_encode = add_page("Frame_encode", t::kTabs[1]);
@@ -159,7 +155,8 @@ void frm_5tone::build_standards() {
   connect(Combo_stxh, &QComboBox::activated, this, [this] { refresh(); });
   for (int i = 0; i < 16; ++i) {
     Label_code[i] = make_label(Frame_std, indexed("Label_code", i).c_str());
-    Label_code[i]->setText(t::kDigitCaptions[static_cast<std::size_t>(i)]);
+    Label_code[i]->setText(
+        q(t::kDigitCaptions[static_cast<std::size_t>(i)].pick(ctx_.state.Lang_Chn)));
     Label_freq[i] = make_label(Frame_std, indexed("Label_freq", i).c_str());
   }
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_5tone::MSF_Chann_Click);
@@ -204,7 +201,8 @@ void frm_5tone::build_decode() {
     pane->addWidget(l, 0, col++, Qt::AlignCenter);
   for (int i = 0; i < 5; ++i) {
     Label_Zh[i] = make_label(Frame_Dec_xx, ("Label" + std::to_string(16 + i)).c_str());
-    Label_Zh[i]->setText(t::kGroupPositions[static_cast<std::size_t>(i)]);
+    Label_Zh[i]->setText(
+        q(sig_texts::kPositions[static_cast<std::size_t>(i)].pick(ctx_.state.Lang_Chn)));
     pane->addWidget(Label_Zh[i], 0, col++, Qt::AlignCenter);
   }
   for (int g = 0; g < 3; ++g) {
@@ -221,10 +219,11 @@ void frm_5tone::build_decode() {
   Combo_Dec_Back_Time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
   Label8 = make_label(Frame_decode, "Label8");
   Label9 = make_label(Frame_decode, "Label9");
-  Check_Dec_back->setText(q(t::kDecBackCaption));
-  Check_Dec_Bcl->setText(q(t::kDecBclCaption));
-  Label8->setText(q(t::kBackDelayCaption));
-  Label9->setText(q(t::kGroupCallCaption));
+  const int lang = ctx_.state.Lang_Chn;
+  Check_Dec_back->setText(q(t::kDecBack.pick(lang)));
+  Check_Dec_Bcl->setText(q(sig_texts::kDecBcl.pick(lang)));
+  Label8->setText(q(sig_texts::kBackDelay.pick(lang)));
+  Label9->setText(q(sig_texts::kGroupCall.pick(lang)));
   for (QWidget* hidden : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl,
                                                          Combo_Dec_Back_Time, Label8, Label9}) {
     hidden->setParent(Frame_decode);
@@ -249,13 +248,13 @@ void frm_5tone::page_captions() {
   for (int i = 0; i < 4; ++i) Label_enc_ys[i]->setText(pick(t::kEncDelays[i]));
   Frame_decode->setTitle(pick(t::kFrameDecode));
   MSF_Decode->setFormatString(pick(t::kDecodeHeader));
-  Frame_Dec_xx->setTitle(pick(t::kDecFrameAtLoad));
+  Frame_Dec_xx->setTitle(pick(sig_texts::kDecFrameAtLoad));
   for (int g = 0; g < 3; ++g) Label_F[g]->setText(pick(t::kFrameRows[g]));
-  Label_Disp->setText(pick(t::kDisp));
-  Label_Led->setText(pick(t::kLed));
-  Label_Ctrl->setText(pick(t::kCtrl));
-  Label_Tishi->setText(pick(t::kTishi));
-  Label_Reset_Time->setText(pick(t::kResetTime));
+  Label_Disp->setText(pick(sig_texts::kDisp));
+  Label_Led->setText(pick(sig_texts::kLed));
+  Label_Ctrl->setText(pick(sig_texts::kCtrl));
+  Label_Tishi->setText(pick(sig_texts::kTishi));
+  Label_Reset_Time->setText(pick(sig_texts::kResetTime));
 }
 
 void frm_5tone::fit_pages_to_texts() {

@@ -11,6 +11,7 @@
 
 #include "editors/channels/channel_record.h"
 #include "editors/fm/fm_descriptor.h"
+#include "editors/channels/channel_texts.h"
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
@@ -28,21 +29,6 @@ constexpr int kGridRows = fm::kChannels + 1;
 // The band boxes are never narrower than this, whatever the window leaves them.
 constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
-// The other box of a band: the order check compares the two.
-BandBox pair_of(BandBox box) {
-  switch (box) {
-    case BandBox::A_Low:
-      return BandBox::A_High;
-    case BandBox::A_High:
-      return BandBox::A_Low;
-    case BandBox::B_Low:
-      return BandBox::B_High;
-    case BandBox::B_High:
-      break;
-  }
-  return BandBox::B_Low;
-}
-
 int widest_fit(std::initializer_list<const QLabel*> labels) {
   int widest = 0;
   for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
@@ -51,7 +37,8 @@ int widest_fit(std::initializer_list<const QLabel*> labels) {
 
 }  // namespace
 
-frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_descriptor(), parent) {
+frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
+    : EditorWindow(ctx, fm_descriptor(), parent), editor_(form_sink()) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(3);
@@ -115,7 +102,7 @@ void frm_FM::apply_captions() {
   for (QLabel* to : {Lb_TO_FM, LB_TO_A, LB_TO_B}) to->setText(q(t::kTo.pick(lang)));
   Label_A->setText(q(t::kLabelA.pick(lang)));
   Label_B->setText(q(t::kLabelB.pick(lang)));
-  for (QLabel* mhz : {Label1, Label2, Label3}) mhz->setText(q(t::kMhz));
+  for (QLabel* mhz : {Label1, Label2, Label3}) mhz->setText(q(t::kMhz.pick(lang)));
   MSF_Chann->setFormatString(q(t::kHeader.pick(lang)));
   // Each column as wide as its header text, blanks included.
   const QStringList headers = q(t::kHeader.pick(lang)).split('|');
@@ -292,7 +279,7 @@ void frm_FM::third_button_action() {
 
 void frm_FM::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
-  Label_tr_count->setText(q(fm_texts::kSaving.pick(lang)));
+  Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
   const NumberFile content = editor_.file_content();
   show_label();
   FileFailure failure;
@@ -301,8 +288,8 @@ void frm_FM::Save_File(const std::string& name) {
     show_file_failure(failure);
     return;
   }
-  Label_tr_count->setText(q(fm_texts::kSavedLabel.pick(lang)));
-  box(fm_texts::kSaved);
+  Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
+  box(chann_texts::kSaved);
   reset_status();
 }
 
@@ -313,7 +300,7 @@ void frm_FM::Open_File(const std::string& name) {
   editing_->discard();
   editor_.show_file(*rows);
   show_rows();
-  box(fm_texts::kOpened);
+  box(chann_texts::kOpened);
   reset_status();
 }
 
@@ -336,10 +323,7 @@ void frm_FM::MSF_Chann_LeaveCell() {
   // Only an editor opened over a cell commits, and only into that cell.
   const auto cell = editing_->session.take(MSF_Chann->Rows(), MSF_Chann->Cols());
   if (cell && cell->row <= fm::kChannels) {
-    fm::FmRow& row = editor_.rows[static_cast<std::size_t>(cell->row)];
-    const fm::CellCommit out = fm::commit_cell(row, cell->col, editing_->text());
-    if (out.message) box(fm::message_box(*out.message, limits()));
-    row = out.row;
+    editor_.Commit_Cell(cell->row, cell->col, editing_->text(), limits());
     show_row(cell->row);
     if (cell->row != left) encode_row(cell->row);
   }
@@ -355,20 +339,13 @@ void frm_FM::MSF_Chann_LostFocus() {
 // ---- band boxes ----
 
 void frm_FM::band_box_Change(BandBox b) {
-  QLineEdit* e = band_edit(b);
-  editor_.band_box(b) = e->text().toStdString();
-  if (const auto message = fm::band_length_check(b, editor_.band_box(b))) {
-    box(fm::message_box(*message, limits()));
-    e->setFocus(Qt::OtherFocusReason);
-  }
+  editor_.band_box(b) = band_edit(b)->text().toStdString();
+  editor_.Band_Box_Change(b, limits());
 }
 
 void frm_FM::band_box_LostFocus(BandBox b) {
-  QLineEdit* e = band_edit(b);
-  const fm::BoxCheck out = fm::band_leave_check(
-      b, e->text().toStdString(), band_edit(pair_of(b))->text().toStdString(), limits());
-  if (out.message) box(fm::message_box(*out.message, limits()));
-  e->setText(q(out.text));
+  editor_.Band_Box_LostFocus(b, limits());
+  band_edit(b)->setText(q(editor_.band_box(b)));
 }
 
 bool frm_FM::eventFilter(QObject* watched, QEvent* event) {

@@ -11,18 +11,17 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "editors/settings/settings_captions.h"
 #include "editors/settings/settings_descriptor.h"
 #include "editors/settings/settings_file.h"
 #include "editors/settings/settings_profile.h"
+#include "editors/settings/settings_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {
 
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, settings_descriptor(), parent),
-      form_(ctx.state, {[this](const BoxText& b) { box(b); },
-                        [this](const std::string& control) { binding_->focus(control); }}),
+      form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
   Command_def = button(EditorButton::Third);
   LinkProfile profile = make_settings_profile();
@@ -129,9 +128,9 @@ void frm_option::build_controls() {
 
 void frm_option::apply_captions() {
   const int lang = ctx_.state.Lang_Chn;
-  for (const Caption& c : settings_captions()) {
-    const QString text = q(lang != 0 ? c.chn : c.rus);
-    // The title and the buttons are the window base's; some controls are never shown.
+  for (const auto& c : settings_texts::kCaptions) {
+    const QString text = q(c.text.pick(lang));
+    // Some controls are never shown.
     auto it = captioned_.find(std::string(c.control));
     if (it == captioned_.end()) continue;
     if (auto* l = qobject_cast<QLabel*>(it->second)) l->setText(text);
@@ -180,7 +179,7 @@ void frm_option::Open_File(const std::string& name) {
   if (!rows) return show_file_failure(failure);
   form_.Image_To_Form(stage_from_file(*rows));
   binding_->sync();
-  box(SettingsTexts::opened);
+  box(settings_texts::kOpened);
   reset_status();
 }
 
@@ -188,7 +187,7 @@ void frm_option::Save_File(const std::string& name) {
   FileFailure failure;
   if (!save_settings_file(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
     return show_file_failure(failure);
-  box(SettingsTexts::saved);
+  box(settings_texts::kSaved);
 }
 
 }  // namespace torven

@@ -9,6 +9,7 @@
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/flex_grid.h"
+#include "kit/frame_texts.h"
 #include "kit/qt_text.h"
 
 namespace torven {

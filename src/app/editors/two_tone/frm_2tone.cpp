@@ -28,12 +28,7 @@ constexpr int kGridRows = 16;
 }  // namespace
 
 frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
-    : SignallingWindow(ctx, two_tone_frame(), parent),
-      form_(ctx.state, {[this](two_tone::Message m) { box(two_tone::message_box(m)); },
-                        [this](const std::string& control) {
-                          for (FormBinding* b : {encode_binding_, decode_binding_, tone_binding_})
-                            b->focus(control);
-                        }}) {
+    : SignallingWindow(ctx, two_tone_frame(), parent), form_(ctx.state, form_sink()) {
   Frame_encode = add_page("Frame_encode", t::kTabEncode);
   Frame_decode = add_page("Frame_decode", t::kTabDecode);
   build_encode_page();

@@ -8,11 +8,6 @@ namespace torven {
 
 namespace {
 
-// Captions are Chinese in both language modes.
-LangText chinese(const char* text) {
-  return {text, text};
-}
-
 // The parameter block goes out as nine zero bytes and the seven lists: a radio holding such
 // a block gets it back unchanged.
 void seed_param_block(RadioMemory memory) {
@@ -36,12 +31,7 @@ const EditorDescriptor& alignment_descriptor() {
                 .height_divisor = 1.2,
                 .width_twips = 14400,
                 .height_twips = 8610,
-                .texts = {.caption = chinese(t::kCaption),
-                          .buttons = {chinese(t::kRead), chinese(t::kWrite), chinese(t::kDefault),
-                                      chinese(t::kSave), chinese(t::kOpen), chinese(t::kClose)},
-                          .busy_third = t::kBusyClear,
-                          .busy_close = t::kBusyCloseButton,
-                          .busy_close_frame = t::kBusyCloseFrame}},
+                .texts = t::kFrameTexts},
       .link = {.read_done_label = t::kReadDoneLabel,
                .write_done_box = t::kWriteDone,
                .write_done_label = t::kWriteDoneLabel,

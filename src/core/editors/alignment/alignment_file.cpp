@@ -10,11 +10,6 @@ const NumberFileLayout& adj_file_layout() {
   return layout;
 }
 
-const FileTexts& adj_file_texts() {
-  static const FileTexts texts{adj_texts::kOpenFailed, adj_texts::kBadFile, adj_texts::kSaveFailed};
-  return texts;
-}
-
 NumberFile adj_file_records(const AdjImage& image) {
   NumberFile file;
   file.count = kAdjFileLines;
@@ -37,6 +32,17 @@ void apply_adj_file(AdjImage& image, const NumberFile& file) {
 
 std::string format_adj_file(const AdjImage& image) {
   return format_number_file(adj_file_layout(), adj_file_records(image));
+}
+
+std::optional<NumberFile> open_adj_file(const std::string& path, FileFailure& failure,
+                                        int lang_chn) {
+  return open_number_file(path, adj_file_layout(), adj_texts::kFile, failure, lang_chn);
+}
+
+bool save_adj_file(const std::string& path, const AdjImage& image, FileFailure& failure,
+                   int lang_chn) {
+  return save_number_file(path, adj_file_layout(), adj_file_records(image), adj_texts::kFile,
+                          failure, lang_chn);
 }
 
 }  // namespace torven

@@ -1,5 +1,6 @@
 // The alignment file (".adj"): 33 lines of 22 numbers, alignment lines 1..33 in order, each
-// line's 16 bytes and then its six file-only values. Line 0 is not in the file.
+// line's 16 bytes and then its six file-only values. Line 0 is not in the file. A file is
+// read whole and checked before anything changes; a save replaces the file atomically.
 #pragma once
 
 #include <optional>
@@ -15,7 +16,6 @@ inline constexpr int kAdjFileLines = 33;                           // lines 1..3
 inline constexpr int kAdjFileValues = kAdjFileLines * kAdjValues;  // 726
 
 const NumberFileLayout& adj_file_layout();
-const FileTexts& adj_file_texts();
 
 // The file records of lines 1..33.
 NumberFile adj_file_records(const AdjImage& image);
@@ -23,5 +23,12 @@ NumberFile adj_file_records(const AdjImage& image);
 void apply_adj_file(AdjImage& image, const NumberFile& file);
 
 std::string format_adj_file(const AdjImage& image);
+
+// The checked records of lines 1..33, or nullopt with `failure` saying why.
+std::optional<NumberFile> open_adj_file(const std::string& path, FileFailure& failure,
+                                        int lang_chn);
+// Lines 1..33 of `image`.
+bool save_adj_file(const std::string& path, const AdjImage& image, FileFailure& failure,
+                   int lang_chn);
 
 }  // namespace torven

@@ -26,9 +26,10 @@ std::optional<uint8_t> cell_value(std::string_view text) {
 
 }  // namespace
 
-AdjForm::AdjForm(const ProgramState& state)
-    : state_(state), settings_{&Combo_A_tg, &Combo_w_rg,   &Combo_w_rf,  &Combo_n_rg,
-                               &Combo_n_rf, &Combo_A_mod2, &Combo_A_tone} {
+AdjForm::AdjForm(const ProgramState& state, FormSink sink)
+    : state_(state), sink_(std::move(sink)), settings_{&Combo_A_tg,  &Combo_w_rg, &Combo_w_rf,
+                                                       &Combo_n_rg,  &Combo_n_rf, &Combo_A_mod2,
+                                                       &Combo_A_tone} {
   cells_.assign(kRows, std::vector<std::string>(static_cast<std::size_t>(1 + kAdjLineBytes)));
   Combo_edit.name = "Combo_edit";
   // Values can only be picked: a typed text goes back to what the editor showed.
@@ -49,7 +50,7 @@ const std::string& AdjForm::TextMatrix(int row, int col) const {
 }
 
 void AdjForm::rebuild_columns() {
-  const auto headers = column_headers(points_);
+  const auto headers = column_headers(points_, state_.Lang_Chn);
   for (int r = 0; r < kRows; ++r) {
     auto& row = cells_[static_cast<std::size_t>(r)];
     row.resize(headers.size());
@@ -60,7 +61,7 @@ void AdjForm::rebuild_columns() {
   cells_[0] = headers;
   for (int r = 1; r < kRows; ++r)
     cells_[static_cast<std::size_t>(r)][0] =
-        adj_texts::kItemLabels[static_cast<std::size_t>(r - 1)];
+        adj_texts::kItemLabels[static_cast<std::size_t>(r - 1)].pick(state_.Lang_Chn);
   col_ = std::min(col_, Cols() - 1);
 }
 
@@ -104,6 +105,14 @@ std::optional<AdjMessage> AdjForm::Load_Defaults() {
   }
   if (points_.empty()) return AdjMessage::NoPoints;
   return std::nullopt;
+}
+
+void AdjForm::Points_Notice() const {
+  if (points_.empty()) sink_.tell(adj_texts::kNoPoints);
+}
+
+void AdjForm::tell(const AdjRefusal& refusal) const {
+  sink_.tell(refusal_box(refusal, points_));
 }
 
 void AdjForm::Clear() {
@@ -166,6 +175,12 @@ PickList* AdjForm::list(std::string_view name) {
 
 bool AdjForm::first_cell_blank() const {
   return is_blank(TextMatrix(1, 1));
+}
+
+bool AdjForm::Refuse_Blank_First_Cell() {
+  if (!first_cell_blank()) return false;
+  tell(AdjRefusal{AdjMessage::FirstCellBlank, 1, 1});
+  return true;
 }
 
 std::optional<AdjRefusal> AdjForm::check_row(int r, RowBytes& bytes) const {
@@ -234,14 +249,19 @@ std::optional<AdjRefusal> AdjForm::encode_grid(bool for_file) {
 AdjWrite AdjForm::Write_Lines() {
   AdjWrite out;
   out.refusal = encode_grid(false);
-  if (!out.refusal) out.lines = write_lines(image_);
+  if (out.refusal) {
+    tell(*out.refusal);
+  } else {
+    out.lines = write_lines(image_);
+  }
   return out;
 }
 
 std::optional<AdjRefusal> AdjForm::Encode_Attempt(Lines& lines) {
-  AdjWrite w = Write_Lines();
-  if (!w.refusal) lines = std::move(w.lines);
-  return w.refusal;
+  // A retry says nothing: a refused grid keeps the lines the last attempt sent.
+  auto refusal = encode_grid(false);
+  if (!refusal) lines = write_lines(image_);
+  return refusal;
 }
 
 std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
@@ -255,46 +275,41 @@ std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
   return std::nullopt;
 }
 
-AdjFileOutcome AdjForm::Open_File(const std::string& path) {
-  AdjFileOutcome out;
-  FileFailure failure;
-  const auto file =
-      open_number_file(path, adj_file_layout(), adj_file_texts(), failure, state_.Lang_Chn);
-  if (!file) {
-    out.failure = std::move(failure);
-    return out;
-  }
-  apply_adj_file(image_, *file);
+std::optional<AdjMessage> AdjForm::Show_File(const NumberFile& file) {
+  apply_adj_file(image_, file);
   close_editor();
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
   rebuild_columns();
   // Line 0 is not in the file: row 1 keeps what it showed.
   for (int r = 2; r < kRows; ++r) show_line(r);
   select_settings(image_.lines[kAdjParamWriteLine]);
-  if (points_.empty()) out.notice = AdjMessage::NoPoints;
-  return out;
+  if (points_.empty()) return AdjMessage::NoPoints;
+  return std::nullopt;
 }
 
-AdjFileOutcome AdjForm::Save_File(const std::string& path) {
-  AdjFileOutcome out;
-  out.refusal = encode_grid(true);
-  if (out.refusal) return out;
-  FileFailure failure;
-  if (!save_number_file(path, adj_file_layout(), adj_file_records(image_), adj_file_texts(),
-                        failure, state_.Lang_Chn))
-    out.failure = std::move(failure);
-  return out;
+std::optional<AdjRefusal> AdjForm::Encode_For_File() {
+  auto refusal = encode_grid(true);
+  if (refusal) tell(*refusal);
+  return refusal;
+}
+
+BoxText refusal_box(const AdjRefusal& refusal, const FreqPoints& points) {
+  BoxText box = refusal.box();
+  // The blank cell (1, 1) keeps its one quoted line.
+  if (refusal.message == AdjMessage::FirstCellBlank) return box;
+  if (refusal.row < 1 || refusal.row > kAdjItems) return box;
+  for (int lang : {-1, 0}) {
+    std::string& text = lang != 0 ? box.text.chn : box.text.rus;
+    text +=
+        "\n" + trim(adj_texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)].pick(lang));
+    if (refusal.col >= 1 && refusal.col <= points.count())
+      text += "  " + point_header(points.mhz[static_cast<std::size_t>(refusal.col - 1)], lang);
+  }
+  return box;
 }
 
 std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn) {
-  std::string text = refusal.box().text.pick(lang_chn);
-  if (refusal.message != AdjMessage::FirstCellBlank && refusal.row >= 1 &&
-      refusal.row <= kAdjItems) {
-    text += "\n" + trim(adj_texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)]);
-    if (refusal.col >= 1 && refusal.col <= points.count())
-      text += "  " + point_header(points.mhz[static_cast<std::size_t>(refusal.col - 1)]);
-  }
-  return text;
+  return refusal_box(refusal, points).text.pick(lang_chn);
 }
 
 }  // namespace torven

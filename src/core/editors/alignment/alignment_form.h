@@ -1,7 +1,7 @@
 // The alignment window as a headless model: the item grid with one column per frequency
-// point and its list editor, the seven settings boxes, the encoder and decoder over the
-// editor's own image, and the file. The window shows a widget for each of them and mirrors
-// this model; the busy guard and the message boxes are the window's.
+// point and its list editor, the seven settings boxes, and the encoder and decoder over the
+// editor's own image. The window shows a widget for each of them and mirrors this model; the
+// busy guard is the window's, the refusals and notices go to its sink.
 #pragma once
 
 #include <array>
@@ -14,6 +14,7 @@
 #include "editors/alignment/alignment_layout.h"
 #include "editors/alignment/alignment_texts.h"
 #include "kit/form_controls.h"
+#include "kit/form_sink.h"
 #include "link/link_profile.h"
 #include "shared/number_file.h"
 #include "shared/program_state.h"
@@ -34,25 +35,21 @@ struct AdjWrite {
   Lines lines;                        // lines 0..32, line 32 for 0x3E40
 };
 
-struct AdjFileOutcome {
-  std::optional<AdjRefusal> refusal;   // refused before the file was touched
-  std::optional<FileFailure> failure;  // not read or not written; nothing changed
-  std::optional<AdjMessage> notice;    // opened, but the band gives no points
-  bool ok() const { return !refusal && !failure; }
-};
-
 class AdjForm {
  public:
   static constexpr int kRows = 1 + kAdjItems;  // header row, then items 1..22
 
-  explicit AdjForm(const ProgramState& state);
+  AdjForm(const ProgramState& state, FormSink sink);
   AdjForm(const AdjForm&) = delete;
   AdjForm& operator=(const AdjForm&) = delete;
 
   // Points from band A of the moment, the header row and labels, every point cell its
   // row's default, the current cell (1, 1), the list editor closed without committing, the
-  // boxes filled and at their defaults. NoPoints when the band gives no points.
+  // boxes filled and at their defaults. NoPoints when the band gives no points (the window
+  // has it said once it shows the defaults).
   std::optional<AdjMessage> Load_Defaults();
+  // NoPoints told when the band in force gives no points.
+  void Points_Notice() const;
   // The clear button's work: point columns 1..16 of every item row emptied (a 17th or 18th
   // keeps its texts), the list editor closed, every box at "0". The image is not touched.
   void Clear();
@@ -96,10 +93,12 @@ class AdjForm {
 
   // Row_To_Image: grid row r (1..22) into line r - 1, the boxes into line 32.
   std::optional<AdjRefusal> Row_To_Image(int r);
-  // Cell (1, 1) blank: the write's first test, before the busy test.
+  // Cell (1, 1) blank.
   bool first_cell_blank() const;
-  // The write button's checks and first encode: the 33 lines to send, or a refusal with
-  // nothing changed. Refused without points, with cell (1, 1) or a later row's first
+  // The write's first test, before the busy test: cell (1, 1) blank is told; true then.
+  bool Refuse_Blank_First_Cell();
+  // The write button's checks and first encode: the 33 lines to send, or a refusal (told)
+  // with nothing changed. Refused without points, with cell (1, 1) or a later row's first
   // point blank, and until a read or a file has filled lines 22..31.
   AdjWrite Write_Lines();
   // The encode at the start of every write attempt: `lines` become the grid's lines, or
@@ -110,12 +109,12 @@ class AdjForm {
   // band of the moment, the grid and the boxes. NoPoints when the band gives none.
   std::optional<AdjMessage> Show_Read_Blocks(const RxTable& rx);
 
-  // Open_File: the whole file checked first; lines 1..33, grid rows 2..22 (row 1 keeps its
-  // texts) and the boxes from line 32.
-  AdjFileOutcome Open_File(const std::string& path);
-  // Save_File: refused as a write is (and until line 33 has values too); the grid encoded,
-  // then lines 1..33 written atomically.
-  AdjFileOutcome Save_File(const std::string& path);
+  // An opened file (checked whole): lines 1..33, grid rows 2..22 (row 1 keeps its texts)
+  // and the boxes from line 32. NoPoints when the band gives no points.
+  std::optional<AdjMessage> Show_File(const NumberFile& file);
+  // The save's encode: refused (and told) as a write is, and until line 33 has values too;
+  // otherwise the grid is in the image, ready to be written.
+  std::optional<AdjRefusal> Encode_For_File();
 
   const AdjImage& image() const { return image_; }
 
@@ -132,8 +131,10 @@ class AdjForm {
   void store_settings();
   // Every row and the boxes, or a refusal with nothing changed; a file also carries line 33.
   std::optional<AdjRefusal> encode_grid(bool for_file);
+  void tell(const AdjRefusal& refusal) const;
 
   const ProgramState& state_;
+  FormSink sink_;
   FreqPoints points_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   int row_ = 1;
@@ -146,8 +147,9 @@ class AdjForm {
   AdjImage image_;
 };
 
-// The refusal's box text; our own refusals of a cell name its item (and point) below it,
-// the blank cell (1, 1) keeps its one quoted line.
+// The refusal's box, in both languages; our own refusals of a cell name its item (and point)
+// below it, the blank cell (1, 1) keeps its one quoted line.
+BoxText refusal_box(const AdjRefusal& refusal, const FreqPoints& points);
 std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn);
 
 }  // namespace torven

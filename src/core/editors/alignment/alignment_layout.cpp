@@ -32,16 +32,16 @@ int point_columns(const FreqPoints& points) {
   return std::max(kAdjLineBytes, points.count());
 }
 
-std::string point_header(int mhz) {
-  return std::to_string(mhz) + adj_texts::kPointSuffix;
+std::string point_header(int mhz, int lang_chn) {
+  return std::to_string(mhz) + adj_texts::kPointSuffix.pick(lang_chn);
 }
 
-std::vector<std::string> column_headers(const FreqPoints& points) {
+std::vector<std::string> column_headers(const FreqPoints& points, int lang_chn) {
   std::vector<std::string> headers(static_cast<std::size_t>(1 + point_columns(points)));
-  headers[0] = adj_texts::kLabelHeader;
+  headers[0] = adj_texts::kLabelHeader.pick(lang_chn);
   for (int k = 1; k <= points.count(); ++k)
     headers[static_cast<std::size_t>(k)] =
-        point_header(points.mhz[static_cast<std::size_t>(k - 1)]);
+        point_header(points.mhz[static_cast<std::size_t>(k - 1)], lang_chn);
   return headers;
 }
 

@@ -84,11 +84,11 @@ FreqPoints freq_points(double band_low, double band_high);
 int point_columns(const FreqPoints& points);
 
 // "400MГц" for the point 400.
-std::string point_header(int mhz);
+std::string point_header(int mhz, int lang_chn);
 
 // The header row for the points in force: the label column's header, then one header per
 // point column (blank beyond the last point).
-std::vector<std::string> column_headers(const FreqPoints& points);
+std::vector<std::string> column_headers(const FreqPoints& points, int lang_chn);
 
 // "0".."top".
 std::vector<std::string> number_list(int top);

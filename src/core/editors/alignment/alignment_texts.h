@@ -1,52 +1,54 @@
-// Every text of the alignment window, exactly as shown. Captions are Chinese in both
-// language modes; messages and status texts exist in both languages.
+// Every text of the alignment window, exactly as shown, in both languages: captions, the
+// grid's headers and item labels are Chinese in both language modes; messages and status
+// texts have their own Russian.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "kit/frame_texts.h"
 #include "link/link_texts.h"
 #include "shared/lang_text.h"
+#include "shared/number_file.h"
 
 namespace torven::adj_texts {
 
-// Captions (Chinese only).
-inline constexpr const char* kCaption = "调试参数编辑";
-inline constexpr const char* kFrame1 = "宽带接收增益调整";
-inline constexpr const char* kFrame2 = "窄带接收增益调整";
-inline constexpr const char* kFrame3 = "其他调整参数";
-inline constexpr const char* kLabel_w_rg = "宽带接收增益粗调";
-inline constexpr const char* kLabel_w_rf = "宽带接收增益微调";
-inline constexpr const char* kLabel_n_rg = "窄带接收增益粗调";
-inline constexpr const char* kLabel_n_rf = "窄带接收增益细调";
-inline constexpr const char* kLabel_A_tg = "话筒发送增益";
-inline constexpr const char* kLabel_A_mod2 = "哑音调制输出";
-inline constexpr const char* kLabel_A_tone = "2音5音信令幅度";
-inline constexpr const char* kNoteTone = "注：该项参数影响提示音大小";
-inline constexpr const char* kNoteDefault = "建议采用默认值 255";
-inline constexpr const char* kRead = "读  取";
-inline constexpr const char* kWrite = "写  入";
-inline constexpr const char* kDefault = "默  认";
-inline constexpr const char* kClear = "清  除";
-inline constexpr const char* kSave = "保  存";
-inline constexpr const char* kOpen = "打  开";
-inline constexpr const char* kClose = "关  闭";
+// Captions.
+inline const LangText kCaption = both("调试参数编辑");
+inline const LangText kFrame1 = both("宽带接收增益调整");
+inline const LangText kFrame2 = both("窄带接收增益调整");
+inline const LangText kFrame3 = both("其他调整参数");
+inline const LangText kLabel_w_rg = both("宽带接收增益粗调");
+inline const LangText kLabel_w_rf = both("宽带接收增益微调");
+inline const LangText kLabel_n_rg = both("窄带接收增益粗调");
+inline const LangText kLabel_n_rf = both("窄带接收增益细调");
+inline const LangText kLabel_A_tg = both("话筒发送增益");
+inline const LangText kLabel_A_mod2 = both("哑音调制输出");
+inline const LangText kLabel_A_tone = both("2音5音信令幅度");
+inline const LangText kNoteTone = both("注：该项参数影响提示音大小");
+inline const LangText kNoteDefault = both("建议采用默认值 255");
+inline const LangText kRead = both("读  取");
+inline const LangText kWrite = both("写  入");
+inline const LangText kDefault = both("默  认");
+inline const LangText kClear = both("清  除");
+inline const LangText kSave = both("保  存");
+inline const LangText kOpen = both("打  开");
+inline const LangText kClose = both("关  闭");
+// Command_def refuses with the clear box while the exchange runs.
+inline const EditorTexts kFrameTexts =
+    refusing_editor_texts(kCaption, {kRead, kWrite, kDefault, kSave, kOpen, kClose});
 
 // Grid: the label column's header, the suffix of a point's header (Latin M, Cyrillic Г
 // and ц), and the item labels of rows 1..22 (labels 1..10 end in a blank, 13 begins with one).
-inline constexpr const char* kLabelHeader = "   调    试   项    目   ";
-inline constexpr const char* kPointSuffix = "MГц";
-inline constexpr std::array<const char*, 22> kItemLabels{
-    "发射功率 01 ",  "发射功率 02 ", "发射功率 03 ", "发射功率 04 ", "发射功率 05 ", "发射功率 06 ",
-    "发射功率 07 ",  "发射功率 08 ", "发射功率 09 ", "发射功率 10 ", "宽带调制输出", "宽带调制微调",
-    " 窄带调制输出", "窄带调制微调", "模拟哑音幅度", "数字哑音幅度", "宽带信令调制", "宽带信令微调",
-    "窄带信令调制",  "窄带信令微调", "宽带接收电调", "窄带接收电调"};
-
-// Refusals while an exchange of this window runs.
-inline const BoxText& kBusy = link_texts::kBusyBox;
-inline const BoxText& kBusyClear = link_texts::kBusyClear;
-inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
-inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
+inline const LangText kLabelHeader = both("   调    试   项    目   ");
+inline const LangText kPointSuffix = both("MГц");
+inline const std::array<LangText, 22> kItemLabels{
+    both("发射功率 01 "),  both("发射功率 02 "), both("发射功率 03 "), both("发射功率 04 "),
+    both("发射功率 05 "),  both("发射功率 06 "), both("发射功率 07 "), both("发射功率 08 "),
+    both("发射功率 09 "),  both("发射功率 10 "), both("宽带调制输出"), both("宽带调制微调"),
+    both(" 窄带调制输出"), both("窄带调制微调"), both("模拟哑音幅度"), both("数字哑音幅度"),
+    both("宽带信令调制"),  both("宽带信令微调"), both("窄带信令调制"), both("窄带信令微调"),
+    both("宽带接收电调"),  both("窄带接收电调")};
 
 // Refusals of the encoder, a write and a save. The Russian texts and every text but the
 // first are our own, worded as the window's other texts.
@@ -69,21 +71,11 @@ inline const BoxText kNotFilled{
     {kTitleChn, kTitleRusLower}};
 
 // Exchange.
-inline const LangText& kConnecting = link_texts::kStartLabel;
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
-inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
 inline const LangText kReadDoneLabel{"调整参数读出正常 ！", std::string(30, ' ')};
-inline const BoxText kReadDone{
-    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-    {kTitleChn, kTitleRusUpper}};
 inline const LangText kWriteDoneLabel{"调整参数写入完毕 ！", std::string(31, ' ')};
 inline const BoxText kWriteDone{
     {"向对讲机写入调整参数完毕 ！", "Параметры регулировки успешно записаны в радиостанцию."},
     {kTitleChn, kTitleRusUpper}};
-inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
-inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
-inline const BoxText& kPortError = link_texts::kPortErrorB;
 
 // File.
 inline const LangText kSaving{"正在保存调整参数。。。", std::string(25, ' ') + "параметр...."};
@@ -103,6 +95,7 @@ inline const BoxText kBadFile{{"调整参数文件格式错误，文件未调入
                               {kTitleChn, kTitleRusLower}};
 inline const BoxText kSaveFailed{{"调整参数保存失败 ！", "Ошибка сохранения параметров регулир."},
                                  {kTitleChn, kTitleRusLower}};
+inline const FileTexts kFile{kOpenFailed, kBadFile, kSaveFailed};
 
 }  // namespace torven::adj_texts
 

@@ -32,32 +32,26 @@ ChannFile chann_file(const NumberFile& file) {
 
 }  // namespace
 
-const FileTexts& chann_file_texts() {
-  static const FileTexts texts{chann_texts::kOpenFailed, chann_texts::kOpenFailed,
-                               chann_texts::kSaveFailed};
-  return texts;
-}
-
 std::string chann_file_text(const std::vector<ChannLine>& lines, int count) {
   return format_number_file(kChannFileLayout, number_file(lines, count));
 }
 
 std::optional<ChannFile> parse_chann_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, kChannFileLayout, chann_file_texts(), failure);
+  const auto file = parse_number_file(text, kChannFileLayout, chann_texts::kFile, failure);
   if (!file) return std::nullopt;
   return chann_file(*file);
 }
 
 std::optional<ChannFile> open_chann_file(const std::string& path, FileFailure& failure,
                                          int lang_chn) {
-  const auto file = open_number_file(path, kChannFileLayout, chann_file_texts(), failure, lang_chn);
+  const auto file = open_number_file(path, kChannFileLayout, chann_texts::kFile, failure, lang_chn);
   if (!file) return std::nullopt;
   return chann_file(*file);
 }
 
 bool save_chann_file(const std::string& path, const std::vector<ChannLine>& lines, int count,
                      FileFailure& failure, int lang_chn) {
-  return save_number_file(path, kChannFileLayout, number_file(lines, count), chann_file_texts(),
+  return save_number_file(path, kChannFileLayout, number_file(lines, count), chann_texts::kFile,
                           failure, lang_chn);
 }
 

@@ -23,10 +23,6 @@ inline constexpr NumberFileLayout kChannFileLayout{
     .surplus_allowed = true,
 };
 
-// The window's boxes: one for a file that cannot be opened or is not a channel file, one
-// for a file that cannot be written.
-const FileTexts& chann_file_texts();
-
 struct ChannFile {
   int count = 0;
   std::vector<ChannLine> lines;  // index 1..count; index 0 unused

@@ -23,19 +23,6 @@ inline constexpr int kRx = 1, kTx = 2, kRxTone = 3, kTxTone = 4, kPower = 5, kWi
                      kScanAdd = 13, kScrambler = 14, kSigCode = 15, kName = 16;
 }
 
-// The cell words; the same in both languages.
-namespace chann_text {
-inline constexpr const char* kOff = "Вык";
-inline constexpr const char* kOn = "Вк";
-inline constexpr std::array<const char*, 2> kPower{"Низ", "Выс"};
-inline constexpr std::array<const char*, 2> kWidth{"Шир.", "Узкий"};
-inline constexpr std::array<const char*, 4> kPttId{"Вык", "BOT", "EOT", "Оба"};
-// OptSig_Kind 0..5 ("2 Тон" with a Cyrillic Т, "5 Tон" with a Latin T).
-inline constexpr std::array<const char*, 6> kOptSig{"ZKPN",  "DTMF",     "2 Тон",
-                                                    "5 Tон", "ZKR 1200", "ZKR 2400"};
-inline constexpr std::array<const char*, 3> kSquelch{"QT", "И", "OR"};
-}  // namespace chann_text
-
 // Leading and trailing blanks removed.
 std::string_view trim_blanks(std::string_view s);
 

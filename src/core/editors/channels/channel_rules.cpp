@@ -39,7 +39,7 @@ CellEditor editor_for(const ChannRow& row, int col) {
 }
 
 void Set_Row_Default(ChannRow& row) {
-  namespace t = chann_text;
+  namespace t = chann_texts;
   row[kRxTone] = t::kOff;
   row[kTxTone] = t::kOff;
   row[kPower] = t::kPower[1];
@@ -104,7 +104,7 @@ std::optional<EntryMessage> commit_tx(ChannRow& row, std::string_view t, const B
   }
   if (!blank(t)) {
     row[kTx] = reset_value(band.low).text;
-    row[kTxTone] = chann_text::kOff;
+    row[kTxTone] = chann_texts::kOff;
     return EntryMessage::TxRange;
   }
   row[kTx].clear();
@@ -214,6 +214,25 @@ EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string
     out.move = false;
     out.text_edit = std::string(text);
   }
+  return out;
+}
+
+void ChannelEntry::apply(const CommitResult& out) {
+  if (out.message) sink_.tell(entry_message_box(*out.message));
+  if (out.committed) rows_.set_row(out.row, out.cells);
+}
+
+CommitResult ChannelEntry::MSF_Chann_LeaveCell(GridEditSession& ed, std::string_view text,
+                                               std::string_view combo, const Band& band) {
+  CommitResult out = leave_cell(ed, rows_, text, combo, band);
+  apply(out);
+  return out;
+}
+
+EnterResult ChannelEntry::Text_Edit_Enter(GridEditSession& ed, std::string_view text,
+                                          const Band& band, int last_row) {
+  EnterResult out = text_enter(ed, rows_, text, band, last_row);
+  apply(out);
   return out;
 }
 

@@ -1,12 +1,27 @@
-// Every text of the channel window, in both languages, exactly as shown.
+// Every text of the channel window, in both languages, exactly as shown, and the grid's
+// cell words.
 #pragma once
 
 #include <array>
+#include <string>
 
+#include "kit/frame_texts.h"
 #include "link/link_texts.h"
 #include "shared/lang_text.h"
+#include "shared/number_file.h"
 
 namespace torven::chann_texts {
+
+// The cell words: the same in both languages, and what the codec reads back.
+inline constexpr const char* kOff = "Вык";
+inline constexpr const char* kOn = "Вк";
+inline constexpr std::array<const char*, 2> kPower{"Низ", "Выс"};
+inline constexpr std::array<const char*, 2> kWidth{"Шир.", "Узкий"};
+inline constexpr std::array<const char*, 4> kPttId{"Вык", "BOT", "EOT", "Оба"};
+// OptSig_Kind 0..5 ("2 Тон" with a Cyrillic Т, "5 Tон" with a Latin T).
+inline constexpr std::array<const char*, 6> kOptSig{"ZKPN",  "DTMF",     "2 Тон",
+                                                    "5 Tон", "ZKR 1200", "ZKR 2400"};
+inline constexpr std::array<const char*, 3> kSquelch{"QT", "И", "OR"};
 
 inline const BoxText kRxRange{{"接收频率超出范围 ！", "Частота приёмника за пределами диапаз"},
                               {kTitleChn, kTitleRusLower}};
@@ -19,27 +34,15 @@ inline const BoxText kNameLength{
     {kTitleChn, kTitleRusUpper}};
 
 inline const LangText kCaption{"信道参数编辑", "Информация канала"};
-inline const LangText kRead{"读 取", "Чтен"};
-inline const LangText kWrite{"写  入", "Зап."};
-inline const LangText kClear{"清  除", "Очист"};
-inline const LangText kSave{"保  存", "Сохр"};
-inline const LangText kOpen{"打  开", "Откр"};
-inline const LangText kClose{"关  闭", "Закр."};
+inline const EditorTexts kFrameTexts =
+    refusing_editor_texts(kCaption, frame_texts::buttons_with(frame_texts::kClear));
 inline const LangText kHeader{
     "^信道号|^接收频率(MHZ)|^发射频率(MHZ)|^QT/DQT 解码|^QT/DQT 编码|^发射功率|^信道带宽|^PTT-ID|"
     "可选信令|^静音方式|^繁忙锁定|^压 扩|^预加重|^扫描添加|^扰频|^信令信息|^信道名称",
     "^Канал  |^RX Частота  |^TX Частота  |^CTCSS/DCS Дек|^CTCSS/DCS Код|^TX Мoщн.|^ W/N |^PTT-ID|"
     "^ OптСигнал |^ Звук вкл |^Заблок. |^Comp|^Emph|^Доб_скан|^Scr|^Sig_Код |^Имя-кан"};
 
-// Refusals while an exchange runs.
-inline const BoxText& kBusy = link_texts::kBusyBox;
-inline const BoxText& kBusyClear = link_texts::kBusyClear;
-inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
-inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
-
 // Exchange.
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
 inline const NumberText kWriteProgress{{"正在写入  ", std::string(10, ' ')},
                                        {"  信道", std::string(9, ' ')}};
 inline const BoxText kReadDone{
@@ -63,5 +66,7 @@ inline const BoxText kSaveFailed{{"信道参数保存失败 ！", "Ошибка 
 inline const BoxText kOpenFailed{
     {"信道参数文件错误，未调入 ！", "Ошибка файла параметров канала. Не загружено"},
     {kTitleChn, kTitleRusLower}};
+// A file that cannot be opened or is not a channel file, and one that cannot be written.
+inline const FileTexts kFile{kOpenFailed, kOpenFailed, kSaveFailed};
 
 }  // namespace torven::chann_texts

@@ -5,6 +5,7 @@
 
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_file.h"
+#include "editors/signalling/signalling_texts.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -44,7 +45,7 @@ void fill(PickList& box, std::vector<std::string> items) {
 
 }  // namespace
 
-DtmfForm::DtmfForm(ProgramState& state, Sink sink)
+DtmfForm::DtmfForm(ProgramState& state, FormSink sink)
     : state_(state), sink_(std::move(sink)), staged_(kDtmfLines) {
   auto reg = [this](PickList& l, const char* name) {
     l.name = name;
@@ -114,18 +115,18 @@ CheckBox* DtmfForm::check(std::string_view name) {
 }
 
 void DtmfForm::message(DtmfMessage m) {
-  if (sink_.message) sink_.message(dtmf_message_box(m));
+  sink_.tell(dtmf_message_box(m));
 }
 
 void DtmfForm::focus(const std::string& control) {
-  if (sink_.focus) sink_.focus(control);
+  sink_.put_focus(control);
 }
 
 // ---- frame ----
 
 void DtmfForm::Form_Load() {
   Dtmf_Cur_Code = 0;
-  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXxLoad.pick(state_.Lang_Chn);
+  dec.Frame_Dec_xx = sig_texts::kDecFrameAtLoad.pick(state_.Lang_Chn);
   Frame_encode_Visible = true;
   Frame_decode_Visible = false;
   Load_Defaults();
@@ -147,7 +148,7 @@ void DtmfForm::TabStrip1_Click(int index) {
 }
 
 void DtmfForm::name_entry(int row) {
-  dec.Frame_Dec_xx = dtmf_texts::kFrameDecXx.with(state_.Lang_Chn, row);
+  dec.Frame_Dec_xx = sig_texts::kDecFrame.with(state_.Lang_Chn, row);
   Dtmf_Cur_Code = row - 1;
 }
 
@@ -196,7 +197,7 @@ void DtmfForm::Load_Defaults() {
   dec.MSF_Decode[1][2] = Func_Name(state_, 1);
   dec.MSF_Decode[1][7] = "567";
   Dtmf_Dec_Opt[0][0] = 15;  // entry 1, group 1: display, lamp, control output, prompt tone
-  if (sink_.status_cleared) sink_.status_cleared();
+  sink_.clear_status();
   // The boxes show the entry they stand for, not the options before the defaults.
   Show_Dec_Options(Dtmf_Cur_Code);
 }

@@ -16,6 +16,7 @@
 #include "editors/signalling/pick_only.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
+#include "kit/form_sink.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
@@ -51,15 +52,7 @@ struct DtmfDecodePage {
 
 class DtmfForm {
  public:
-  // What the handlers show: a message box (returns when dismissed), the focus given to a
-  // control, and the status line emptied with the bar hidden at 0.
-  struct Sink {
-    std::function<void(const BoxText&)> message;
-    std::function<void(const std::string& control)> focus;
-    std::function<void()> status_cleared;
-  };
-
-  DtmfForm(ProgramState& state, Sink sink);
+  DtmfForm(ProgramState& state, FormSink sink);
   DtmfForm(const DtmfForm&) = delete;
   DtmfForm& operator=(const DtmfForm&) = delete;
 
@@ -134,7 +127,7 @@ class DtmfForm {
   void focus(const std::string& control);
 
   ProgramState& state_;
-  Sink sink_;
+  FormSink sink_;
   DtmfImage image_{};
   Lines staged_;
   // The digits the group-call and separator boxes store and the separator pause position:

@@ -30,7 +30,7 @@ int list_index(const PickList& list, int fallback) {
   return i >= 0 ? i : fallback;
 }
 
-FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, Sink sink)
+FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, FormSink sink)
     : state_(state), kept_(kept), sink_(std::move(sink)) {
   standards.Combo_stxh.name = "Combo_stxh";
   standards.Combo_edit.box.name = "Combo_edit";
@@ -108,11 +108,11 @@ void FiveToneForm::Close_Editors() {
 }
 
 void FiveToneForm::message(FiveMessage m) {
-  if (sink_.message) sink_.message(m);
+  sink_.tell(five_message_box(m));
 }
 
 void FiveToneForm::focus(const std::string& control) {
-  if (sink_.focus) sink_.focus(control);
+  sink_.put_focus(control);
 }
 
 // ---- defaults ----

@@ -17,6 +17,7 @@
 #include "editors/signalling/pick_only.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
+#include "kit/form_sink.h"
 #include "shared/program_state.h"
 
 namespace torven::five {
@@ -54,13 +55,8 @@ struct DecodePage {
 
 class FiveToneForm {
  public:
-  struct Sink {
-    std::function<void(FiveMessage)> message;  // a modal box; returns when dismissed
-    std::function<void(const std::string& control)> focus;
-  };
-
   // `kept` lives for the whole run: the window's close and reopen keep it.
-  FiveToneForm(ProgramState& state, Kept& kept, Sink sink);
+  FiveToneForm(ProgramState& state, Kept& kept, FormSink sink);
   FiveToneForm(const FiveToneForm&) = delete;
   FiveToneForm& operator=(const FiveToneForm&) = delete;
 
@@ -141,7 +137,7 @@ class FiveToneForm {
 
   ProgramState& state_;
   Kept& kept_;
-  Sink sink_;
+  FormSink sink_;
   std::map<const PickList*, PickOnlyRule> pick_;  // each list's own fallback text
 };
 

@@ -2,6 +2,7 @@
 
 #include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/five_tone_texts.h"
+#include "editors/signalling/signalling_texts.h"
 #include "shared/numbers.h"
 
 namespace torven::five {
@@ -78,7 +79,7 @@ int frame_of_function(int col) {
 }
 
 std::string dec_frame_caption(int lang_chn, int code_number) {
-  return five_texts::kDecFrame.with(lang_chn, code_number);
+  return sig_texts::kDecFrame.with(lang_chn, code_number);
 }
 
 }  // namespace torven::five

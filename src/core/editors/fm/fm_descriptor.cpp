@@ -2,6 +2,7 @@
 
 #include "editors/fm/fm_exchange.h"
 #include "editors/fm/fm_texts.h"
+#include "editors/signalling/signalling_texts.h"
 
 namespace torven {
 
@@ -16,15 +17,10 @@ const EditorDescriptor& fm_descriptor() {
                                             .height_divisor = 1.8,
                                             .width_twips = 12000,
                                             .height_twips = 7200,
-                                            .texts = {.caption = t::kCaption,
-                                                      .buttons = {t::kRead, t::kWrite, t::kClear,
-                                                                  t::kSave, t::kOpen, t::kClose},
-                                                      .busy_third = t::kBusyClear,
-                                                      .busy_close = t::kBusyCloseButton,
-                                                      .busy_close_frame = t::kBusyCloseFrame}},
+                                            .texts = t::kFrameTexts},
                                   .link = {.read_done_label = t::kReadDoneLabel,
-                                           .write_done_box = t::kWriteDone,
-                                           .write_done_label = t::kWriteDoneLabel,
+                                           .write_done_box = sig_texts::kWriteDone,
+                                           .write_done_label = sig_texts::kWriteDoneLabel,
                                            .port_message = fm::kPortMessage}};
   return d;
 }

@@ -24,9 +24,15 @@ Line empty_line(uint8_t fill) {
   return line;
 }
 
+// The other box of a band: the order check compares the two.
+BandBox pair_of(BandBox box) {
+  static_assert(static_cast<int>(BandBox::A_High) == 1 && static_cast<int>(BandBox::B_High) == 3);
+  return static_cast<BandBox>(static_cast<int>(box) ^ 1);
+}
+
 }  // namespace
 
-FmEditor::FmEditor() : lines_(kWriteLines, empty_line(0xFF)) {
+FmEditor::FmEditor(FormSink sink) : sink_(std::move(sink)), lines_(kWriteLines, empty_line(0xFF)) {
   tail_.fill(0xFF);
   for (std::size_t k = 0; k < kChannels; ++k) lines_[k] = encode_record(FmRow{});
 }
@@ -46,6 +52,27 @@ void FmEditor::load(const ProgramState& s) {
 
 void FmEditor::clear_grid() {
   std::fill(rows.begin(), rows.end(), FmRow{});
+}
+
+void FmEditor::Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits) {
+  if (row < 1 || row > kChannels) return;
+  FmRow& cells = rows[static_cast<std::size_t>(row)];
+  const CellCommit out = commit_cell(cells, col, typed);
+  if (out.message) sink_.tell(message_box(*out.message, limits));
+  cells = out.row;
+}
+
+void FmEditor::Band_Box_Change(BandBox box, const BandLimits& limits) {
+  if (const auto message = band_length_check(box, band_box(box))) {
+    sink_.tell(message_box(*message, limits));
+    sink_.put_focus(kBandBoxNames[static_cast<std::size_t>(box)]);
+  }
+}
+
+void FmEditor::Band_Box_LostFocus(BandBox box, const BandLimits& limits) {
+  const BoxCheck out = band_leave_check(box, band_box(box), band_box(pair_of(box)), limits);
+  if (out.message) sink_.tell(message_box(*out.message, limits));
+  band_box(box) = out.text;
 }
 
 void FmEditor::encode_band() {

@@ -1,7 +1,8 @@
 // What the FM window holds apart from its controls: the grid rows and band box texts, its
 // own staged lines (presets 1..16, then the band block), the band block's last four bytes
-// as the radio last sent them, and Label_chann; with the encoding of a row, the decoding
-// of a read and the file contents.
+// as the radio last sent them, and Label_chann; with the entry rules of the grid and the
+// band boxes (their messages go to the sink), the encoding of a row, the decoding of a read
+// and the file contents.
 #pragma once
 
 #include <array>
@@ -10,15 +11,21 @@
 
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_record.h"
+#include "editors/fm/fm_rules.h"
+#include "kit/form_sink.h"
 #include "link/link_profile.h"
 #include "shared/number_file.h"
 #include "shared/program_state.h"
 
 namespace torven::fm {
 
+// The band boxes' objectNames, in BandBox order.
+inline constexpr std::array<const char*, 4> kBandBoxNames{"Text_pvfo1_A", "Text_pvfo2_A",
+                                                          "Text_pvfo1_B", "Text_pvfo2_B"};
+
 class FmEditor {
  public:
-  FmEditor();
+  explicit FmEditor(FormSink sink);
 
   std::array<FmRow, kChannels + 1> rows;  // grid rows 1..16; row 0 is the header
   std::array<std::string, 4> band;        // Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B
@@ -31,6 +38,14 @@ class FmEditor {
   void load(const ProgramState& s);
   // Clear: both columns of rows 1..16 emptied; staged lines and band boxes unchanged.
   void clear_grid();
+
+  // The cell editor's text committed into column `col` of row `row` (1..16).
+  void Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits);
+  // A band box's text changed: a text too long for its band is told, and the box keeps the
+  // focus.
+  void Band_Box_Change(BandBox box, const BandLimits& limits);
+  // A band box lost the focus: the range and order checks, then whole MHz with five decimals.
+  void Band_Box_LostFocus(BandBox box, const BandLimits& limits);
 
   // Row_To_Image: grid row r (1..16) into staged line r-1, the band boxes into line 16,
   // then Label_chann. A box whose value does not fit three digits leaves its bytes as they
@@ -53,6 +68,7 @@ class FmEditor {
  private:
   void encode_band();
 
+  FormSink sink_;
   Lines lines_;                  // staged rows 0..16
   std::array<uint8_t, 4> tail_;  // band block bytes 12..15
 };

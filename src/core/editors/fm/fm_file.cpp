@@ -30,10 +30,6 @@ NumberFileLayout file_layout() {
   return layout;
 }
 
-FileTexts file_texts() {
-  return {fm_texts::kOpenFailed, fm_texts::kBadFile, fm_texts::kSaveFailed};
-}
-
 std::vector<uint8_t> file_line(const FM_Channel_Record& record, const FmRow& row) {
   std::vector<uint8_t> line(record.begin(), record.end());
   std::array<uint8_t, 6> codes;
@@ -53,20 +49,20 @@ FmRow file_row(std::span<const uint8_t, kFileValues> values) {
 }
 
 std::optional<FileRows> parse_fm_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, file_layout(), file_texts(), failure);
+  const auto file = parse_number_file(text, file_layout(), fm_texts::kFile, failure);
   if (!file) return std::nullopt;
   return rows_of(*file);
 }
 
 std::optional<FileRows> open_fm_file(const std::string& path, FileFailure& failure, int lang_chn) {
-  const auto file = open_number_file(path, file_layout(), file_texts(), failure, lang_chn);
+  const auto file = open_number_file(path, file_layout(), fm_texts::kFile, failure, lang_chn);
   if (!file) return std::nullopt;
   return rows_of(*file);
 }
 
 bool save_fm_file(const std::string& path, const NumberFile& file, FileFailure& failure,
                   int lang_chn) {
-  return save_number_file(path, file_layout(), file, file_texts(), failure, lang_chn);
+  return save_number_file(path, file_layout(), file, fm_texts::kFile, failure, lang_chn);
 }
 
 }  // namespace torven::fm

@@ -21,7 +21,6 @@ inline constexpr int kFileValues = 22;
 inline constexpr int kMaxFileLines = 200;
 
 NumberFileLayout file_layout();
-FileTexts file_texts();
 
 // Channels 1..16 as the grid shows them (index 0 is channel 1).
 using FileRows = std::array<FmRow, kChannels>;

@@ -58,9 +58,9 @@ BoxText message_box(FmMessage message, const BandLimits& limits) {
   namespace t = fm_texts;
   switch (message) {
     case FmMessage::FreqRange:
-      return t::kFreqRange;
+      return chann_texts::kRxRange;
     case FmMessage::NameLength:
-      return t::kNameLength;
+      return chann_texts::kNameLength;
     case FmMessage::LowARange:
       return t::kLowARange;
     case FmMessage::HighARange:

@@ -1,12 +1,18 @@
 // Every text of the FM window, in both languages, exactly as shown: captions, the grid
-// header, the demo presets of the load, the entry messages, and the exchange and file texts.
+// header, the demo presets of the load, the band box messages, and the exchange and file
+// texts. The window shares the channel window's entry and file texts and the signalling
+// editors' write texts.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "editors/channels/channel_texts.h"
+#include "editors/signalling/signalling_texts.h"
+#include "kit/frame_texts.h"
 #include "link/link_texts.h"
 #include "shared/lang_text.h"
+#include "shared/number_file.h"
 
 namespace torven::fm_texts {
 
@@ -16,13 +22,9 @@ inline const LangText kRangeLabel{" FM 收音频率范围", "Диапаз. ФМ 
 inline const LangText kTo{"到", "TO"};  // Lb_TO_FM, LB_TO_A, LB_TO_B
 inline const LangText kLabelA{" A 段频率范围 ", "Диапазон частот группы A"};  // Latin A
 inline const LangText kLabelB{" B 段频率范围 ", "Диапазон частот группы В"};  // Cyrillic В
-inline constexpr const char* kMhz = "MHZ";  // Label1..Label3, both languages
-inline const LangText kRead{"读 取", "Чтен"};
-inline const LangText kWrite{"写  入", "Зап."};
-inline const LangText kClear{"清  除", "Очист"};
-inline const LangText kSave{"保  存", "Сохр"};
-inline const LangText kOpen{"打  开", "Откр"};
-inline const LangText kClose{"关  闭", "Закр."};
+inline const LangText kMhz = both("MHZ");                                     // Label1..Label3
+inline const EditorTexts kFrameTexts =
+    refusing_editor_texts(kCaption, frame_texts::buttons_with(frame_texts::kClear));
 // The grid's format text: three centred columns.
 inline const LangText kHeader{
     "^FM 频 道 号|^  接  收  频  率 (MHZ)  |^     电    台    名    称    ",
@@ -50,12 +52,7 @@ inline constexpr std::array<DemoPreset, 9> kDemoPresets{{
     {16, "105.90000", "CCTV9"},
 }};
 
-// Grid and band box messages.
-inline const BoxText kFreqRange{{"接收频率超出范围 ！", "Частота приёмника за пределами диапаз"},
-                                {kTitleChn, kTitleRusLower}};
-inline const BoxText kNameLength{
-    {"信道名称的字符个数最大为 6 位 ！", "Имя канала должно быть макимум 6 бит. "},
-    {kTitleChn, kTitleRusUpper}};
+// Band box messages (the grid's are the channel window's).
 inline const BoxText kLowARange{
     {" A 段下限频率超出范围 ！", "Частота группы А ниже допустимого предела."},
     {kTitleChn, kTitleRusLower}};
@@ -91,44 +88,13 @@ inline const BandRangeText kBandBRange{
     {"MГц   ", "MГц   "}};
 inline const LangText kBandRangeTitle{kTitleChn, kTitleRusLower};
 
-// Refusals while an exchange runs.
-inline const BoxText& kBusy = link_texts::kBusyBox;
-inline const BoxText& kBusyClear = link_texts::kBusyClear;
-inline const BoxText& kBusyCloseButton = link_texts::kBusyCloseButton;
-inline const BoxText& kBusyCloseFrame = link_texts::kBusyCloseFrame;
-
-// Exchange.
-inline const BoxText& kPortError = link_texts::kPortErrorB;
-inline const LangText& kStarted = link_texts::kStartLabel;
-inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
-inline const BoxText kWriteDone{
-    {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
-    {kTitleChn, kTitleRusUpper}};
-inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::string(34, ' ')};
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
+// Exchange (its write texts are the signalling editors').
 inline const LangText kReadDoneLabel{" FM 收音机参数读出正常 ！", std::string(34, ' ')};
-inline const BoxText kReadDone{
-    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-    {kTitleChn, kTitleRusUpper}};
-inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
-inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
 
-// File.
-inline const LangText kSaving{"正在保存信道参数。。。", "Сохранение параметров канала..."};
-inline const LangText kSavedLabel{"保存信道参数正常 ！", std::string(32, ' ')};
-inline const BoxText kSaved{{"信道参数保存完毕 ！", "Парам. канала сохранены успешно"},
-                            {kTitleChn, kTitleRusLower}};
-inline const BoxText kOpened{{"信道参数从文件调入成功 ！", "Загрузка параметров канала успешна."},
-                             {kTitleChn, kTitleRusLower}};
-// Our own wording, in the window's style, for file failures.
+// File: the channel file's texts, but for a file that cannot be read.
 inline const BoxText kOpenFailed{
     {"信道参数文件无法读取 ！", "Не удалось прочитать файл параметров канала"},
     {kTitleChn, kTitleRusLower}};
-inline const BoxText kBadFile{
-    {"信道参数文件错误，未调入 ！", "Ошибка файла параметров канала. Не загружено"},
-    {kTitleChn, kTitleRusLower}};
-inline const BoxText kSaveFailed{{"信道参数保存失败 ！", "Ошибка сохранения параметров канала"},
-                                 {kTitleChn, kTitleRusLower}};
+inline const FileTexts kFile{kOpenFailed, chann_texts::kOpenFailed, chann_texts::kSaveFailed};
 
 }  // namespace torven::fm_texts

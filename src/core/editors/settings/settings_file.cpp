@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/settings/settings_profile.h"
+#include "editors/settings/settings_texts.h"
 
 namespace torven {
 
@@ -28,7 +28,7 @@ std::string format_settings_file(const FileRows& rows) {
 }
 
 std::optional<FileRows> parse_settings_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, kSettingsFileLayout, SettingsTexts::file, failure);
+  const auto file = parse_number_file(text, kSettingsFileLayout, settings_texts::kFile, failure);
   if (!file) return std::nullopt;
   return file_rows(*file);
 }
@@ -36,14 +36,14 @@ std::optional<FileRows> parse_settings_file(std::string_view text, FileFailure& 
 std::optional<FileRows> open_settings_file(const std::string& path, FileFailure& failure,
                                            int lang_chn) {
   const auto file =
-      open_number_file(path, kSettingsFileLayout, SettingsTexts::file, failure, lang_chn);
+      open_number_file(path, kSettingsFileLayout, settings_texts::kFile, failure, lang_chn);
   if (!file) return std::nullopt;
   return file_rows(*file);
 }
 
 bool save_settings_file(const std::string& path, const FileRows& rows, FileFailure& failure,
                         int lang_chn) {
-  return save_number_file(path, kSettingsFileLayout, number_file(rows), SettingsTexts::file,
+  return save_number_file(path, kSettingsFileLayout, number_file(rows), settings_texts::kFile,
                           failure, lang_chn);
 }
 

@@ -39,7 +39,8 @@ bool SettingsForm::shown_list(std::string_view name) {
   return std::find(kShownLists.begin(), kShownLists.end(), name) != kShownLists.end();
 }
 
-SettingsForm::SettingsForm(ProgramState& state, Sink sink) : state_(state), sink_(std::move(sink)) {
+SettingsForm::SettingsForm(ProgramState& state, FormSink sink)
+    : state_(state), sink_(std::move(sink)) {
   auto reg_list = [this](PickList& l, std::string name) {
     l.name = std::move(name);
     lists_.push_back(&l);
@@ -189,10 +190,10 @@ OptionButton* SettingsForm::option(std::string_view name) {
 }
 
 void SettingsForm::message(const BoxText& box) {
-  if (sink_.message) sink_.message(box);
+  sink_.tell(box);
 }
 void SettingsForm::focus(const std::string& control) {
-  if (sink_.focus) sink_.focus(control);
+  sink_.put_focus(control);
 }
 
 // ---- interlocks and rules ----

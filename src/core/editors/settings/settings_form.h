@@ -13,6 +13,7 @@
 
 #include "editors/settings/settings_layout.h"
 #include "kit/form_controls.h"
+#include "kit/form_sink.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
@@ -27,13 +28,7 @@ struct VfoControls {
 
 class SettingsForm {
  public:
-  // What the rules show: a message box (returns when dismissed) and the focus put back.
-  struct Sink {
-    std::function<void(const BoxText&)> message;
-    std::function<void(const std::string& control)> focus;
-  };
-
-  SettingsForm(ProgramState& state, Sink sink);
+  SettingsForm(ProgramState& state, FormSink sink);
   SettingsForm(const SettingsForm&) = delete;
   SettingsForm& operator=(const SettingsForm&) = delete;
 
@@ -120,7 +115,7 @@ class SettingsForm {
   void focus(const std::string& control);
 
   ProgramState& state_;
-  Sink sink_;
+  FormSink sink_;
   std::vector<PickList*> lists_;
   std::vector<CheckBox*> checks_;
   std::vector<TextBox*> texts_;

@@ -4,6 +4,7 @@
 
 #include "editors/settings/settings_descriptor.h"
 #include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_texts.h"
 
 namespace torven {
 
@@ -22,26 +23,5 @@ LinkProfile make_settings_profile() {
   p.texts = settings_descriptor().link;
   return p;
 }
-
-const BoxText SettingsTexts::busy{{"正在与对讲机进行读写操作 ！", std::string(38, ' ') + "."},
-                                  {kTitleChn, kTitleRusLower}};
-const BoxText SettingsTexts::close_busy{
-    {"正在进行读写操作,请勿关窗口 ！,", "Read-write operating，don't close the window.,"},
-    {kTitleChn, kTitleRusLower}};
-const BoxText SettingsTexts::saved{
-    {"可选参数保存完毕 ！", "Сохранение параметров успешно" + std::string(8, ' ')},
-    {kTitleChn, kTitleRusUpper}};
-const BoxText SettingsTexts::opened{
-    {"可选参数从文件调入成功 ！", "Загрузка прошла успешно." + std::string(23, ' ')},
-    {kTitleChn, kTitleRusUpper}};
-const FileTexts SettingsTexts::file{
-    .open_failed = {{"可选参数文件打开失败 ！", "Ошибка открытия файла параметров."},
-                    {kTitleChn, kTitleRusUpper}},
-    .bad_file = {{"可选参数文件格式错误，文件未调入 ！",
-                  "Неверный формат файла параметров, файл не загружен."},
-                 {kTitleChn, kTitleRusUpper}},
-    .save_failed = {{"可选参数保存失败 ！", "Ошибка сохранения файла параметров."},
-                    {kTitleChn, kTitleRusUpper}},
-};
 
 }  // namespace torven

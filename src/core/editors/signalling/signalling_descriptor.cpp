@@ -1,12 +1,12 @@
 #include "editors/signalling/signalling_descriptor.h"
 
 #include "editors/signalling/signalling_texts.h"
+#include "kit/frame_texts.h"
 
 namespace torven {
 
 EditorDescriptor signalling_descriptor(const char* name, const LangText& caption,
                                        double width_divisor, RoundTrip round_trip) {
-  namespace t = sig_texts;
   return {.frame = {.name = name,
                     .third_button = "Command_def",
                     .requests = RequestGroup::Menu,
@@ -16,9 +16,7 @@ EditorDescriptor signalling_descriptor(const char* name, const LangText& caption
                     .height_divisor = 1.25,
                     .width_twips = 11000,
                     .height_twips = 8400,
-                    .texts = {.caption = caption,
-                              .buttons = {t::kRead, t::kWrite, t::kDef, t::kSave, t::kOpen,
-                                          t::kClose}}},
+                    .texts = default_editor_texts(caption, link_texts::kBusyBox)},
           .link = signalling_link_texts(),
           .round_trip = round_trip};
 }

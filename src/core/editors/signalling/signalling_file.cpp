@@ -82,7 +82,7 @@ void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx) 
 
 bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_image, Lines& lines,
                    RxTable& rx, FileFailure& failure, int lang_chn) {
-  const auto image = read_sig_file(path, sig_texts::kOpenFileTexts, failure, lang_chn);
+  const auto image = read_sig_file(path, sig_texts::kFile, failure, lang_chn);
   if (!image) return false;
   sig_image = *image;
   lines = sig_lines(sig_image, area);
@@ -95,12 +95,12 @@ bool save_sig_file(const std::string& path, const SigArea& area, std::span<const
   SigImage image = sig_image;
   if (!path_missing(path)) {
     // The other editors' lines of an existing file survive the save, so it must be read.
-    const auto read = read_sig_file(path, sig_texts::kSaveFileTexts, failure, lang_chn);
+    const auto read = read_sig_file(path, sig_texts::kSaveFile, failure, lang_chn);
     if (!read) return false;
     image = *read;
   }
   put_sig_lines(image, area, lines);
-  if (!save_number_file(path, sig_file_layout(), to_number_file(image), sig_texts::kSaveFileTexts,
+  if (!save_number_file(path, sig_file_layout(), to_number_file(image), sig_texts::kSaveFile,
                         failure, lang_chn))
     return false;
   sig_image = image;

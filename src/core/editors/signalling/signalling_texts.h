@@ -1,8 +1,9 @@
-// The texts the three signalling editors share: the six buttons, the busy and port boxes,
-// the status line of an exchange, the decode option panel and the signalling file's boxes. Each
-// editor's texts table takes these in beside its own.
+// The texts the three signalling editors share: the status line and boxes of an exchange,
+// the decode option panel and the signalling file's boxes. Each editor's window uses these
+// beside its own texts table; the frame's buttons and busy boxes are the kit's.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "link/link_texts.h"
@@ -11,33 +12,15 @@
 
 namespace torven::sig_texts {
 
-// Buttons.
-inline const LangText kRead{"读 取", "Чтен"};
-inline const LangText kWrite{"写  入", "Зап."};
-inline const LangText kDef{"默 认", "По умол"};
-inline const LangText kSave{"保  存", "Сохр"};
-inline const LangText kOpen{"打  开", "Откр"};
-inline const LangText kClose{"关  闭", "Закр."};
-
-// Any button while this editor's exchange runs.
-inline const BoxText& kBusy = link_texts::kBusyBox;
-inline const BoxText& kPortFailed = link_texts::kPortErrorA;
+// The title of the pages' messages: the usual Russian one with a straight double quote.
+inline const LangText kPageTitle{kTitleChn, std::string(kTitleRusUpper) + "\""};
 
 // Status line (Label_tr_count) and boxes of an exchange.
-inline const LangText& kLinking = link_texts::kStartLabel;
-inline const NumberText kReadProgress{{"正在读取 ", std::string(8, ' ')},
-                                      {" 数据块", std::string(11, ' ')}};
-inline const NumberText kWriteProgress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
 inline const LangText kReadDoneLabel{"信令参数读出正常 ！", "Загрузка парам. сигнала в уст-во"};
-inline const BoxText kReadDone{
-    {"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-    {kTitleChn, kTitleRusUpper}};
 inline const LangText kWriteDoneLabel{"信令参数写入完毕 ！", std::string(34, ' ')};
 inline const BoxText kWriteDone{
     {"向对讲机写入信令参数完毕 ！", "Параметры сигнала успешно записаны в устройство"},
     {kTitleChn, kTitleRusUpper}};
-inline const LangText& kGiveUpLabel = link_texts::kGiveUpLabel;
-inline const BoxText& kGiveUp = link_texts::kGiveUpBox;
 
 // The decode option panel of the DTMF and five-tone pages.
 inline const LangText kDecFrameAtLoad{" 1 信息码各组编码成功解码后执行操作  ",
@@ -49,6 +32,13 @@ inline const LangText kLed{"指示灯", "LED"};
 inline const LangText kCtrl{"控制输出", "CTRL"};
 inline const LangText kTishi{"提示音", "ВЫЗОВ"};
 inline const LangText kResetTime{"复位时间（MS）", "СбросВрем.(мс)"};
+// Label16..Label20 over the position boxes.
+inline const std::array<LangText, 5> kPositions{both("1"), both("2"), both("3"), both("4"),
+                                                both("5")};
+// Hidden controls keep their Chinese captions in both languages.
+inline const LangText kGroupCall = both("组呼位");              // Label9
+inline const LangText kBackDelay = both("回复延迟时间（MS）");  // Label8
+inline const LangText kDecBcl = both("信道空闲时回复");         // Check_Dec_Bcl
 
 // Signalling file.
 inline const BoxText kSaved{{"信令参数保存完毕 ！", "Параметры сигнала сохранены."},
@@ -72,7 +62,7 @@ inline const BoxText kExistingBad{
     {kTitleChn, kTitleRusUpper}};
 
 // The failure boxes of an open, and of a save (whose existing file is read first).
-inline const FileTexts kOpenFileTexts{kOpenFailed, kBadFile, kSaveFailed};
-inline const FileTexts kSaveFileTexts{kExistingUnreadable, kExistingBad, kSaveFailed};
+inline const FileTexts kFile{kOpenFailed, kBadFile, kSaveFailed};
+inline const FileTexts kSaveFile{kExistingUnreadable, kExistingBad, kSaveFailed};
 
 }  // namespace torven::sig_texts

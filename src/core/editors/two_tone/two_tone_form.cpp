@@ -60,7 +60,8 @@ bool data_row(int row) {
 
 }  // namespace
 
-TwoToneForm::TwoToneForm(ProgramState& state, Sink sink) : state_(state), sink_(std::move(sink)) {
+TwoToneForm::TwoToneForm(ProgramState& state, FormSink sink)
+    : state_(state), sink_(std::move(sink)) {
   encode.Text_Encode.box.name = "Text_Encode";
   encode.Combo_Enc_ys1.name = "Combo_Enc_ys1";
   encode.Combo_Enc_ys2.name = "Combo_Enc_ys2";
@@ -99,10 +100,10 @@ PickList* TwoToneForm::list(std::string_view name) {
 }
 
 void TwoToneForm::message(Message m) {
-  if (sink_.message) sink_.message(m);
+  sink_.tell(two_tone::message_box(m));
 }
 void TwoToneForm::focus(const std::string& control) {
-  if (sink_.focus) sink_.focus(control);
+  sink_.put_focus(control);
 }
 
 // ---- pick-only lists ----

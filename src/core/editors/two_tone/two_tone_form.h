@@ -15,6 +15,7 @@
 #include "editors/two_tone/two_tone_rules.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
+#include "kit/form_sink.h"
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
@@ -44,13 +45,8 @@ struct TwoToneDecodePage {
 
 class TwoToneForm {
  public:
-  struct Sink {
-    std::function<void(two_tone::Message)> message;         // modal; returns when dismissed
-    std::function<void(const std::string& control)> focus;  // the focus goes to a control
-  };
-
   // The window's load: Frame_Dec_xx gets its load caption in the language of the moment.
-  TwoToneForm(ProgramState& state, Sink sink);
+  TwoToneForm(ProgramState& state, FormSink sink);
   TwoToneForm(const TwoToneForm&) = delete;
   TwoToneForm& operator=(const TwoToneForm&) = delete;
 
@@ -108,7 +104,7 @@ class TwoToneForm {
   void focus(const std::string& control);
 
   ProgramState& state_;
-  Sink sink_;
+  FormSink sink_;
   Lines lines_ = Lines(two_tone::kAreaLines);
   std::map<const PickList*, int> last_pick_;  // each list's last picked item
 };

@@ -1,5 +1,7 @@
-// Every text of the two-tone window, in both languages, exactly as shown (blanks count;
-// several Russian captions mix Latin and Cyrillic letters and are kept as they stand).
+// Every text of the two-tone window of its own, in both languages, exactly as shown (blanks
+// count; several Russian captions mix Latin and Cyrillic letters and are kept as they stand).
+// The status line and the file boxes are the signalling editors' (signalling_texts.h), the
+// frame's the kit's.
 #pragma once
 
 #include <string>
@@ -36,32 +38,9 @@ inline const LangText kDecodeHeader{
     "^ Code|^Dec_1|^    Response   |^Alert|^Dec_2|^   Response   |^Alert|^Dec_3|^   Response   "
     "|^Alert|^Dec_4|^   Response   |^Alert"};
 
-// The six buttons.
-inline const LangText& kRead = sig_texts::kRead;
-inline const LangText& kWrite = sig_texts::kWrite;
-inline const LangText& kDefaults = sig_texts::kDef;
-inline const LangText& kSave = sig_texts::kSave;
-inline const LangText& kOpen = sig_texts::kOpen;
-inline const LangText& kClose = sig_texts::kClose;
-
 // The tone check of the encode cells and the tone boxes.
 inline const BoxText kToneRange{
     {"频率范围在 300.0 HZ - 3000.0 HZ 之间  ！", "Част.Диапаз. от 300Hz дo 3000Hz"},
-    {kTitleChn, std::string(kTitleRusUpper) + "\""}};
-
-// The frame: busy and port boxes, status line, exchange and file boxes.
-inline const BoxText& kBusy = sig_texts::kBusy;
-inline const BoxText& kPortOpen = sig_texts::kPortFailed;
-inline const LangText& kLinking = sig_texts::kLinking;
-inline const NumberText& kReadProgress = sig_texts::kReadProgress;
-inline const NumberText& kWriteProgress = sig_texts::kWriteProgress;
-inline const LangText& kReadDoneLabel = sig_texts::kReadDoneLabel;
-inline const BoxText& kReadDone = sig_texts::kReadDone;
-inline const BoxText& kWriteDone = sig_texts::kWriteDone;
-inline const LangText& kWriteDoneLabel = sig_texts::kWriteDoneLabel;
-inline const BoxText& kGiveUp = sig_texts::kGiveUp;
-inline const LangText& kGiveUpLabel = sig_texts::kGiveUpLabel;
-inline const BoxText& kSaved = sig_texts::kSaved;
-inline const BoxText& kOpened = sig_texts::kOpened;
+    sig_texts::kPageTitle};
 
 }  // namespace torven::two_tone_texts

@@ -143,7 +143,7 @@ class tst_frm_Adj_test : public QObject {
     r.button(EditorButton::Write)->click();
     const std::string& why = r.boxes.boxes.back().text;
     QVERIFY(starts(why, text(adj_texts::kFirstColumnBlank)));
-    QVERIFY(why.find(adj_texts::kItemLabels[1]) != std::string::npos ||
+    QVERIFY(why.find(adj_texts::kItemLabels[1].pick(lang)) != std::string::npos ||
             why.find("发射功率 02") != std::string::npos);
     r.request_save(dir.filePath("blank.adj").toStdString());
     r.advance(600);
@@ -164,7 +164,7 @@ class tst_frm_Adj_test : public QObject {
     // A radio of 136-174 MHz: 14 points of 3 MHz, from 136 to 175.
     r.sim.radio().identity().band_digits = {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0};
     read(r);
-    QCOMPARE(grid(r)->TextMatrix(0, 0), QString::fromUtf8(adj_texts::kLabelHeader));
+    QCOMPARE(grid(r)->TextMatrix(0, 0), QString::fromStdString(adj_texts::kLabelHeader.rus));
     QCOMPARE(grid(r)->TextMatrix(0, 1), QString("136MГц"));
     QCOMPARE(grid(r)->TextMatrix(0, 14), QString("175MГц"));
     QCOMPARE(grid(r)->TextMatrix(0, 15), QString());
@@ -189,11 +189,11 @@ class tst_frm_Adj_test : public QObject {
     const std::size_t boxes = r.boxes.boxes.size();
     for (const char* name : {"Command_def", "Command_clear"}) {
       r.find<QPushButton>(name)->click();
-      QCOMPARE(r.boxes.boxes.back().text, adj_texts::kBusyClear.text.rus);
+      QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFrameTexts.busy_third.text.rus);
     }
     QCOMPARE(grid(r)->TextMatrix(1, 1), QString(" 100"));  // the grid unchanged
     r.find<QPushButton>("Command_close")->click();
-    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kBusyCloseButton.text.rus);
+    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFrameTexts.busy_close.text.rus);
     QVERIFY(r.is_open());
     QCOMPARE(r.boxes.boxes.size(), boxes + 3);
     QVERIFY(r.run_exchange());

@@ -19,6 +19,7 @@
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/dtmf/frm_dtmf.h"
 #include "editors/signalling/signalling_file.h"
+#include "editors/signalling/signalling_texts.h"
 #include "frame_decoder.h"
 
 using namespace torven;
@@ -444,7 +445,7 @@ class TstFrmDtmf : public QObject {
     r.advance(600);
     QCOMPARE(r.last_box(), std::string("Параметры сигнала сохранены."));
     FileFailure failure;
-    const auto saved = parse_sig_file(slurp(path), dtmf_texts::kOpenFileTexts, failure);
+    const auto saved = parse_sig_file(slurp(path), sig_texts::kFile, failure);
     QVERIFY(saved);
     for (int l : {0, 143, 208, 255}) QCOMPARE((*saved)[l], file[l]);
 

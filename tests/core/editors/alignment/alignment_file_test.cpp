@@ -13,6 +13,7 @@ namespace torven {
 namespace {
 
 namespace fs = std::filesystem;
+using test::adj::AdjFileOutcome;
 using test::adj::AdjHarness;
 using test::adj::radio_byte;
 using test::adj::read_table;
@@ -69,7 +70,7 @@ class AdjFileTest : public testing::Test {
 TEST_F(AdjFileTest, HoldsLinesOneToThirtyThreeAsThirtyThreeLinesOfTwentyTwo) {
   const int picks[] = {1, 2, 3, 4, 5, 6, 7};
   for (int i = 0; i < 7; ++i) h_.form.settings()[i]->select(picks[i]);
-  ASSERT_TRUE(h_.form.Save_File(path("a.adj")).ok());
+  ASSERT_TRUE(h_.save(path("a.adj")).ok());
   const std::string text = slurp(path("a.adj"));
   const auto lines = file_lines(text);
   ASSERT_EQ(lines.size(), 33u);
@@ -100,11 +101,11 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   records.records[31][9] = 4;  // line 32, Combo_A_tg
   FileFailure failure;
   ASSERT_TRUE(
-      save_number_file(path("in.adj"), adj_file_layout(), records, adj_file_texts(), failure, 0));
-  ASSERT_TRUE(h_.form.Open_File(path("in.adj")).ok());
+      save_number_file(path("in.adj"), adj_file_layout(), records, adj_texts::kFile, failure, 0));
+  ASSERT_TRUE(h_.open(path("in.adj")).ok());
   EXPECT_EQ(h_.form.TextMatrix(22, 4), " 9");
   EXPECT_EQ(h_.form.Combo_A_tg.ListIndex, 4);
-  ASSERT_TRUE(h_.form.Save_File(path("out.adj")).ok());
+  ASSERT_TRUE(h_.save(path("out.adj")).ok());
   const auto image = h_.form.image();
   const auto cells = grid();
 
@@ -112,7 +113,7 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   AdjHarness other;
   other.pick(1, 2, 61);
   other.form.set_current(2, 2);
-  ASSERT_TRUE(other.form.Open_File(path("out.adj")).ok());
+  ASSERT_TRUE(other.open(path("out.adj")).ok());
   for (int r = 2; r <= 22; ++r)
     for (int k = 0; k < other.form.Cols(); ++k)
       EXPECT_EQ(other.form.TextMatrix(r, k), h_.form.TextMatrix(r, k)) << r << "," << k;
@@ -130,7 +131,7 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   ASSERT_FALSE(w.refusal);
   EXPECT_EQ(w.lines[25], write_lines(image)[25]);
   // And saving it again gives the same file.
-  ASSERT_TRUE(other.form.Save_File(path("again.adj")).ok());
+  ASSERT_TRUE(other.save(path("again.adj")).ok());
   EXPECT_EQ(slurp(path("again.adj")), slurp(path("out.adj")));
   EXPECT_EQ(grid(), cells);
 }
@@ -155,7 +156,7 @@ TEST_F(AdjFileTest, RefusesABadFileWholeAndChangesNothing) {
   const auto cells = grid();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const AdjFileOutcome out = h_.form.Open_File(write("bad.adj", c.text));
+    const AdjFileOutcome out = h_.open(write("bad.adj", c.text));
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->box.text.chn, adj_texts::kBadFile.text.chn);
     EXPECT_EQ(out.failure->error.kind, c.kind);
@@ -166,25 +167,25 @@ TEST_F(AdjFileTest, RefusesABadFileWholeAndChangesNothing) {
   // Missing, or a folder.
   for (const std::string& p : {path("missing.adj"), dir_.string()}) {
     SCOPED_TRACE(p);
-    const AdjFileOutcome out = h_.form.Open_File(p);
+    const AdjFileOutcome out = h_.open(p);
     ASSERT_TRUE(out.failure);
     EXPECT_EQ(out.failure->box.text.rus, adj_texts::kOpenFailed.text.rus);
     EXPECT_FALSE(out.failure->reason.empty());
     EXPECT_EQ(grid(), cells);
   }
   // 726 numbers in any line shape are a file.
-  EXPECT_TRUE(h_.form.Open_File(write("flat.adj", numbers_text(726))).ok());
+  EXPECT_TRUE(h_.open(write("flat.adj", numbers_text(726))).ok());
 }
 
 TEST_F(AdjFileTest, ASaveThatCannotBeWrittenSaysSoAndLeavesTheTarget) {
-  const AdjFileOutcome missing_folder = h_.form.Save_File(path("no/such/folder/x.adj"));
+  const AdjFileOutcome missing_folder = h_.save(path("no/such/folder/x.adj"));
   ASSERT_TRUE(missing_folder.failure);
   EXPECT_EQ(missing_folder.failure->box.text.chn, adj_texts::kSaveFailed.text.chn);
   EXPECT_FALSE(missing_folder.failure->reason.empty());
 
   const std::string target = write("kept.adj", "old");
   h_.form.Clear();  // cell (1, 1) blank: refused before the file is touched
-  const AdjFileOutcome refused = h_.form.Save_File(target);
+  const AdjFileOutcome refused = h_.save(target);
   EXPECT_EQ(refused.refusal, (AdjRefusal{AdjMessage::FirstCellBlank, 1, 1}));
   EXPECT_EQ(slurp(target), "old");
   for (const auto& entry : fs::directory_iterator(dir_))
@@ -193,14 +194,14 @@ TEST_F(AdjFileTest, ASaveThatCannotBeWrittenSaysSoAndLeavesTheTarget) {
 
 TEST_F(AdjFileTest, NoSaveBeforeTheEditorHasLinesOfItsOwn) {
   AdjHarness fresh;
-  const AdjFileOutcome out = fresh.form.Save_File(path("fresh.adj"));
+  const AdjFileOutcome out = fresh.save(path("fresh.adj"));
   EXPECT_EQ(out.refusal, AdjRefusal{AdjMessage::NotFilled});
   EXPECT_FALSE(fs::exists(path("fresh.adj")));
   // A read that missed 0x3E10 leaves line 33 without values: still no save, but a write.
   RxTable rx = read_table();
   rx[2 + 8][3] = 0x08;  // block 8 (lines 32..35) echoes no whole line
   fresh.form.Show_Read_Blocks(rx);
-  EXPECT_EQ(fresh.form.Save_File(path("fresh.adj")).refusal, AdjRefusal{AdjMessage::NotFilled});
+  EXPECT_EQ(fresh.save(path("fresh.adj")).refusal, AdjRefusal{AdjMessage::NotFilled});
   EXPECT_FALSE(fresh.form.Write_Lines().refusal);
 }
 

@@ -1,13 +1,17 @@
 // What the alignment editor's core tests share: a radio memory pattern, the receive
-// table a read of it fills, and a form loaded for a band.
+// table a read of it fills, a form loaded for a band, and its file routines as the window
+// runs them.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_file.h"
 #include "editors/alignment/alignment_form.h"
 #include "shared/program_state.h"
 
@@ -37,6 +41,13 @@ inline RxTable read_table() {
   return rx;
 }
 
+struct AdjFileOutcome {
+  std::optional<AdjRefusal> refusal;   // refused before the file was touched
+  std::optional<FileFailure> failure;  // not read or not written; nothing changed
+  std::optional<AdjMessage> notice;    // opened, but the band gives no points
+  bool ok() const { return !refusal && !failure; }
+};
+
 struct AdjHarness {
   explicit AdjHarness(double low = 400, double high = 471, int16_t lang_chn = 0) {
     state.BandA_Low = low;
@@ -52,8 +63,29 @@ struct AdjHarness {
     form.Combo_edit.select(value);
   }
   void read() { form.Show_Read_Blocks(read_table()); }
+  // Open_File and Save_File: the file module, then the form.
+  AdjFileOutcome open(const std::string& path) {
+    AdjFileOutcome out;
+    FileFailure failure;
+    const auto file = open_adj_file(path, failure, state.Lang_Chn);
+    if (!file) {
+      out.failure = std::move(failure);
+      return out;
+    }
+    out.notice = form.Show_File(*file);
+    return out;
+  }
+  AdjFileOutcome save(const std::string& path) {
+    AdjFileOutcome out;
+    out.refusal = form.Encode_For_File();
+    if (out.refusal) return out;
+    FileFailure failure;
+    if (!save_adj_file(path, form.image(), failure, state.Lang_Chn))
+      out.failure = std::move(failure);
+    return out;
+  }
   ProgramState state;
-  AdjForm form{state};
+  AdjForm form{state, {}};
 };
 
 }  // namespace torven::test::adj

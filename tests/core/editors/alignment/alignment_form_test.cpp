@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "alignment_fixture.h"
 
 namespace torven {
@@ -53,7 +56,7 @@ TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
     // Even with the other lines read, nothing is sent or saved.
     EXPECT_EQ(h.form.Show_Read_Blocks(read_table()), AdjMessage::NoPoints);
     EXPECT_EQ(h.form.Write_Lines().refusal, AdjRefusal{AdjMessage::NoPoints});
-    EXPECT_EQ(h.form.Save_File("/nonexistent/never.adj").refusal, AdjRefusal{AdjMessage::NoPoints});
+    EXPECT_EQ(h.save("/nonexistent/never.adj").refusal, AdjRefusal{AdjMessage::NoPoints});
   }
 }
 
@@ -166,6 +169,34 @@ TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
     EXPECT_EQ(h.form.Encode_Attempt(sent), blank);
     EXPECT_EQ(sent[3][3], 42);  // the next attempt sends what the last one did
   }
+}
+
+TEST(AdjForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
+  ProgramState state;
+  state.BandA_Low = 400;
+  state.BandA_High = 471;
+  std::vector<std::string> told;
+  AdjForm form(state, {[&](const BoxText& b) { told.push_back(b.text.chn); }});
+  form.Load_Defaults();
+  form.Show_Read_Blocks(read_table());
+  form.Clear();
+  Lines sent(33, Line{});
+  EXPECT_TRUE(form.Encode_Attempt(sent));
+  EXPECT_TRUE(told.empty());  // an exchange's retry pops up no box
+  EXPECT_TRUE(form.Refuse_Blank_First_Cell());
+  EXPECT_TRUE(form.Write_Lines().refusal);
+  EXPECT_TRUE(form.Encode_For_File());
+  form.MSF_Chann_LostFocus();  // a focus change says nothing
+  const std::string blank = refusal_text({AdjMessage::FirstCellBlank, 1, 1}, form.points(), -1);
+  EXPECT_EQ(told, std::vector<std::string>(3, blank));
+
+  // Without a band the load says nothing itself: the window has the notice told.
+  state.BandA_Low = state.BandA_High = 0;
+  told.clear();
+  form.Load_Defaults();
+  EXPECT_TRUE(told.empty());
+  form.Points_Notice();
+  EXPECT_EQ(told, std::vector<std::string>{adj_texts::kNoPoints.text.chn});
 }
 
 TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {

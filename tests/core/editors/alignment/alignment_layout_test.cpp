@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 
 namespace torven {
@@ -69,22 +70,24 @@ TEST(AdjPoints, EveryBandTheDigitsCanGiveEndsWithinEighteenPoints) {
 }
 
 TEST(AdjPoints, HeadersFollowThePointsInForce) {
-  const auto h15 = column_headers(freq_points(400, 471));
-  ASSERT_EQ(h15.size(), 17u);
-  EXPECT_EQ(h15[0], "   调    试   项    目   ");
-  EXPECT_EQ(h15[1], "400MГц");
-  EXPECT_EQ(h15[15], "470MГц");
-  EXPECT_EQ(h15[16], "");  // a 16th column without a point
+  for (int lang : {0, -1}) {  // the same in both languages
+    const auto h15 = column_headers(freq_points(400, 471), lang);
+    ASSERT_EQ(h15.size(), 17u);
+    EXPECT_EQ(h15[0], "   调    试   项    目   ");
+    EXPECT_EQ(h15[1], "400MГц");
+    EXPECT_EQ(h15[15], "470MГц");
+    EXPECT_EQ(h15[16], "");  // a 16th column without a point
+  }
 
-  const auto h18 = column_headers(freq_points(400, 417));
+  const auto h18 = column_headers(freq_points(400, 417), 0);
   ASSERT_EQ(h18.size(), 19u);
   EXPECT_EQ(h18[18], "417MГц");
 
-  const auto none = column_headers(freq_points(0, 0));
+  const auto none = column_headers(freq_points(0, 0), 0);
   ASSERT_EQ(none.size(), 17u);
   for (std::size_t k = 1; k < none.size(); ++k) EXPECT_EQ(none[k], "");
   // Latin M, then Cyrillic Ge and tse.
-  EXPECT_EQ(point_header(66), "66M\xD0\x93\xD1\x86");
+  EXPECT_EQ(point_header(66, 0), "66M\xD0\x93\xD1\x86");
 }
 
 TEST(AdjExchange, ReadsTwelveBlocksAndSendsTheParameterLineTo3E40) {
@@ -106,22 +109,27 @@ TEST(AdjExchange, ReadsTwelveBlocksAndSendsTheParameterLineTo3E40) {
 
 TEST(AdjTexts, BlanksAndCharactersAsShown) {
   using namespace adj_texts;
+  ProgramState state;
+  AdjForm form(state, {});
+  const RxTable rx{};
+  const LinkTexts link = make_adj_profile(form, [&rx]() -> const RxTable& { return rx; }).texts;
   for (int i = 0; i < 10; ++i) {
-    const std::string label = kItemLabels[i];
+    const std::string label = kItemLabels[i].rus;
     EXPECT_TRUE(label.starts_with("发射功率 ")) << i;
     EXPECT_EQ(label.back(), ' ') << i;
   }
-  EXPECT_EQ(std::string(kItemLabels[9]), "发射功率 10 ");
-  EXPECT_EQ(std::string(kItemLabels[12]), " 窄带调制输出");
-  EXPECT_EQ(std::string(kItemLabels[21]), "窄带接收电调");
-  EXPECT_EQ(std::string(kRead), "读  取");
-  EXPECT_EQ(kBusy.text.rus, std::string(38, ' ') + ".");
+  EXPECT_EQ(kItemLabels[9].rus, "发射功率 10 ");
+  EXPECT_EQ(kItemLabels[12].rus, " 窄带调制输出");
+  EXPECT_EQ(kItemLabels[21].rus, "窄带接收电调");
+  EXPECT_EQ(kFrameTexts.buttons[0].rus, "读  取");
+  EXPECT_EQ(kFrameTexts.busy.text.rus, std::string(38, ' ') + ".");
   EXPECT_EQ(kSaving.rus, std::string(25, ' ') + "параметр....");
-  EXPECT_EQ(kReadProgress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
-  EXPECT_EQ(kWriteProgress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(kBusyCloseButton.text.rus, "Read-write operating，don't close the window. ,");
-  EXPECT_EQ(kBusyCloseFrame.text.rus, "Read-write operating，don't close the window.,");
-  EXPECT_EQ(kReadDone.title.rus, "Подтв.Операции");
+  EXPECT_EQ(link.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
+  EXPECT_EQ(link.write_progress.with(-1, 0), "正在写入  0  数据块");
+  EXPECT_EQ(kFrameTexts.busy_close.text.rus, "Read-write operating，don't close the window. ,");
+  EXPECT_EQ(kFrameTexts.busy_close_frame->text.rus,
+            "Read-write operating，don't close the window.,");
+  EXPECT_EQ(link.read_done_box.title.rus, "Подтв.Операции");
   EXPECT_EQ(kWriteDone.title.rus, "Подтв.Операции");
   EXPECT_EQ(kSaved.title.rus, "Подтв.операции");
   // Every refusal speaks both languages.

@@ -30,7 +30,7 @@ struct AdjExchange {
     ASSERT_TRUE(rig->run_until_idle());
   }
   ProgramState state;
-  AdjForm form{state};
+  AdjForm form{state, {}};
   test::SimPlatform sim;
   std::unique_ptr<test::SimEngineRig> rig;
 };

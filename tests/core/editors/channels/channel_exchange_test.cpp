@@ -25,8 +25,8 @@ ChannRow radio_row(int r) {
   ChannRow row = default_row("145.12500", r % 3 ? "150.00000" : "");
   row[3] = tones().label(r % 60);
   if (row[2].empty()) row[4].clear();  // a channel without TX shows no TX tone
-  row[7] = chann_text::kPttId[r % 4];
-  row[8] = chann_text::kOptSig[r % 6];
+  row[7] = chann_texts::kPttId[r % 4];
+  row[8] = chann_texts::kOptSig[r % 6];
   row[15] = std::to_string(r % 15 + 1);
   row[16] = "N" + std::to_string(r);
   return row;

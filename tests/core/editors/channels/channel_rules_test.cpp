@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "channel_test_support.h"
 #include "editors/channels/channel_name.h"
@@ -117,6 +119,25 @@ TEST(EntryRules, AMoveWithNoEditorOpenChangesNothing) {
   GridEditSession ed{CellEditor::Text, 2, 16};
   EXPECT_TRUE(leave_cell(ed, table, "x", "", kBand).committed);
   EXPECT_FALSE(leave_cell(ed, table, "", "", kBand).committed);
+}
+
+TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
+  ChannelTable table(3);
+  std::vector<std::string> told;
+  ChannelEntry entry(table, {[&](const BoxText& b) {
+                       told.push_back(b.text.chn);
+                       EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
+                     }});
+  GridEditSession ed{CellEditor::Text, 1, 1};
+  entry.MSF_Chann_LeaveCell(ed, "999", "", kBand);
+  EXPECT_EQ(told, std::vector<std::string>{entry_message_box(EntryMessage::RxRange).text.chn});
+  EXPECT_EQ(table.row(1)[1], "136.00000");
+  // Enter on a good frequency: nothing told, the row written.
+  ed = {CellEditor::Text, 2, 1};
+  const EnterResult out = entry.Text_Edit_Enter(ed, "145", kBand, 2);
+  EXPECT_EQ(told.size(), 1u);
+  EXPECT_EQ(table.row(2)[1], "145.00000");
+  EXPECT_TRUE(out.move);
 }
 
 TEST(EntryRules, WhichEditorACellOffers) {

@@ -37,7 +37,7 @@ class DtmfFileTest : public DtmfFormTest {
     std::ostringstream s;
     s << in.rdbuf();
     FileFailure f;
-    const auto image = parse_sig_file(s.str(), sig_texts::kOpenFileTexts, f);
+    const auto image = parse_sig_file(s.str(), sig_texts::kFile, f);
     EXPECT_TRUE(image);
     return image.value_or(SigImage{});
   }

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "editors/dtmf/dtmf_texts.h"
+#include "editors/signalling/signalling_profile.h"
+#include "editors/signalling/signalling_texts.h"
+#include "kit/frame_texts.h"
 
 namespace torven {
 namespace {
@@ -135,16 +138,18 @@ TEST(DtmfTexts, HeadersAndBlankTextsKeepTheirShape) {
   EXPECT_EQ(fields(kDecodeHeader.chn), 8);
   EXPECT_EQ(fields(kDecodeHeader.rus), 8);
   EXPECT_TRUE(kDecodeHeader.chn.ends_with("|^ 回 复 码  "));
-  EXPECT_EQ(kBusy.text.rus, std::string(38, ' ') + ".");
-  EXPECT_EQ(kLinking.rus, std::string(29, ' '));
-  EXPECT_EQ(kReadProgress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
-  EXPECT_EQ(kReadProgress.with(-1, 17), "正在读取 17 数据块");
-  EXPECT_EQ(kWriteProgress.with(0, 62), "Запись62  Data Block");
-  EXPECT_EQ(kWriteProgress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(kFrameDecXx.with(-1, 12), "12 信息码各组编码成功解码后执行操作");
-  EXPECT_EQ(kFrameDecXx.with(0, 12), "Запуск после кодир.12 Декодир. успешно");
-  EXPECT_EQ(kWrite.chn, "写  入");
-  EXPECT_EQ(kDef.rus, "По умол");
+  // The frame's and the exchange's texts this window shows.
+  const LinkTexts link = signalling_profile(kDtmfSig).texts;
+  EXPECT_EQ(link_texts::kBusyBox.text.rus, std::string(38, ' ') + ".");
+  EXPECT_EQ(link_texts::kStartLabel.rus, std::string(29, ' '));
+  EXPECT_EQ(link.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
+  EXPECT_EQ(link.read_progress.with(-1, 17), "正在读取 17 数据块");
+  EXPECT_EQ(link.write_progress.with(0, 62), "Запись62  Data Block");
+  EXPECT_EQ(link.write_progress.with(-1, 0), "正在写入  0  数据块");
+  EXPECT_EQ(sig_texts::kDecFrame.with(-1, 12), "12 信息码各组编码成功解码后执行操作");
+  EXPECT_EQ(sig_texts::kDecFrame.with(0, 12), "Запуск после кодир.12 Декодир. успешно");
+  EXPECT_EQ(frame_texts::kWrite.chn, "写  入");
+  EXPECT_EQ(frame_texts::kDefault.rus, "По умол");
 }
 
 }  // namespace

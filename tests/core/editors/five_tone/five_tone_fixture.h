@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "editors/five_tone/five_tone_form.h"
 #include "shared/program_state.h"
 #include "shared/tables.h"
@@ -28,8 +30,18 @@ struct FormHarness {
   std::vector<std::string> focus;
   FiveToneForm form{state,
                     kept,
-                    {[this](FiveMessage m) { messages.push_back(m); },
+                    {[this](const BoxText& b) { messages.push_back(message_of(b)); },
                      [this](const std::string& c) { focus.push_back(c); }}};
+
+ private:
+  // The message whose box the form told.
+  static FiveMessage message_of(const BoxText& box) {
+    for (FiveMessage m :
+         {FiveMessage::EncodeLength, FiveMessage::DecodeLength, FiveMessage::CodeChars})
+      if (&five_message_box(m) == &box) return m;
+    ADD_FAILURE() << "a box of no five-tone message";
+    return FiveMessage::CodeChars;
+  }
 };
 
 // "01 02 FF" and back.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "editors/five_tone/five_tone_texts.h"
+#include "editors/signalling/signalling_profile.h"
+#include "editors/signalling/signalling_texts.h"
 
 namespace torven::five {
 namespace {
@@ -110,17 +112,17 @@ namespace {
 
 // The texts built from blank runs and numbers, counted.
 TEST(FiveToneTexts, StatusLineTexts) {
-  namespace t = five_texts;
-  EXPECT_EQ(t::kReadProgress.with(-1, 3), "正在读取 3 数据块");
-  EXPECT_EQ(t::kReadProgress.with(0, 21), std::string(8, ' ') + "21" + std::string(11, ' '));
-  EXPECT_EQ(t::kWriteProgress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(t::kWriteProgress.with(0, 142), "Запись142  Data Block");
-  EXPECT_EQ(t::kLinking.pick(0), std::string(29, ' '));
-  EXPECT_EQ(t::kWriteDoneLabel.pick(0), std::string(34, ' '));
-  EXPECT_EQ(t::kBusy.text.pick(0), std::string(38, ' ') + ".");
-  EXPECT_EQ(t::kBusy.title.pick(0), "Подтв.операции");
-  EXPECT_EQ(t::kPortError.title.pick(0), "Подтв.Операции");
-  EXPECT_EQ(t::kDecFrameAtLoad.pick(-1), " 1 信息码各组编码成功解码后执行操作  ");
+  const LinkTexts link = signalling_profile(kFiveToneSig).texts;
+  EXPECT_EQ(link.read_progress.with(-1, 3), "正在读取 3 数据块");
+  EXPECT_EQ(link.read_progress.with(0, 21), std::string(8, ' ') + "21" + std::string(11, ' '));
+  EXPECT_EQ(link.write_progress.with(-1, 0), "正在写入  0  数据块");
+  EXPECT_EQ(link.write_progress.with(0, 142), "Запись142  Data Block");
+  EXPECT_EQ(link_texts::kStartLabel.pick(0), std::string(29, ' '));
+  EXPECT_EQ(link.write_done_label.pick(0), std::string(34, ' '));
+  EXPECT_EQ(link_texts::kBusyBox.text.pick(0), std::string(38, ' ') + ".");
+  EXPECT_EQ(link_texts::kBusyBox.title.pick(0), "Подтв.операции");
+  EXPECT_EQ(link_texts::kPortErrorA.title.pick(0), "Подтв.Операции");
+  EXPECT_EQ(sig_texts::kDecFrameAtLoad.pick(-1), " 1 信息码各组编码成功解码后执行操作  ");
 }
 
 }  // namespace

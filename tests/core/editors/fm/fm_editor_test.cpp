@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "fm_test_support.h"
 
 namespace torven::fm {
@@ -31,7 +34,7 @@ class FmEditorTest : public testing::Test {
     return replies_for(lines);
   }
   ProgramState state;
-  FmEditor ed;
+  FmEditor ed{FormSink{}};
 };
 
 TEST_F(FmEditorTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
@@ -181,7 +184,7 @@ TEST_F(FmEditorTest, WhatIsWrittenReadsBackAsTheSameGridBoxesAndLines) {
   ed.band = {"66.00000", "99.00000", "136.00000", "999.00000"};
   const Lines written = ed.encode_all();
 
-  FmEditor other;
+  FmEditor other{FormSink{}};
   other.Show_Read_Blocks(replies_for(written));
   EXPECT_EQ(other.rows, ed.rows);
   EXPECT_EQ(other.band, ed.band);
@@ -206,6 +209,33 @@ TEST_F(FmEditorTest, TheFileContentHoldsTheRecordsAndTheNameCodesButNoBandBlock)
               (std::vector<uint8_t>{0,   0,   0,   0,   0,   0,   0,   0,   255, 255, 255,
                                     255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255}));
   }
+}
+
+TEST_F(FmEditorTest, EachRuleTellsItsBoxAndATooLongBandBoxKeepsTheFocus) {
+  const BandLimits limits = band_limits(state);
+  std::vector<std::string> told, focus;
+  FmEditor form{{[&](const BoxText& b) { told.push_back(b.text.chn); },
+                 [&](const std::string& c) { focus.push_back(c); }}};
+  form.load(state);
+
+  form.Commit_Cell(3, col::kFreq, "120", limits);
+  EXPECT_EQ(form.rows[3].freq, "87.00000");
+  form.band_box(BandBox::B_Low) = "1234567890";
+  form.Band_Box_Change(BandBox::B_Low, limits);
+  // The order check compares a box with the other box of its own band.
+  form.band_box(BandBox::A_Low) = "420";
+  form.band_box(BandBox::A_High) = "410";
+  form.Band_Box_LostFocus(BandBox::A_High, limits);
+  EXPECT_EQ(form.band_box(BandBox::A_High), "470.00000");
+  EXPECT_EQ(told,
+            (std::vector<std::string>{message_box(FmMessage::FreqRange, limits).text.chn,
+                                      message_box(FmMessage::BandBLength, limits).text.chn,
+                                      message_box(FmMessage::UpperBelowLower, limits).text.chn}));
+  EXPECT_EQ(focus, std::vector<std::string>{"Text_pvfo1_B"});
+  // A text that fits says nothing.
+  form.Commit_Cell(4, col::kFreq, "100", limits);
+  form.Band_Box_Change(BandBox::A_Low, limits);
+  EXPECT_EQ(told.size(), 3u);
 }
 
 }  // namespace

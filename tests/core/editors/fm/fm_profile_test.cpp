@@ -29,7 +29,7 @@ class FmWindowExchange : public ::testing::Test {
     return p;
   }
   torven::test::SimPlatform sim;
-  FmEditor editor;
+  FmEditor editor{FormSink{}};
   torven::test::SimEngineRig rig;
 };
 

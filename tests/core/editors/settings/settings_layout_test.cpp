@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "editors/settings/settings_profile.h"
+#include "editors/settings/settings_texts.h"
 #include "shared/program_state.h"
 
 namespace torven {
@@ -59,7 +60,7 @@ TEST(SettingsLayout, ExchangeParameters) {
   EXPECT_EQ(p.texts.write_done_label.rus, std::string(37, ' '));
   EXPECT_EQ(p.texts.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
   EXPECT_EQ(p.texts.write_progress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(SettingsTexts::busy.text.rus, std::string(38, ' ') + ".");
+  EXPECT_EQ(settings_texts::kFrameTexts.busy.text.rus, std::string(38, ' ') + ".");
 }
 
 TEST(SettingsLayout, TonePairsBothWays) {

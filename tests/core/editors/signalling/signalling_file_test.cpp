@@ -112,7 +112,7 @@ TEST_F(SigFileTest, ReadsTheSameImageWhateverSeparatesTheValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto back = parse_sig_file(c.text, sig_texts::kOpenFileTexts, failure);
+    const auto back = parse_sig_file(c.text, sig_texts::kFile, failure);
     ASSERT_TRUE(back) << failure.text(0);
     EXPECT_EQ(*back, image);
   }
@@ -136,7 +136,7 @@ TEST_F(SigFileTest, MalformedFilesAreRefusedWithTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(parse_sig_file(c.text, sig_texts::kOpenFileTexts, failure));
+    EXPECT_FALSE(parse_sig_file(c.text, sig_texts::kFile, failure));
     EXPECT_EQ(failure.error.kind, c.kind);
     EXPECT_EQ(failure.box.text.chn, sig_texts::kBadFile.text.chn);
     EXPECT_NE(failure.text(-1), sig_texts::kBadFile.text.chn);  // says what was found
@@ -211,7 +211,7 @@ TEST_F(SigFileTest, ANewFileTakesTheOtherEditorsLinesFromTheImage) {
   const Lines dtmf = filled_lines(64, 0x3C);
   ASSERT_TRUE(save_sig_file(path("new.sig"), kDtmfSig, dtmf, sig, failure, 0));
 
-  const auto saved = parse_sig_file(read_all(dir_ / "new.sig"), sig_texts::kOpenFileTexts, failure);
+  const auto saved = parse_sig_file(read_all(dir_ / "new.sig"), sig_texts::kFile, failure);
   ASSERT_TRUE(saved);
   for (int i = 0; i < kSigLines; ++i) {
     const int16_t expected = i < 144 ? 0 : i < 208 ? 0x3C : 0xA5;

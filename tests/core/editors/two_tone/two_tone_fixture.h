@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "editors/two_tone/two_tone_form.h"
 #include "shared/program_state.h"
 #include "shared/tables.h"
@@ -31,8 +33,12 @@ struct TwoToneHarness {
   ProgramState state;
   std::vector<two_tone::Message> messages;
   std::vector<std::string> focus;
+  // The message whose box the form told.
   TwoToneForm form{state,
-                   {[this](two_tone::Message m) { messages.push_back(m); },
+                   {[this](const BoxText& b) {
+                      ASSERT_EQ(&b, &two_tone::message_box(two_tone::Message::ToneRange));
+                      messages.push_back(two_tone::Message::ToneRange);
+                    },
                     [this](const std::string& c) { focus.push_back(c); }}};
 };
 
