@@ -15,14 +15,14 @@ LinkProfile make_settings_profile() {
   p.read_blocks = [] { return kReadBlocks; };
   p.write_last = [] { return kWriteLines - 1; };
   p.write_end = WriteEnd::LastIndex;
-    p.address_override = [](uint16_t address, Direction dir) {
+  p.address_override = [](uint16_t address, Direction dir) {
     return dir == Direction::Write ? override_write_address(address) : address;
   };
   p.texts.read_progress = {{"正在读取 ", std::string(8, ' ')}, {" 数据块", std::string(11, ' ')}};
   p.texts.write_progress = {{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
   p.texts.read_done_label = {"可选参数读出正常 ！", std::string(34, ' ')};
   p.texts.read_done_box = {{"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-                     {kTitleChn, kTitleRusUpper}};
+                           {kTitleChn, kTitleRusUpper}};
   p.texts.read_done_order = Order::LabelThenBox;
   p.texts.write_done_box = {
       {"向对讲机写入可选参数完毕 ！", "Запись доп. параметров в транссивер завершена"},
