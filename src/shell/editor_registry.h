@@ -16,8 +16,7 @@ struct EditorEntry {
   const char* window;        // the window's objectName
   const char* menu_entry;    // the menu action that opens it; nullptr: none
   const char* closes_first;  // a window the entry closes before it opens; nullptr: none
-  // nullptr: not built yet, the entry opens nothing.
-  EditorWindow* (*make)(AppContext& ctx);
+  EditorWindow* (*make)(AppContext& ctx);  // makes the window, never nullptr
   int exit_order;          // Exit unloads by this order, among the dialogs; 0: with the rest
   const char* screenshot;  // the README's picture of it
 };

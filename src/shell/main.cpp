@@ -100,9 +100,8 @@ void arm_screenshot(torven::MDImain& w) {
 int main(int argc, char** argv) {
   // The editors there are, for scripts/screenshots: window name and picture name per line.
   if (argc > 1 && std::string(argv[1]) == "--list-editors") {
-    for (const torven::EditorEntry& e : torven::editor_registry()) {
-      if (e.make != nullptr) std::printf("%s %s\n", e.window, e.screenshot);
-    }
+    for (const torven::EditorEntry& e : torven::editor_registry())
+      std::printf("%s %s\n", e.window, e.screenshot);
     return 0;
   }
   // The alignment editor has no menu entry: a service engineer starts the program with it.
