@@ -88,7 +88,7 @@ Lines write_to(const LinkProfile& p, Lines lines, Memory& m) {
 void read_from(const LinkProfile& p, const Memory& m, RxTable& rx, RxTable& rx2) {
   for (const Step& step : plan_of(p, Direction::Read)) {
     auto& reply = (step.table == RxSlot::Rx ? rx : rx2)[static_cast<std::size_t>(step.row)];
-    reply[0] = 0x57;
+    reply[0] = 0x57;  // 'W'
     reply[1] = 0x00;
     reply[2] = high_byte(step.address);
     reply[3] = low_byte(step.address);
