@@ -39,7 +39,6 @@ int main(int argc, char** argv) {
 
   int open = 0;
   for (const torven::EditorEntry& e : torven::editor_registry()) {
-    if (e.make == nullptr) continue;
     if (std::string(e.window) == "frm_Adj_test") {
       w.Open_Adj_Test();
     } else {

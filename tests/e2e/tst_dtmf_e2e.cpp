@@ -27,6 +27,7 @@ class tst_dtmf_e2e : public QObject {
     QVERIFY(rig.read(15000));
     QCOMPARE(rig.only_box(), std::string("Чтение данных из устройства завершено."));
     const std::vector<uint8_t> before = rig.image();
+    QCOMPARE(before.size(), size_t(0x4000));
 
     auto* grid = w->findChild<FlexGrid*>("MSF_Encode");
     click_cell(grid, 2, 1);
@@ -48,12 +49,10 @@ class tst_dtmf_e2e : public QObject {
     // The area is what the window encoded at the click, the rest of the radio as it was.
     for (int l = 0; l < 64; ++l)
       for (int b = 0; b < 16; ++b) QCOMPARE(after[0x2900 + 16 * l + b], sent[l][b]);
-    if (before.size() == after.size()) {
-      for (int a = 0; a < 0x2900; ++a) QCOMPARE(after[a], before[a]);
-      for (int a = 0x2D00; a < 0x4000; ++a) QCOMPARE(after[a], before[a]);
-      // Bytes the editor does not manage come back as read.
-      for (int a = 0x2BF0; a < 0x2C00; ++a) QCOMPARE(after[a], before[a]);
-    }
+    for (int a = 0; a < 0x2900; ++a) QCOMPARE(after[a], before[a]);
+    for (int a = 0x2D00; a < 0x4000; ++a) QCOMPARE(after[a], before[a]);
+    // Bytes the editor does not manage come back as read.
+    for (int a = 0x2BF0; a < 0x2C00; ++a) QCOMPARE(after[a], before[a]);
   }
 };
 

@@ -26,6 +26,7 @@ class tst_settings_e2e : public QObject {
     QVERIFY(rig.read(15000));
     QCOMPARE(rig.only_box(), std::string("Чтение данных из устройства завершено."));
     const std::vector<uint8_t> before = rig.image();
+    QCOMPARE(before.size(), size_t(0x4000));
 
     auto* tot = w->findChild<QComboBox*>("Combo_tot");
     tot->setCurrentIndex(33);
@@ -36,10 +37,8 @@ class tst_settings_e2e : public QObject {
 
     QCOMPARE(after.size(), size_t(0x4000));
     QCOMPARE(int(after[0x3E00 + Ofs_tot]), 33);
-    if (before.size() == after.size()) {
-      for (int a = 0x3E40; a < 0x3E60; ++a) QCOMPARE(after[a], before[a]);  // alignment bytes
-      for (int a = 0x3E90; a < 0x3ED0; ++a) QCOMPARE(after[a], before[a]);
-    }
+    for (int a = 0x3E40; a < 0x3E60; ++a) QCOMPARE(after[a], before[a]);  // alignment bytes
+    for (int a = 0x3E90; a < 0x3ED0; ++a) QCOMPARE(after[a], before[a]);
     for (int a = 0x3ED0; a < 0x3EE0; ++a) QCOMPARE(int(after[a]), 0);
   }
 };

@@ -2,7 +2,9 @@
 // pseudo-terminal, in real time.
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "link/qt_platform.h"
 #include "radio_sim_process.h"
@@ -23,7 +25,15 @@ class ObservedPlatform final : public Platform {
   std::unique_ptr<SerialPort> make_port() override {
     return std::make_unique<ObservedPort>(inner_.make_port(), port_errors);
   }
-  std::unique_ptr<Timer> make_timer() override { return inner_.make_timer(); }
+  std::unique_ptr<Timer> make_timer() override {
+    auto timer = inner_.make_timer();
+    timers_.push_back(timer.get());
+    return timer;
+  }
+  // Whether a timer made here (all owned by the window, which goes first) still runs.
+  bool timer_running() const {
+    return std::any_of(timers_.begin(), timers_.end(), [](Timer* t) { return t->is_active(); });
+  }
 
   int port_errors = 0;
 
@@ -52,6 +62,7 @@ class ObservedPlatform final : public Platform {
   };
 
   QtPlatform inner_;
+  std::vector<Timer*> timers_;
 };
 
 }  // namespace
@@ -123,15 +134,25 @@ void TstShellE2e::simulator_vanishes_mid_identification() {
   // The simulator takes the first two bytes of the handshake and is gone before it could
   // answer, wherever the program is at that moment.
   QVERIFY2(bring_up({"--vanish-after-bytes", "2"}), "radio-sim did not report ready");
+  std::vector<ExchangeEnd> ends;
+  w_->engine().on_finished = [&ends](ExchangeEnd end) { ends.push_back(end); };
   w_->MDIForm_Load();
   const std::size_t boxes_before = boxes_.boxes.size();  // a small-screen warning, if any
   // The reply time-out ends the attempt; the retry cannot open the vanished port: one port
   // box and the exchange is over, without the give-up texts.
-  QTRY_COMPARE_WITH_TIMEOUT(boxes_.boxes.size(), boxes_before + 1, 10000);
+  QTRY_VERIFY_WITH_TIMEOUT(!ends.empty(), 10000);
+  QCOMPARE(ends.size(), size_t(1));
+  QVERIFY(ends[0] == ExchangeEnd::PortRefused);
+  QCOMPARE(boxes_.boxes.size(), boxes_before + 1);
   QCOMPARE(boxes_.boxes.back().text, std::string("Ошибка открытия комм.-порта"));
   QCOMPARE(platform_->port_errors, 1);  // the port closed itself and reported once
   QVERIFY(!w_->engine().busy());
-  QTest::qWait(300);
+  // Nothing is left that could show more: no timer runs and the port is closed; what was
+  // already posted changes nothing either.
+  QVERIFY(!platform_->timer_running());
+  QVERIFY(!w_->engine().port().is_open());
+  QCoreApplication::processEvents();
+  QCOMPARE(ends.size(), size_t(1));
   QCOMPARE(boxes_.boxes.size(), boxes_before + 1);
   QVERIFY(panel(2).isEmpty());
   QCOMPARE(panel(4), QString());

@@ -22,6 +22,7 @@ class tst_two_tone_e2e : public QObject {
     test::E2eRig rig;
     QVERIFY(rig.start_sim());
     const std::vector<uint8_t> before = rig.image();
+    QCOMPARE(before.size(), size_t(0x4000));
     Load_Texts(rig.state);
     Init_Tone_Tables(rig.state);
     auto* w = rig.open<frm_2tone>("frm_2tone");
@@ -49,10 +50,8 @@ class tst_two_tone_e2e : public QObject {
       for (std::size_t b = 0; b < 16; ++b) QCOMPARE(after[base + 16 * n + b], sent[n][b]);
     const std::size_t set = base + 16 * two_tone::kToneSetLine;
     QCOMPARE(after[set] | after[set + 1] << 8, 1234);
-    if (before.size() == after.size()) {
-      for (std::size_t i = 0; i < base; ++i)
-        if (after[i] != before[i]) QFAIL(qPrintable(QString("byte %1 changed").arg(i, 0, 16)));
-    }
+    for (std::size_t i = 0; i < base; ++i)
+      if (after[i] != before[i]) QFAIL(qPrintable(QString("byte %1 changed").arg(i, 0, 16)));
   }
 };
 

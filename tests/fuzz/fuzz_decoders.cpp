@@ -1,22 +1,28 @@
 // Each editor's decoder of a received area on arbitrary bytes. Input: a selector byte
-// (bits 0..2 the editor, bit 3 set: the decoder runs before the editor's defaults), then
-// the data of receive rows 1..21 (69 bytes each, as a read stores them; whatever is
-// missing is 0). Invariants: nothing crashes or throws; decoding the same area twice gives
-// the same encode; for the signalling editors, the encode of a decoded area, read back as
-// the radio would return it, decodes to the same encode again.
+// (bits 0..2 the editor, bit 3 set: the decoder runs before the editor's defaults, or for
+// the alignment editor without an identified band; channels: bits 4..7 the high base of
+// the first decode), then the data of receive rows 1..21 (69 bytes each, as a read stores
+// them; whatever is missing is 0). Invariants: nothing crashes or throws; decoding the same
+// area twice gives the same encode; and the encode of a decoded area, written to a radio by
+// the editor's link profile and read back by it, decodes to the same encode again.
 #include <cstdint>
 #include <vector>
 
 #include "editors/alignment/alignment_form.h"
+#include "editors/alignment/alignment_profile.h"
 #include "editors/channels/channel_profile.h"
 #include "editors/channels/channel_record.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/five_tone/five_tone_form.h"
 #include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_profile.h"
 #include "editors/settings/settings_form.h"
+#include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_file.h"
+#include "editors/signalling/signalling_profile.h"
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
+#include "link/protocol.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -34,12 +40,75 @@ RxTable rx_from(const uint8_t* data, size_t size) {
   return rx;
 }
 
-// The staged lines of a signalling editor as its read brings them back: `rx` with the
-// data bytes of its read area replaced, headers kept.
-RxTable read_back(const RxTable& rx, const Lines& staged, const SigArea& area) {
-  RxTable again = rx;
-  lay_out_read_lines(staged, area.read_first - area.first_line, area.read_lines(), again);
-  return again;
+// A radio's memory as the link sees it, every 16-bit address.
+using Memory = std::vector<uint8_t>;
+
+Plan plan_of(const LinkProfile& p, Direction dir) {
+  return dir == Direction::Read ? exchange_plan(p, dir, p.read_blocks(), {p.read_base, 0})
+                                : exchange_plan(p, dir, p.write_last(), {p.write_base, 0});
+}
+
+const RxTable& table_of(const Step& step, const RxTable& rx, const RxTable& rx2) {
+  return step.table == RxSlot::Rx ? rx : rx2;
+}
+
+// The memory a read by `p` found: each reply's data bytes at the address its request named.
+Memory memory_read(const LinkProfile& p, const RxTable& rx, const RxTable& rx2) {
+  Memory m(0x10000);
+  for (const Step& step : plan_of(p, Direction::Read)) {
+    FUZZ_CHECK(step.row >= 0 && step.row < static_cast<int>(rx.size()));
+    const auto& reply = table_of(step, rx, rx2)[static_cast<std::size_t>(step.row)];
+    for (std::size_t i = 0; i < kReadLength; ++i)
+      m[(step.address + i) & 0xFFFF] = static_cast<uint8_t>(reply[5 + i] & 0xFF);
+  }
+  return m;
+}
+
+// A write by `p` of the lines a click encoded, as the engine sends it (with the profile's
+// encode of each attempt and of each frame): the lines sent, in order.
+Lines write_to(const LinkProfile& p, Lines lines, Memory& m) {
+  if (p.encode_each_attempt) p.encode_each_attempt(lines);
+  Lines sent;
+  for (const Step& step : plan_of(p, Direction::Write)) {
+    Line line;
+    if (p.encode_frame) {
+      line = p.encode_frame(step.row, step.part);
+    } else {
+      // The engine refuses a write whose plan needs a line the click did not stage.
+      FUZZ_CHECK(step.row >= 0 && static_cast<std::size_t>(step.row) < lines.size());
+      line = lines[static_cast<std::size_t>(step.row)];
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) m[(step.address + i) & 0xFFFF] = line[i];
+    sent.push_back(line);
+  }
+  return sent;
+}
+
+// The receive tables after a read by `p` of `m`: each reply as a radio sends it, in its row.
+void read_from(const LinkProfile& p, const Memory& m, RxTable& rx, RxTable& rx2) {
+  for (const Step& step : plan_of(p, Direction::Read)) {
+    auto& reply = (step.table == RxSlot::Rx ? rx : rx2)[static_cast<std::size_t>(step.row)];
+    reply[0] = 0x57;  // 'W'
+    reply[1] = 0x00;
+    reply[2] = high_byte(step.address);
+    reply[3] = low_byte(step.address);
+    reply[4] = kReadLength;
+    for (std::size_t i = 0; i < kReadLength; ++i) reply[5 + i] = m[(step.address + i) & 0xFFFF];
+  }
+}
+
+// Whatever the window made of `rx` and `rx2`: its write (`encode`, the click's lines) goes
+// to a radio that holds what the read found, a read brings it back, the window decodes
+// that (`decode`) and its next write sends the same lines.
+template <class Encode, class Decode>
+void survives_the_radio(const LinkProfile& p, const RxTable& rx, const RxTable& rx2, Encode encode,
+                        Decode decode) {
+  Memory m = memory_read(p, rx, rx2);
+  const Lines first = write_to(p, encode(), m);
+  RxTable again = rx, again2 = rx2;
+  read_from(p, m, again, again2);
+  decode(again, again2);
+  FUZZ_CHECK(write_to(p, encode(), m) == first);
 }
 
 void decode_dtmf(ProgramState& state, const RxTable& rx, bool defaults) {
@@ -50,8 +119,9 @@ void decode_dtmf(ProgramState& state, const RxTable& rx, bool defaults) {
   FUZZ_CHECK(first.size() == static_cast<std::size_t>(kDtmfSig.line_count));
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
-  form.Show_Read_Blocks(read_back(rx, first, kDtmfSig));
-  FUZZ_CHECK(form.Form_To_Image() == first);
+  survives_the_radio(
+      signalling_profile(kDtmfSig), rx, rx, [&] { return form.Form_To_Image(); },
+      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_two_tone(ProgramState& state, const RxTable& rx, bool defaults) {
@@ -62,8 +132,9 @@ void decode_two_tone(ProgramState& state, const RxTable& rx, bool defaults) {
   FUZZ_CHECK(first.size() == static_cast<std::size_t>(kTwoToneSig.line_count));
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
-  form.Show_Read_Blocks(read_back(rx, first, kTwoToneSig));
-  FUZZ_CHECK(form.Form_To_Image() == first);
+  survives_the_radio(
+      signalling_profile(kTwoToneSig), rx, rx, [&] { return form.Form_To_Image(); },
+      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
@@ -78,10 +149,13 @@ void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
   Lines second;
   form.Form_To_Image(second);
   FUZZ_CHECK(second == first);
-  form.Show_Read_Blocks(read_back(rx, first, kFiveToneSig));
-  Lines third;
-  form.Form_To_Image(third);
-  FUZZ_CHECK(third == first);
+  auto encode = [&] {
+    Lines staged;
+    form.Form_To_Image(staged);
+    return staged;
+  };
+  survives_the_radio(signalling_profile(kFiveToneSig), rx, rx, encode,
+                     [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_fm(ProgramState& state, const RxTable& rx, bool defaults) {
@@ -91,9 +165,16 @@ void decode_fm(ProgramState& state, const RxTable& rx, bool defaults) {
   const Lines first = editor.encode_all();
   editor.Show_Read_Blocks(rx);
   FUZZ_CHECK(editor.encode_all() == first);
+  survives_the_radio(
+      fm::make_fm_profile(), rx, rx, [&] { return editor.encode_all(); },
+      [&](const RxTable& again, const RxTable&) { editor.Show_Read_Blocks(again); });
 }
 
-void decode_alignment(ProgramState& state, const RxTable& rx) {
+void decode_alignment(ProgramState& state, const RxTable& rx, bool band) {
+  if (band) {  // as the sample radio identifies: 400-470 MHz
+    state.BandA_Low = 400;
+    state.BandA_High = 471;
+  }
   AdjForm form(state, {});
   form.Show_Read_Blocks(rx);
   const AdjWrite first = form.Write_Lines();
@@ -101,6 +182,15 @@ void decode_alignment(ProgramState& state, const RxTable& rx) {
   const AdjWrite second = form.Write_Lines();
   FUZZ_CHECK(first.lines == second.lines);
   FUZZ_CHECK(first.refusal.has_value() == second.refusal.has_value());
+  if (first.refusal) return;  // nothing is sent
+  survives_the_radio(
+      make_adj_profile(form, [&rx]() -> const RxTable& { return rx; }), rx, rx,
+      [&] {
+        const AdjWrite write = form.Write_Lines();
+        FUZZ_CHECK(!write.refusal);
+        return write.lines;
+      },
+      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_settings(ProgramState& state, const RxTable& rx, bool defaults) {
@@ -110,6 +200,12 @@ void decode_settings(ProgramState& state, const RxTable& rx, bool defaults) {
   const WriteLines first = form.Form_To_Image();
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
+  auto encode = [&] {
+    const WriteLines lines = form.Form_To_Image();
+    return Lines(lines.begin(), lines.end());
+  };
+  survives_the_radio(make_settings_profile(), rx, rx, encode,
+                     [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
@@ -127,6 +223,18 @@ void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
   Show_Read_Name(again, rx, blocks, channels);
   for (int r = 1; r <= channels; ++r)
     FUZZ_CHECK(Row_To_Image(again.row(r), tones) == first[static_cast<std::size_t>(r - 1)]);
+
+  // The window's exchange on the decoded rows: records and names are encoded frame by frame.
+  state.Chann_Total = channels;
+  ChannelExchange exchange(state, table);
+  exchange.capture_count();
+  const LinkProfile p = exchange.profile([&]() -> const RxTable& { return rx; },
+                                         [&]() -> const RxTable& { return rx; });
+  survives_the_radio(
+      p, rx, rx, [] { return Lines{}; },
+      [&](const RxTable& back, const RxTable& back2) {
+        exchange.decode(back, back2, {p.read_base, 0});
+      });
 }
 
 }  // namespace
@@ -153,7 +261,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       decode_fm(state, rx, defaults);
       break;
     case 4:
-      decode_alignment(state, rx);
+      decode_alignment(state, rx, defaults);
       break;
     case 5:
       decode_settings(state, rx, defaults);

@@ -310,7 +310,6 @@ EditorWindow* MDImain::open_editor(std::string_view window) {
   const EditorEntry* e = editor_by_window(window);
   if (e == nullptr) return nullptr;
   if (e->closes_first != nullptr) unload_window(editors_[e->closes_first]);
-  if (e->make == nullptr) return nullptr;
   QPointer<QWidget>& slot = editors_[e->window];
   if (is_window_open(slot.data())) return nullptr;
   EditorWindow* w = e->make(ctx_);

@@ -62,8 +62,8 @@ class MDImain final : public QMainWindow, public StatusPanels, public MainLink {
   int ScaleWidth() const override;
   int ScaleHeight() const override;
 
-  // Opens the registry's editor `window` unless it is open (and not built: nothing); returns
-  // the window when it was loaded now.
+  // Opens the registry's editor `window` unless it is open; returns the window when it was
+  // loaded now.
   EditorWindow* open_editor(std::string_view window);
   // The editor window `window` when it is open, else nullptr.
   EditorWindow* open_editor_window(std::string_view window) const;

@@ -1,5 +1,6 @@
 #include "shell/editor_registry.h"
 
+#include <algorithm>
 #include <array>
 
 #include "editors/alignment/frm_Adj_test.h"
@@ -21,7 +22,7 @@ EditorWindow* make(AppContext& ctx) {
 
 // Exit's order: the model dialog (5), the channel editor, the settings editor, the About
 // box (25), the alignment editor.
-const std::array<EditorEntry, 7> kEditors{{
+constexpr std::array<EditorEntry, 7> kEditors{{
     {"frm_chann", nullptr, &make<frm_chann>, 10, "channels"},
     {"frm_option", nullptr, &make<frm_option>, 20, "settings"},
     {"frm_FM", "frm_chann", &make<frm_FM>, 0, "fm"},
@@ -30,6 +31,8 @@ const std::array<EditorEntry, 7> kEditors{{
     {"frm_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
     {"frm_Adj_test", nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
+static_assert(std::ranges::all_of(kEditors,
+                                  [](const EditorEntry& e) { return e.make != nullptr; }));
 
 }  // namespace
 
@@ -47,7 +50,7 @@ const EditorEntry* editor_by_window(std::string_view window) {
 std::string editor_list() {
   std::string list;
   for (const EditorEntry& e : kEditors) {
-    if (e.make != nullptr) list += std::string(e.window) + " " + e.screenshot + "\n";
+    list += std::string(e.window) + " " + e.screenshot + "\n";
   }
   return list;
 }

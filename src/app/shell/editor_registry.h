@@ -24,7 +24,6 @@ class EditorWindow;
 struct EditorEntry {
   const char* window;        // the window's objectName
   const char* closes_first;  // a window unloaded before this one loads; nullptr: none
-  // nullptr: not built yet, the entry opens nothing.
   EditorWindow* (*make)(AppContext& ctx);
   int exit_order;          // Exit unloads by this order, among the dialogs; 0: with the rest
   const char* screenshot;  // the README's picture of it

@@ -3,10 +3,7 @@
 // opened on, once, and a move of the current cell with no editor open commits nothing.
 #pragma once
 
-#include <functional>
 #include <optional>
-#include <string>
-#include <string_view>
 
 namespace torven {
 
@@ -16,19 +13,6 @@ struct EditCell {
   CellEditor editor = CellEditor::None;
   int row = 0;
   int col = 0;
-};
-
-// A grid's cells as texts; row 0 and column 0 are the fixed headers.
-class TextGrid {
- public:
-  virtual ~TextGrid() = default;
-  virtual int Rows() const = 0;
-  virtual int Cols() const = 0;
-  virtual std::string text(int row, int col) const = 0;
-  virtual void set_text(int row, int col, const std::string& text) = 0;
-  bool has_cell(int row, int col) const {
-    return row >= 1 && row < Rows() && col >= 1 && col < Cols();
-  }
 };
 
 struct GridEditSession {
@@ -50,24 +34,5 @@ struct GridEditSession {
   }
   void close() { open = CellEditor::None; }
 };
-
-// What a cell's rule makes of a typed or picked text: the text to store, or a refusal
-// (message >= 0) that stores `text` when it is set and leaves the cell as it was otherwise.
-struct CellRule {
-  std::optional<std::string> text;
-  int message = -1;
-};
-using CellRuleFn = std::function<CellRule(const EditCell& cell, std::string_view typed)>;
-
-struct CellCommit {
-  bool committed = false;  // an editor was open over a cell the grid still has
-  EditCell cell;
-  int message = -1;
-};
-
-// The grid left the cell (or Enter): the open editor's text goes through `rule` into the
-// cell it was opened on, and the editor closes.
-CellCommit commit_open_cell(GridEditSession& session, TextGrid& grid, std::string_view typed,
-                            const CellRuleFn& rule);
 
 }  // namespace torven

@@ -67,6 +67,11 @@ Plan blocks_plan(const LinkProfile& profile, Direction direction, int last, Exch
   return plan;
 }
 
+Plan exchange_plan(const LinkProfile& profile, Direction direction, int last, ExchangeBase base) {
+  return profile.plan ? profile.plan(profile, direction, last, base)
+                      : blocks_plan(profile, direction, last, base);
+}
+
 std::unique_ptr<LinkEngine> make_link_engine(Platform& platform, ProgramState& state,
                                              LinkProfile profile, LinkView& view,
                                              StatusPanels& panels) {
@@ -196,8 +201,7 @@ bool LinkEngine::begin_attempt(Direction dir, bool identify) {
   if (identify) {
     plan_.push_back({});
   } else if (last >= 0 && last <= kMaxLast) {
-    plan_ = profile_.plan ? profile_.plan(profile_, dir, last, base)
-                          : blocks_plan(profile_, dir, last, base);
+    plan_ = exchange_plan(profile_, dir, last, base);
   }
   if (!plan_fits(write)) {
     if (opened_here) port_.close();

@@ -92,5 +92,7 @@ struct LinkProfile {
 // k + 2 from the second request on. Write: lines 0.. until the end test, line n at base +
 // 16n, progress n from the second frame on. Every address but the first is overridden.
 Plan blocks_plan(const LinkProfile& profile, Direction direction, int last, ExchangeBase base);
+// The data phase the engine runs: the profile's own plan, else `blocks_plan`.
+Plan exchange_plan(const LinkProfile& profile, Direction direction, int last, ExchangeBase base);
 
 }  // namespace torven

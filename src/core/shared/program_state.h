@@ -19,8 +19,6 @@ namespace torven {
 template <typename T, std::size_t Rows, std::size_t Cols>
 using Table = std::array<std::array<T, Cols>, Rows>;
 
-// Mem_Data shape: row 0..260, byte 0..50.
-using MemTable = Table<int16_t, 261, 51>;
 // Rx_Data shape: block 0..70, byte 0..70.
 using RxTable = Table<int16_t, 71, 71>;
 

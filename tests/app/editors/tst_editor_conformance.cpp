@@ -203,14 +203,13 @@ class TstEditorConformance : public QObject {
   static void editors() {
     QTest::addColumn<QString>("window");
     for (const EditorEntry& e : editor_registry()) {
-      if (e.make != nullptr) QTest::newRow(e.window) << QString(e.window);
+      QTest::newRow(e.window) << QString(e.window);
     }
   }
   static void editors_at_each_speed() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("speed");
     for (const EditorEntry& e : editor_registry()) {
-      if (e.make == nullptr) continue;
       for (const char* speed : {"paced", "instant"})
         QTest::addRow("%s %s", e.window, speed) << QString(e.window) << QString(speed);
     }

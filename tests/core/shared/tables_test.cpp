@@ -7,7 +7,6 @@
 
 #include "shared/numbers.h"
 #include "shared/protocol_constants.h"
-#include "shared/settings_offsets.h"
 
 namespace torven {
 namespace {
@@ -134,12 +133,6 @@ TEST(Texts, SwitchingTheLanguageRefillsEveryText) {
   EXPECT_FALSE(s.Txt_About_Copy.empty());
   for (int i = 0; i < 9; ++i) EXPECT_EQ(s.Txt_Func[i][0], '0' + i);
   for (int i = 0; i < 4; ++i) EXPECT_EQ(s.Txt_Resp[i].substr(0, 2), std::to_string(i) + ".");
-}
-
-TEST(SettingsOffsets, KnownPlaces) {
-  static_assert(Ofs_tdr == 0 && Ofs_Comp == 51 && Ofs_52 == 52 && Ofs_96 == 96);
-  static_assert(Ofs_100 == 100 && Ofs_102 == 102 && Ofs_133 == 133 && Ofs_ANI_L == 49);
-  SUCCEED();
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ EditorWindow* E2eRig::open_window(const std::string& window) {
     return nullptr;
   }
   const EditorEntry* entry = editor_by_window(window);
-  if (entry == nullptr || entry->make == nullptr) {
+  if (entry == nullptr) {
     qWarning("no editor %s", window.c_str());
     return nullptr;
   }

@@ -21,7 +21,7 @@ EditorRig::EditorRig(const std::string& window, int16_t lang)
   main.resize(1480, 900);
   main.show();
   const EditorEntry* entry = editor_by_window(window);
-  if (entry == nullptr || entry->make == nullptr) return;
+  if (entry == nullptr) return;
   w = entry->make(ctx);
   mdi->addSubWindow(w);
   w->Form_Load();

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "editors/channels/channel_record.h"
-#include "editors/fm/fm_descriptor.h"
 #include "editors/channels/channel_texts.h"
+#include "editors/fm/fm_descriptor.h"
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"

@@ -1,6 +1,6 @@
-// The widgets of a decode entry's option panel (the DTMF and five-tone decode pages): the
-// frame Frame_Dec_xx holding the 27 boxes in three rows of nine, bound to the page's
-// DecOptionPanel, with their row and column labels. The page sets the captions.
+// The widgets of a decode entry's option panel on the DTMF decode page: the frame
+// Frame_Dec_xx holding the 27 boxes (dec_option_pane.h) in three rows of nine, bound to the
+// page's DecOptionPanel, with their row and column labels. The page sets the captions.
 #pragma once
 
 #include <QString>

@@ -39,6 +39,9 @@ std::string Cov_Freq(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3) {
     while (digits.back() == '0') digits.pop_back();
     s += "." + digits;
   }
+  // Below 10 MHz a "0" in front keeps the DD.DDDDD layout Bcd_Freq reads; "5.5" padded
+  // to "5.500000" would be written back as 50 MHz.
+  if (n != 0 && whole < 10) s.insert(0, "0");
   if (s.size() >= 9) return s;
   if (frac == 0 && (s.size() == 2 || s.size() == 3)) s += ".";
   const std::size_t width = whole >= 100 ? 9 : 8;

@@ -40,7 +40,8 @@ class ToneLabels {
   std::vector<std::string_view> trimmed_;
 };
 
-// Frequency text of a Bcd_Freq (least significant byte first).
+// Frequency text of a Bcd_Freq (least significant byte first): DDD.DDDDD from 100 MHz,
+// DD.DDDDD below (0D.DDDDD below 10 MHz), "00000000" for 0.
 std::string Cov_Freq(uint8_t b0, uint8_t b1, uint8_t b2, uint8_t b3);
 // Bcd_Freq of a frequency text (DDD.DDDDD or DD.DDDDD), least significant byte first.
 std::array<uint8_t, 4> Bcd_Freq(std::string_view text);

@@ -8,7 +8,7 @@ namespace torven::five {
 static_assert(kFiveToneSig.first_line == kSigFirstLine &&
               kFiveToneSig.line_count == kSigLineCount &&
               kFiveToneSig.read_first == kReadFirstLine &&
-              kFiveToneSig.read_blocks == kReadBlocks && kFirstBlockRow == kSigFirstRxRow);
+              kFiveToneSig.read_lines() == kReadLines && kFirstBlockRow == kSigFirstRxRow);
 
 namespace {
 uint8_t byte_of(int16_t v) {

@@ -13,7 +13,8 @@
 //   128..142  0x2800..0x28EF decode action n (127 + n): reply, functions 1..3, Row_Flags
 //   143       0x28F0         decode timings: reset time, reply after all, only if free, delay
 //
-// A write sends all 144 lines from 0x2000; a read fetches only lines 64..143 from 0x2400.
+// A write sends all 144 lines from 0x2000; a read fetches only lines 64..143 from 0x2400
+// (kFiveToneSig, the area the window's link profile is made from).
 // Lines 79, 95, 127 and every byte no control sets go back as last read or opened.
 #pragma once
 
@@ -57,39 +58,7 @@ inline constexpr uint8_t kNoStandard = 255;
 // The read covers lines 64..143.
 inline constexpr int kReadFirstLine = 64;
 inline constexpr int kReadLines = 80;
-
-// Exchange parameters.
-inline constexpr uint8_t kReadBaseHigh = 0x24;
-inline constexpr uint8_t kReadBaseLow = 0x00;
-inline constexpr int kReadBlocks = 20;    // Rd_Last
 inline constexpr int kFirstBlockRow = 2;  // block k is received into row k + 2
-inline constexpr uint8_t kWriteBaseHigh = 0x20;
-inline constexpr uint8_t kWriteBaseLow = 0x00;
-inline constexpr int kWriteLines = 144;  // Wr_Last, a count
-inline constexpr int kRetryPauseMs = 3000;
-inline constexpr int kRetries = 3;
-
-// End tests on Blk_No: a read ends after the reply stored in row 21, a write at the
-// acknowledgement that brings the count of lines to 144.
-constexpr bool read_done(int blk_no) {
-  return blk_no > kReadBlocks;
-}
-constexpr bool write_done(int blk_no) {
-  return blk_no >= kWriteLines;
-}
-constexpr uint16_t read_block_address(int k) {
-  return static_cast<uint16_t>(((kReadBaseHigh << 8) | kReadBaseLow) + 64 * k);
-}
-constexpr uint16_t write_line_address(int n) {
-  return static_cast<uint16_t>(((kWriteBaseHigh << 8) | kWriteBaseLow) + 16 * n);
-}
-// Int(Blk_No / 21 x 100) and Int(Blk_No / 144 x 100).
-constexpr int read_progress(int blk_no) {
-  return blk_no * 100 / (kReadBlocks + 1);
-}
-constexpr int write_progress(int blk_no) {
-  return blk_no * 100 / kWriteLines;
-}
 
 // The signalling file's lines of this editor.
 inline constexpr int kSigFirstLine = 0;

@@ -1,6 +1,6 @@
-// The FM window's exchange parameters: base address, block and line counts, the end test,
-// the pauses, and the one address the window moves (the band block sits at 0x3F80, not
-// right after the presets).
+// The FM window's exchange parameters: base address, block and line counts, how the line
+// count is taken, the pauses, and the one address the window moves (the band block sits at
+// 0x3F80, not right after the presets).
 #pragma once
 
 #include <cstdint>
@@ -14,7 +14,7 @@ inline constexpr uint8_t kAddrLoBase = 0x00;  // Addr_Lo_Base, both directions
 inline constexpr uint16_t kBaseAddress = 0x3000;
 inline constexpr int kReadBlocks = 5;   // Rd_Last: 0x3000, 0x3040, 0x3080, 0x30C0, 0x3F80
 inline constexpr int kWriteLines = 17;  // Wr_Last: 16 presets, then the band block
-inline constexpr WriteEnd kWriteEnd = WriteEnd::Count;  // ends when Blk_No >= Wr_Last
+inline constexpr WriteEnd kWriteEnd = WriteEnd::Count;  // Wr_Last is a count: lines 0..16
 inline constexpr Pace kPace = Pace::Frame_Pace;
 inline constexpr PortMessage kPortMessage = PortMessage::B;
 inline constexpr int kRetryPauseMs = 3000;  // Retry_Pause

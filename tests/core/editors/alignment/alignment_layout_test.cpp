@@ -90,23 +90,6 @@ TEST(AdjPoints, HeadersFollowThePointsInForce) {
   EXPECT_EQ(point_header(66, 0), "66M\xD0\x93\xD1\x86");
 }
 
-TEST(AdjExchange, ReadsTwelveBlocksAndSendsTheParameterLineTo3E40) {
-  EXPECT_EQ(kAdjBaseHigh, 0x3C);
-  EXPECT_EQ(kAdjReadBlocks, 12);
-  EXPECT_EQ(kAdjWriteLines, 33);
-  EXPECT_EQ(kAdjWriteEnd, WriteEnd::Count);
-  EXPECT_EQ(kAdjRetryPauseMs, 3000);
-  EXPECT_EQ(adj_read_address(0), 0x3C00);
-  EXPECT_EQ(adj_read_address(11), 0x3EC0);
-  for (int n = 0; n < 32; ++n) EXPECT_EQ(adj_write_address(n), 0x3C00 + 16 * n);
-  EXPECT_EQ(adj_write_address(32), 0x3E40);
-  EXPECT_EQ(adj_address_override(0x3E00, Direction::Write), 0x3E40);
-  // Reads keep their addresses; nothing else is moved.
-  EXPECT_EQ(adj_address_override(0x3E00, Direction::Read), 0x3E00);
-  for (uint16_t a : {0x3C00, 0x3DF0, 0x3E10, 0x3E40, 0x3F80})
-    EXPECT_EQ(adj_address_override(a, Direction::Write), a);
-}
-
 TEST(AdjTexts, BlanksAndCharactersAsShown) {
   using namespace adj_texts;
   ProgramState state;

@@ -58,6 +58,19 @@ TEST(AdjProfile, ReadsTwelveBlocksAndWritesLine32To3E40) {
   }
 }
 
+TEST(AdjProfile, ASilentRadioGetsFourAttemptsThreeSecondsApart) {
+  AdjExchange x;
+  x.sim.radio().set_fault(RadioSim::Fault::Silence);
+  ASSERT_TRUE(x.rig->engine.read_button());
+  ASSERT_TRUE(x.rig->run_until_idle());
+  // Each attempt: its frame 15 ms after the start, a second for the reply, a 3 s pause.
+  EXPECT_EQ(x.sim.radio().handshakes(), 4);
+  const auto boxes = x.rig->view.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Сбой связи с передатчиком");
+  EXPECT_NEAR(boxes[0].at_ms, 4 * (15 + 1000 + 3000), 1.0);
+}
+
 TEST(AdjProfile, AnEditDuringTheRetryPauseGoesOutWithTheNextAttempt) {
   AdjExchange x;
   x.read();

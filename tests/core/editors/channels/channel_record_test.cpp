@@ -25,9 +25,25 @@ TEST(CovFreq, FormatsBcdBytesHighByteFirst) {
       {{0x00, 0x25, 0x51, 0x14}, "145.12500"}, {{0x00, 0x00, 0x50, 0x14}, "145.00000"},
       {{0x00, 0x00, 0x55, 0x04}, "45.50000"},  {{0x99, 0x99, 0x99, 0x09}, "99.99999"},
       {{0x00, 0x00, 0x00, 0x00}, "00000000"},  {{0x45, 0x23, 0x01, 0x44}, "440.12345"},
+      {{0x00, 0x10, 0x00, 0x00}, "00.01000"},  {{0x00, 0x00, 0x50, 0x00}, "05.00000"},
+      {{0x01, 0x00, 0x00, 0x00}, "00.00001"},  {{0x00, 0x00, 0x00, 0x01}, "10.00000"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(Cov_Freq(c.bytes[0], c.bytes[1], c.bytes[2], c.bytes[3]), c.text) << c.text;
+  }
+}
+
+// Whatever a record holds in packed decimal, its text is written back as the same bytes.
+TEST(BcdFreq, EveryPackedDecimalFrequencyComesBackFromItsText) {
+  auto bcd = [](int v) { return static_cast<uint8_t>(v / 10 * 16 + v % 10); };
+  for (int whole : {0, 1, 5, 9, 10, 45, 99, 100, 145, 999}) {
+    for (int frac : {0, 1, 10, 1000, 12345, 50000, 99999}) {
+      const int64_t n = int64_t{whole} * 100000 + frac;
+      const std::array<uint8_t, 4> bytes{bcd(n % 100), bcd(n / 100 % 100), bcd(n / 10000 % 100),
+                                         bcd(static_cast<int>(n / 1000000))};
+      const std::string text = Cov_Freq(bytes[0], bytes[1], bytes[2], bytes[3]);
+      EXPECT_EQ(Bcd_Freq(text), bytes) << text;
+    }
   }
 }
 

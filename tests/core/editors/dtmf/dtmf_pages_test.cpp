@@ -269,7 +269,7 @@ TEST_F(DtmfPagesTest, ATypedDigitIsStoredAsAPickAndALongerTextShowsTheStoredOne)
     uint8_t code;
     const char* shown;  // the box once the area is encoded
   };
-  const Step steps[] = {{"#", 12, "#"},  {"5", 5, "5"},   {"##", 5, "5"}, {" C ", 15, " C "},
+  const Step steps[] = {{"#", 12, "#"}, {"5", 5, "5"},   {"##", 5, "5"}, {" C ", 15, " C "},
                         {"x", 255, ""}, {"xy", 255, ""}, {"", 255, ""},  {"D", 16, "D"}};
   for (const Step& s : steps) {
     SCOPED_TRACE(testing::PrintToString(s.typed));

@@ -4,47 +4,73 @@
 
 #include <vector>
 
+#include "editors/signalling/signalling_profile.h"
+#include "frame_decoder.h"
+#include "sim_engine_rig.h"
+
 namespace torven::five {
 namespace {
 
-TEST(FiveToneExchange, ReadAndWriteAddressSets) {
-  std::vector<uint16_t> reads;
-  for (int k = 0; k < kReadBlocks; ++k) reads.push_back(read_block_address(k));
+// The link profile the five-tone window runs, on the simulated radio.
+struct FiveToneLink {
+  test::SimPlatform sim;
+  test::SimEngineRig rig{sim, signalling_profile(kFiveToneSig)};
+};
+
+TEST(FiveToneExchange, ReadsLines64To143IntoRows2To21) {
+  FiveToneLink x;
+  ASSERT_TRUE(x.rig.engine.read_button());
+  ASSERT_TRUE(x.rig.run_until_idle());
+  const auto reads = test::sent_of(x.sim.to_radio(), test::SentFrame::Kind::Read);
   ASSERT_EQ(reads.size(), 20u);
-  EXPECT_EQ(reads.front(), 0x2400);
-  EXPECT_EQ(reads[1], 0x2440);
-  EXPECT_EQ(reads.back(), 0x28C0);
-  for (uint16_t a : reads) EXPECT_GE(a, 0x2400) << "nothing below 0x2400 is read";
-
-  std::vector<uint16_t> writes;
-  for (int n = 0; n < kWriteLines; ++n) writes.push_back(write_line_address(n));
-  ASSERT_EQ(writes.size(), 144u);
-  EXPECT_EQ(writes.front(), 0x2000);
-  EXPECT_EQ(writes[1], 0x2010);
-  EXPECT_EQ(writes.back(), 0x28F0);
-
-  EXPECT_EQ(kReadBaseHigh, 0x24);
-  EXPECT_EQ(kWriteBaseHigh, 0x20);
-  EXPECT_EQ(kRetryPauseMs, 3000);
+  for (std::size_t k = 0; k < reads.size(); ++k) EXPECT_EQ(reads[k].address, 0x2400 + 64 * k);
+  const ReadLines got = lines_from_blocks(x.rig.engine.rx());
+  for (int l = 0; l < kReadLines; ++l)
+    for (int b = 0; b < 16; ++b)
+      ASSERT_EQ(got[l][b], x.sim.radio().image()[0x2400 + 16 * l + b]) << l << "," << b;
+  // Int(n / 21 x 100) as block n goes out, from the second on.
+  std::vector<int> progress{0};
+  for (int n = 3; n <= 21; ++n) progress.push_back(n * 100 / 21);
+  progress.push_back(100);  // the bar shown full at the end
+  EXPECT_EQ(x.rig.view.progress_values(), progress);
+  EXPECT_EQ(progress[1], 14);
+  EXPECT_EQ(progress.back(), 100);
 }
 
-TEST(FiveToneExchange, EndTestsAndProgress) {
-  // The read ends after the reply stored in row 21; the write at the 144th acknowledgement.
-  EXPECT_FALSE(read_done(20));
-  EXPECT_TRUE(read_done(21));
-  EXPECT_FALSE(write_done(143));
-  EXPECT_TRUE(write_done(144));
+TEST(FiveToneExchange, WritesAll144LinesFrom2000) {
+  FiveToneLink x;
+  const RadioSim::Image before = x.sim.radio().image();
+  const Lines lines = test::test_lines(144);
+  ASSERT_TRUE(x.rig.engine.write_button(lines));
+  ASSERT_TRUE(x.rig.run_until_idle());
+  const auto writes = test::sent_of(x.sim.to_radio(), test::SentFrame::Kind::Write);
+  ASSERT_EQ(writes.size(), 144u);
+  for (std::size_t n = 0; n < writes.size(); ++n) {
+    EXPECT_EQ(writes[n].address, 0x2000 + 16 * n);
+    EXPECT_EQ(writes[n].data, lines[n]);
+  }
+  const RadioSim::Image& after = x.sim.radio().image();
+  EXPECT_EQ(after[0x28FF], lines[143][15]);
+  for (std::size_t a = 0x2900; a < after.size(); ++a) ASSERT_EQ(after[a], before[a]) << a;
+  // Int(n / 144 x 100) as line n goes out, from the second on.
+  const std::vector<int> progress = x.rig.view.progress_values();
+  ASSERT_EQ(progress.size(), 144u);
+  EXPECT_EQ(std::vector<int>(progress.begin(), progress.begin() + 6),
+            (std::vector<int>{0, 0, 1, 2, 2, 3}));
+  EXPECT_EQ(progress.back(), 99);
+  EXPECT_EQ(x.rig.view.boxes().back().text, "Параметры сигнала успешно записаны в устройство");
+}
 
-  std::vector<int> read;
-  for (int n = 3; n <= 21; ++n) read.push_back(read_progress(n));
-  EXPECT_EQ(read, (std::vector<int>{14, 19, 23, 28, 33, 38, 42, 47, 52, 57, 61, 66, 71, 76, 80, 85,
-                                    90, 95, 100}));
-  EXPECT_EQ(write_progress(1), 0);
-  EXPECT_EQ(write_progress(2), 1);
-  EXPECT_EQ(write_progress(3), 2);
-  EXPECT_EQ(write_progress(4), 2);
-  EXPECT_EQ(write_progress(5), 3);
-  EXPECT_EQ(write_progress(143), 99);
+TEST(FiveToneExchange, ASilentRadioGetsFourAttemptsThreeSecondsApart) {
+  FiveToneLink x;
+  x.sim.radio().set_fault(RadioSim::Fault::Silence);
+  ASSERT_TRUE(x.rig.engine.read_button());
+  ASSERT_TRUE(x.rig.run_until_idle());
+  EXPECT_EQ(x.sim.radio().handshakes(), 4);
+  const auto boxes = x.rig.view.boxes();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, "Сбой связи с передатчиком");
+  EXPECT_NEAR(boxes[0].at_ms, 4 * (15 + 1000 + 3000), 1.0);
 }
 
 ReadLines numbered_lines() {

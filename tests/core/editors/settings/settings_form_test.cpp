@@ -261,6 +261,58 @@ TEST(SettingsImage, AllFFShowsLastItemsAndEncodesReservedBytesAsZero) {
   EXPECT_EQ(at(l, Ofs_131), 200);
 }
 
+// The settings offset table in use: each setting is read from the byte the settings map
+// gives it and written back there, and a value there moves no other byte. The places are
+// written out here, not taken from the table.
+TEST(SettingsImage, EachSettingLivesAtItsOwnOffset) {
+  struct Case {
+    const char* control;
+    int offset;
+    uint8_t value;
+    const char* shown;  // a text box's text; else a list's index or a check box's value
+  };
+  const Case cases[] = {
+      {"Check_tdr", 0, 1, nullptr},        {"Combo_sql_le", 2, 4, nullptr},
+      {"Combo_save", 3, 2, nullptr},       {"Combo_tot", 6, 9, nullptr},
+      {"Combo_abr", 9, 3, nullptr},        {"Check_Beep", 15, 1, nullptr},
+      {"Combo_ptt_lt", 26, 5, nullptr},    {"Combo_tx_led", 43, 1, nullptr},
+      {"Combo_ANI_L", 49, 1, nullptr},     {"Combo_vox_t", 50, 2, nullptr},
+      {"Check_Comp", 51, 1, nullptr},      {"Text_Ani", 96, 7, "70000"},
+      {"Text_Ani", 100, 3, "00003"},       {"Text_menu_pwd", 102, 9, "900000"},
+      {"Text_menu_pwd", 107, 4, "000004"}, {"Check_Lock", 130, 1, nullptr},
+      {"Text_chann_total", 131, 57, "57"},
+  };
+  // A radio with 100 channels and five-digit identification codes, every other byte 0.
+  auto radio = [] {
+    Stage s = filled_stage(0);
+    s[offset_row(131)][offset_col(131)] = 100;
+    s[offset_row(49)][offset_col(49)] = 2;
+    return s;
+  };
+  FormHarness h;
+  h.form.Image_To_Form(radio());
+  const WriteLines plain = h.form.Form_To_Image();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.control << " at " << c.offset);
+    Stage s = radio();
+    s[offset_row(c.offset)][offset_col(c.offset)] = c.value;
+    h.form.Image_To_Form(s);
+    if (c.shown != nullptr) {
+      ASSERT_NE(h.form.text(c.control), nullptr);
+      EXPECT_EQ(h.form.text(c.control)->Text, c.shown);
+    } else if (PickList* l = h.form.list(c.control)) {
+      EXPECT_EQ(l->ListIndex, c.value);
+    } else {
+      ASSERT_NE(h.form.check(c.control), nullptr);
+      EXPECT_EQ(h.form.check(c.control)->Value, c.value);
+    }
+    WriteLines expected = plain;
+    expected[offset_row(c.offset)][offset_col(c.offset)] = c.value;
+    EXPECT_EQ(h.form.Form_To_Image(), expected);
+  }
+  EXPECT_TRUE(h.messages.empty());
+}
+
 TEST(SettingsImage, AllZeroShowsFirstItemsAndTheChannelCountMessage) {
   FormHarness h;
   h.form.Image_To_Form(filled_stage(0));
