@@ -134,12 +134,7 @@ void DtmfForm::Form_Load() {
 }
 
 void DtmfForm::TabStrip1_Click(int index) {
-  if (index == 1) {
-    Frame_decode_Visible = false;
-    Frame_encode_Visible = true;
-  } else if (index == 2) {
-    Frame_encode_Visible = false;
-    Frame_decode_Visible = true;
+  if (show_tab(index)) {
     name_entry(1);
     Show_Dec_Options(Dtmf_Cur_Code);
   }

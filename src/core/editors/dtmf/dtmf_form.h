@@ -13,6 +13,7 @@
 #include "editors/dtmf/dtmf_layout.h"
 #include "editors/dtmf/dtmf_rules.h"
 #include "editors/signalling/dec_option_panel.h"
+#include "editors/signalling/encode_decode_pages.h"
 #include "editors/signalling/pick_only.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
@@ -50,7 +51,7 @@ struct DtmfDecodePage {
   bool Label8_Enabled = false;
 };
 
-class DtmfForm {
+class DtmfForm : public EncodeDecodePages {
  public:
   DtmfForm(ProgramState& state, FormSink sink);
   DtmfForm(const DtmfForm&) = delete;
@@ -61,8 +62,6 @@ class DtmfForm {
   void Form_Load();
   // Tab 1 shows the encode page, tab 2 the decode page with entry 1 current.
   void TabStrip1_Click(int index);
-  bool Frame_encode_Visible = true;
-  bool Frame_decode_Visible = false;
 
   // ---- area ----
   // Lists, default tables and a zeroed image; floating editors emptied; the boxes show the

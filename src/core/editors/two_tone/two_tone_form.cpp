@@ -248,12 +248,7 @@ void TwoToneForm::Show_Tone_Set(int r) {
 // ---- tabs ----
 
 void TwoToneForm::TabStrip1_Click(int index) {
-  if (index == 1) {
-    Frame_decode_Visible = false;
-    Frame_encode_Visible = true;
-  } else if (index == 2) {
-    Frame_encode_Visible = false;
-    Frame_decode_Visible = true;
+  if (show_tab(index)) {
     Two_Dec_Row = 0;
     name_decode_row(1);
     Show_Tone_Set(0);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "editors/signalling/encode_decode_pages.h"
 #include "editors/two_tone/two_tone_area.h"
 #include "editors/two_tone/two_tone_rules.h"
 #include "kit/floating_editor_model.h"
@@ -43,7 +44,7 @@ struct TwoToneDecodePage {
   PickList Combo_Dec_Res_Time;  // pick-only, 100..8000 ms
 };
 
-class TwoToneForm {
+class TwoToneForm : public EncodeDecodePages {
  public:
   // The window's load: Frame_Dec_xx gets its load caption in the language of the moment.
   TwoToneForm(ProgramState& state, FormSink sink);
@@ -92,8 +93,6 @@ class TwoToneForm {
   ToneSets Two_Tone_Sets{};
   int16_t Two_Dec_Row = 0;
   std::string Two_Pick_Text;
-  bool Frame_encode_Visible = true;
-  bool Frame_decode_Visible = false;
 
  private:
   void wire_pick_only(PickList& list, bool refocus);
