@@ -1,6 +1,5 @@
 #include "editors/five_tone/frm_5tone.h"
 
-#include <QGridLayout>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <algorithm>
@@ -195,28 +194,10 @@ void frm_5tone::build_decode() {
   Text_Decode = decode_editing_->text_edit;
   Combo_Decode = decode_editing_->combo_edit;
 
-  Frame_Dec_xx = new QGroupBox(Frame_decode);
-  Frame_Dec_xx->setObjectName("Frame_Dec_xx");
-  auto* pane = new QGridLayout(Frame_Dec_xx);
-  pane->setContentsMargins(6, 2, 6, 2);
-  pane->setVerticalSpacing(0);
-  Label_Disp = make_label(Frame_Dec_xx, "Label_Disp");
-  Label_Led = make_label(Frame_Dec_xx, "Label_Led");
-  Label_Ctrl = make_label(Frame_Dec_xx, "Label_Ctrl");
-  Label_Tishi = make_label(Frame_Dec_xx, "Label_Tishi");
-  int col = 1;
-  for (QLabel* l : {Label_Disp, Label_Led, Label_Ctrl, Label_Tishi})
-    pane->addWidget(l, 0, col++, Qt::AlignCenter);
-  for (int i = 0; i < 5; ++i) {
-    Label_Zh[i] = make_label(Frame_Dec_xx, ("Label" + std::to_string(16 + i)).c_str());
-    Label_Zh[i]->setText(t::kGroupPositions[static_cast<std::size_t>(i)]);
-    pane->addWidget(Label_Zh[i], 0, col++, Qt::AlignCenter);
-  }
-  for (int g = 0; g < 3; ++g) {
-    Label_F[g] = make_label(Frame_Dec_xx, ("Label_F" + std::to_string(g + 1)).c_str());
-    pane->addWidget(Label_F[g], 1 + g, 0);
-  }
-  option_boxes = add_dec_option_boxes(*binding_, form_.decode.options, pane, 1, 1);
+  options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
+  for (int i = 0; i < 5; ++i)
+    options.Label_Pos[i]->setText(t::kGroupPositions[static_cast<std::size_t>(i)]);
+  options.Label9->setText(q(t::kGroupCallCaption));
 
   Label_Reset_Time = make_label(Frame_decode, "Label_Reset_Time");
   Combo_Dec_Res_Time = bound_combo(Frame_decode, "Combo_Dec_Res_Time");
@@ -225,13 +206,11 @@ void frm_5tone::build_decode() {
   Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"));
   Combo_Dec_Back_Time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
   Label8 = make_label(Frame_decode, "Label8");
-  Label9 = make_label(Frame_decode, "Label9");
   Check_Dec_back->setText(q(t::kDecBackCaption));
   Check_Dec_Bcl->setText(q(t::kDecBclCaption));
   Label8->setText(q(t::kBackDelayCaption));
-  Label9->setText(q(t::kGroupCallCaption));
   for (QWidget* hidden : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl,
-                                                         Combo_Dec_Back_Time, Label8, Label9}) {
+                                                         Combo_Dec_Back_Time, Label8}) {
     hidden->setParent(Frame_decode);
     hidden->hide();
   }
@@ -254,12 +233,12 @@ void frm_5tone::page_captions() {
   for (int i = 0; i < 4; ++i) Label_enc_ys[i]->setText(pick(t::kEncDelays[i]));
   Frame_decode->setTitle(pick(t::kFrameDecode));
   MSF_Decode->setFormatString(pick(t::kDecodeHeader));
-  Frame_Dec_xx->setTitle(pick(t::kDecFrameAtLoad));
-  for (int g = 0; g < 3; ++g) Label_F[g]->setText(pick(t::kFrameRows[g]));
-  Label_Disp->setText(pick(t::kDisp));
-  Label_Led->setText(pick(t::kLed));
-  Label_Ctrl->setText(pick(t::kCtrl));
-  Label_Tishi->setText(pick(t::kTishi));
+  options.Frame_Dec_xx->setTitle(pick(t::kDecFrameAtLoad));
+  for (int g = 0; g < 3; ++g) options.Label_F[g]->setText(pick(t::kFrameRows[g]));
+  options.Label_Opt[0]->setText(pick(t::kDisp));
+  options.Label_Opt[1]->setText(pick(t::kLed));
+  options.Label_Opt[2]->setText(pick(t::kCtrl));
+  options.Label_Opt[3]->setText(pick(t::kTishi));
   Label_Reset_Time->setText(pick(t::kResetTime));
 }
 
@@ -313,9 +292,9 @@ void frm_5tone::size_pages() {
   MSF_Decode->setGeometry((w - dec_w) / 2, top, dec_w, px(4000));
   fit_columns(MSF_Decode, {0.07, 0.1, 0.1, 0.15, 0.1, 0.15, 0.1, 0.15, 0.07});
   const int pane_top = MSF_Decode->geometry().bottom() + px(60);
-  Frame_Dec_xx->setGeometry(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
-                            h - pane_top - px(60));
-  x0 = Frame_Dec_xx->geometry().right() + px(300);
+  options.Frame_Dec_xx->setGeometry(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
+                                    h - pane_top - px(60));
+  x0 = options.Frame_Dec_xx->geometry().right() + px(300);
   Label_Reset_Time->setGeometry(x0, pane_top + px(300), px(2200), px(300));
   Combo_Dec_Res_Time->setGeometry(x0, pane_top + px(700), px(1500), px(360));
   fit_pages_to_texts();
@@ -398,7 +377,8 @@ void frm_5tone::refresh() {
   show_editors(*decode_editing_, &form_.decode.Text_Decode, form_.decode.Combo_Decode);
   for (int i = 0; i < 16; ++i)
     Label_freq[i]->setText(q(form_.standards.Label_freq[static_cast<std::size_t>(i)]));
-  if (!form_.decode.Frame_Dec_xx.empty()) Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
+  if (!form_.decode.Frame_Dec_xx.empty())
+    options.Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
   Label8->setEnabled(form_.decode.Label8_Enabled);
   binding_->sync();
 }

@@ -4,8 +4,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <string>
 
-#include "editors/signalling/dec_option_pane.h"
 #include "kit/form_binding.h"
 
 namespace torven {
@@ -36,7 +36,14 @@ DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
   for (int g = 0; g < kRowFlagGroups; ++g) {
     grid->addWidget(v.Label_F[g] = label(row_names[g]), 2 + g, 0);
   }
-  v.boxes = add_dec_option_boxes(binding, panel, grid, 2, 1);
+  // Box k of group g, "Check_Disp(0)" and so on, in row 2 + g.
+  for (int g = 0; g < kRowFlagGroups; ++g) {
+    for (int k = 0; k < kRowFlagBoxes; ++k) {
+      const std::string name = std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")";
+      v.boxes[g][k] = binding.check(name, &panel.at(g, k));
+      grid->addWidget(v.boxes[g][k], 2 + g, 1 + k, Qt::AlignCenter);
+    }
+  }
   return v;
 }
 

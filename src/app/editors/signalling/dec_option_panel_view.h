@@ -6,7 +6,6 @@
 #include <QString>
 #include <array>
 
-#include "editors/signalling/dec_option_pane.h"
 #include "editors/signalling/dec_option_panel.h"
 
 class QCheckBox;
@@ -17,6 +16,8 @@ class QWidget;
 namespace torven {
 
 class FormBinding;
+
+using DecOptionBoxes = std::array<std::array<QCheckBox*, kRowFlagBoxes>, kRowFlagGroups>;
 
 struct DecOptionPanelView {
   QGroupBox* Frame_Dec_xx = nullptr;
