@@ -27,20 +27,6 @@ std::string indexed(const char* name, int i) {
   return std::string(name) + "(" + std::to_string(i) + ")";
 }
 
-QStringList qt_items(const std::vector<std::string>& items) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& item : items) list << q(item);
-  return list;
-}
-
-template <std::size_t Cols>
-void show_cells(FlexGrid* grid, const five::Cells<Cols>& cells) {
-  for (int r = 1; r < kRows; ++r)
-    for (std::size_t c = 0; c < Cols; ++c)
-      grid->setTextMatrix(r, static_cast<int>(c), q(cells[static_cast<std::size_t>(r)][c]));
-}
-
 // Column widths that fill the grid: `shares` of its inner width, column 0 first.
 void fit_columns(FlexGrid* grid, std::initializer_list<double> shares) {
   const int inner = grid->width() - 2 * grid->frameWidth() - 4;
@@ -117,25 +103,11 @@ GridEditing* frm_5tone::make_editing(FlexGrid* grid, const char* text_name, cons
                                      FloatingTextModel* text, FloatingListModel& list) {
   // The editors live on the grid's page: they hide and show again with it.
   auto* editing = new GridEditing(grid->parentWidget(), grid, text_name, combo_name);
-  FloatingCombo* combo = editing->combo_edit;
-  combo->pick_only = false;  // the model's pick-only rule decides
+  editing->combo_edit->pick_only = false;  // the model's pick-only rule decides
+  binding_->editors(editing, text, &list);
   PickList* box = &list.box;
-  connect(combo, &QComboBox::activated, this, [this, box](int index) {
-    box->select(index);
-    refresh();
-  });
-  connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
-    box->edit(combo->text().toStdString());
-    refresh();
-  });
-  connect(combo, &FloatingCombo::GotFocus, this, [this, box] { form_.GotFocus(*box); });
-  if (text != nullptr) {
-    TextBox* tb = &text->box;
-    connect(editing->text_edit, &QLineEdit::textEdited, this, [this, tb](const QString& s) {
-      tb->set(s.toStdString());
-      refresh();
-    });
-  }
+  connect(editing->combo_edit, &FloatingCombo::GotFocus, this,
+          [this, box] { form_.GotFocus(*box); });
   return editing;
 }
 
@@ -146,10 +118,7 @@ QLabel* frm_5tone::make_label(QWidget* parent, const char* name) {
 }
 
 QComboBox* frm_5tone::bound_combo(QWidget* parent, const char* name) {
-  QComboBox* c = binding_->combo(name, form_.list(name));
-  c->setParent(parent);
-  c->show();
-  return c;
+  return binding_->combo(name, form_.list(name), parent);
 }
 
 void frm_5tone::build_standards() {
@@ -160,12 +129,13 @@ void frm_5tone::build_standards() {
   Combo_edit = chann_editing_->combo_edit;
   Label_std_name = make_label(Frame_std, "Label_std_name");
   Combo_stxh = bound_combo(Frame_std, "Combo_stxh");
-  connect(Combo_stxh, &QComboBox::activated, this, [this] { refresh(); });
   for (int i = 0; i < 16; ++i) {
     Label_code[i] = make_label(Frame_std, indexed("Label_code", i).c_str());
     Label_code[i]->setText(t::kDigitCaptions[static_cast<std::size_t>(i)]);
     Label_freq[i] = make_label(Frame_std, indexed("Label_freq", i).c_str());
+    binding_->text(Label_freq[i], &form_.standards.Label_freq[static_cast<std::size_t>(i)]);
   }
+  binding_->cells(MSF_Chann, form_.standards.MSF_Chann);
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_5tone::MSF_Chann_Click);
   connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Chann_LeaveCell);
 }
@@ -182,6 +152,7 @@ void frm_5tone::build_encode() {
     Label_enc_ys[i]->setWordWrap(true);
     Combo_Enc_ys[i] = bound_combo(Frame_encode, ("Combo_Enc_ys" + n).c_str());
   }
+  binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
   connect(MSF_Encode, &FlexGrid::Click, this, &frm_5tone::MSF_Encode_Click);
   connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Encode_LeaveCell);
   connect(MSF_Encode, &FlexGrid::DblClick, this, &frm_5tone::MSF_Encode_DblClick);
@@ -195,6 +166,7 @@ void frm_5tone::build_decode() {
   Combo_Decode = decode_editing_->combo_edit;
 
   options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
+  binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   for (int i = 0; i < 5; ++i)
     options.Label_Pos[i]->setText(t::kGroupPositions[static_cast<std::size_t>(i)]);
   options.Label9->setText(q(t::kGroupCallCaption));
@@ -202,18 +174,18 @@ void frm_5tone::build_decode() {
   Label_Reset_Time = make_label(Frame_decode, "Label_Reset_Time");
   Combo_Dec_Res_Time = bound_combo(Frame_decode, "Combo_Dec_Res_Time");
 
-  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"));
-  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"));
-  Combo_Dec_Back_Time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
+  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"), Frame_decode);
+  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"), Frame_decode);
+  Combo_Dec_Back_Time = bound_combo(Frame_decode, "Combo_Dec_Back_Time");
   Label8 = make_label(Frame_decode, "Label8");
+  binding_->enabled(Label8, &form_.decode.Label8_Enabled);
   Check_Dec_back->setText(q(t::kDecBackCaption));
   Check_Dec_Bcl->setText(q(t::kDecBclCaption));
   Label8->setText(q(t::kBackDelayCaption));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl,
-                                                         Combo_Dec_Back_Time, Label8}) {
-    hidden->setParent(Frame_decode);
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
     hidden->hide();
-  }
+  binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
 
   connect(MSF_Decode, &FlexGrid::Click, this, &frm_5tone::MSF_Decode_Click);
   connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Decode_LeaveCell);
@@ -233,13 +205,14 @@ void frm_5tone::page_captions() {
   for (int i = 0; i < 4; ++i) Label_enc_ys[i]->setText(pick(t::kEncDelays[i]));
   Frame_decode->setTitle(pick(t::kFrameDecode));
   MSF_Decode->setFormatString(pick(t::kDecodeHeader));
-  options.Frame_Dec_xx->setTitle(pick(t::kDecFrameAtLoad));
+  form_.decode.Frame_Dec_xx = t::kDecFrameAtLoad.pick(lang);
   for (int g = 0; g < 3; ++g) options.Label_F[g]->setText(pick(t::kFrameRows[g]));
   options.Label_Opt[0]->setText(pick(t::kDisp));
   options.Label_Opt[1]->setText(pick(t::kLed));
   options.Label_Opt[2]->setText(pick(t::kCtrl));
   options.Label_Opt[3]->setText(pick(t::kTishi));
   Label_Reset_Time->setText(pick(t::kResetTime));
+  binding_->sync();
 }
 
 void frm_5tone::fit_pages_to_texts() {
@@ -305,9 +278,8 @@ void frm_5tone::size_pages() {
 void frm_5tone::Load_Defaults() {
   for (int r = 0; r <= 65; ++r) engine().rx()[static_cast<std::size_t>(r)].fill(0);
   form_.Load_Defaults();
-  discard_editors();
+  form_.Close_Editors();
   binding_->sync(true);
-  refresh();
   ProgressBar1->hide();
 }
 
@@ -318,68 +290,13 @@ Lines frm_5tone::Form_To_Image() {
 
 void frm_5tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
-  discard_editors();
-  refresh();
+  form_.Close_Editors();
+  binding_->sync();
 }
 
 void frm_5tone::show_page(int index) {
   SignallingWindow::show_page(index);
   form_.TabStrip1_Click(index);
-  refresh();
-}
-
-// ---- showing the model ----
-
-void frm_5tone::discard_editors() {
-  form_.Close_Editors();
-  for (GridEditing* e : {chann_editing_, encode_editing_, decode_editing_}) e->discard();
-}
-
-void frm_5tone::show_editors(GridEditing& editing, const FloatingTextModel* text,
-                             const FloatingListModel& list) {
-  const GridEditSession& s = editing.session;
-  auto open_on = [&s](CellEditor kind, CellPos at) {
-    return s.open == kind && s.Edit_Row == at.row && s.Edit_Col == at.col;
-  };
-  if (text != nullptr && text->Visible) {
-    const QString typed = q(text->box.Text);
-    if (editing.text_edit->isHidden() || !open_on(CellEditor::Text, text->cell())) {
-      editing.open_text(text->cell().row, text->cell().col, typed);
-    } else if (editing.text_edit->text() != typed) {
-      editing.text_edit->setText(typed);
-    }
-  } else {
-    editing.text_edit->hide();
-    const QString kept = text != nullptr ? q(text->box.Text) : QString();
-    if (editing.text_edit->text() != kept) editing.text_edit->setText(kept);
-  }
-  if (list.Visible) {
-    const QString shown = q(list.box.Text);
-    if (editing.combo_edit->isHidden() || !open_on(CellEditor::Combo, list.cell())) {
-      editing.open_combo(list.cell().row, list.cell().col, shown, qt_items(list.box.items));
-    } else if (editing.combo_edit->text() != shown) {
-      editing.combo_edit->setText(shown);
-    }
-  } else {
-    editing.combo_edit->hide();
-    if (editing.combo_edit->text() != q(list.box.Text))
-      editing.combo_edit->setText(q(list.box.Text));
-  }
-  if ((text == nullptr || !text->Visible) && !list.Visible) editing.session.close();
-}
-
-void frm_5tone::refresh() {
-  show_cells(MSF_Chann, form_.standards.MSF_Chann);
-  show_cells(MSF_Encode, form_.encode.MSF_Encode);
-  show_cells(MSF_Decode, form_.decode.MSF_Decode);
-  show_editors(*chann_editing_, nullptr, form_.standards.Combo_edit);
-  show_editors(*encode_editing_, &form_.encode.Text_Encode, form_.encode.Combo_Encode);
-  show_editors(*decode_editing_, &form_.decode.Text_Decode, form_.decode.Combo_Decode);
-  for (int i = 0; i < 16; ++i)
-    Label_freq[i]->setText(q(form_.standards.Label_freq[static_cast<std::size_t>(i)]));
-  if (!form_.decode.Frame_Dec_xx.empty())
-    options.Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
-  Label8->setEnabled(form_.decode.Label8_Enabled);
   binding_->sync();
 }
 
@@ -390,12 +307,12 @@ void frm_5tone::MSF_Chann_Click() {
   if (r < 1 || c < 0) return;
   MSF_Chann->set_current(r, c);
   form_.MSF_Chann_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Chann_LeaveCell() {
   form_.MSF_Chann_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_Click() {
@@ -403,17 +320,17 @@ void frm_5tone::MSF_Encode_Click() {
   if (r < 1 || c < 0) return;
   MSF_Encode->set_current(r, c);
   form_.MSF_Encode_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_LeaveCell() {
   form_.MSF_Encode_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_DblClick() {
   form_.MSF_Encode_DblClick(MSF_Encode->MouseRow(), MSF_Encode->MouseCol());
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_Click() {
@@ -421,17 +338,17 @@ void frm_5tone::MSF_Decode_Click() {
   if (r < 1 || c < 0) return;
   MSF_Decode->set_current(r, c);
   form_.MSF_Decode_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_LeaveCell() {
   form_.MSF_Decode_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_DblClick() {
   form_.MSF_Decode_DblClick(MSF_Decode->MouseRow(), MSF_Decode->MouseCol());
-  refresh();
+  binding_->sync();
 }
 
 }  // namespace torven

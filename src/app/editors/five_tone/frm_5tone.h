@@ -89,12 +89,6 @@ class frm_5tone : public SignallingWindow {
                             FloatingTextModel* text, FloatingListModel& list);
   QLabel* make_label(QWidget* parent, const char* name);
   QComboBox* bound_combo(QWidget* parent, const char* name);
-  // Every floating editor closed and emptied (a read, a file open, the defaults).
-  void discard_editors();
-  // The model shown: cells, floating editors, lists, boxes and captions.
-  void refresh();
-  void show_editors(GridEditing& editing, const FloatingTextModel* text,
-                    const FloatingListModel& list);
 
   Lines staged_;
   five::FiveToneForm form_;
