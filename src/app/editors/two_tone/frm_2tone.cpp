@@ -5,7 +5,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QSignalBlocker>
 #include <algorithm>
 
 #include "editors/two_tone/two_tone_texts.h"
@@ -30,10 +29,8 @@ constexpr int kGridRows = 16;
 frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
     : SignallingWindow(ctx, two_tone_frame(), parent),
       form_(ctx.state, {[this](two_tone::Message m) { box(two_tone::message_box(m)); },
-                        [this](const std::string& control) {
-                          for (FormBinding* b : {encode_binding_, decode_binding_, tone_binding_})
-                            b->focus(control);
-                        }}) {
+                        [this](const std::string& control) { binding_->focus(control); }}),
+      binding_(new FormBinding(this)) {
   Frame_encode = add_page("Frame_encode", t::kTabEncode);
   Frame_decode = add_page("Frame_decode", t::kTabDecode);
   build_encode_page();
@@ -58,9 +55,8 @@ void frm_2tone::build_encode_page() {
   encode_editing_ = new GridEditing(Frame_encode, MSF_Encode, "Text_Encode", nullptr);
   Text_Encode = encode_editing_->text_edit;
 
-  encode_binding_ = new FormBinding(Frame_encode);
   auto combo = [this](const char* name) {
-    QComboBox* c = encode_binding_->combo(name, form_.list(name));
+    QComboBox* c = binding_->combo(name, form_.list(name), Frame_encode);
     watch_pick_focus(c);
     return c;
   };
@@ -75,6 +71,8 @@ void frm_2tone::build_encode_page() {
   Label_1st = label("Label_1st");
   Label_2nd = label("Label_2nd");
   Label_gap = label("Label_gap");
+  binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
+  binding_->editors(encode_editing_, &form_.encode.Text_Encode, nullptr);
 
   connect(MSF_Encode, &FlexGrid::Click, this, &frm_2tone::MSF_Encode_Click);
   connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Encode_LeaveCell);
@@ -93,23 +91,25 @@ void frm_2tone::build_decode_page() {
 
   Frame_Dec_xx = new QGroupBox(Frame_decode);
   Frame_Dec_xx->setObjectName("Frame_Dec_xx");
-  tone_binding_ = new FormBinding(Frame_Dec_xx);
+  binding_->title(Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   const char* label_names[4] = {"Label_A_tone", "Label_B_Tone", "Label_C_Tone", "Label_D_Tone"};
   QLineEdit** boxes[4] = {&Text_A, &Text_B, &Text_C, &Text_D};
   for (int k = 0; k < 4; ++k) {
     TextBox& model = form_.tone_box(k);
     model.LostFocus = [this, k] { form_.Text_Tone_LostFocus(k); };
-    *boxes[k] = tone_binding_->edit(model.name, &model);
+    *boxes[k] = binding_->edit(model.name, &model, Frame_Dec_xx);
     tone_labels[static_cast<std::size_t>(k)] = new QLabel(Frame_Dec_xx);
     tone_labels[static_cast<std::size_t>(k)]->setObjectName(label_names[k]);
   }
 
-  decode_binding_ = new FormBinding(Frame_decode);
   Combo_Dec_Res_Time =
-      decode_binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"));
+      binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"), Frame_decode);
   watch_pick_focus(Combo_Dec_Res_Time);
   Label_Reset = new QLabel(Frame_decode);
   Label_Reset->setObjectName("Label_Reset");
+  binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
+  // The list shows the item the form selects: its arrow keys go on from there.
+  binding_->editors(decode_editing_, nullptr, &form_.decode.Combo_Decode, true);
 
   connect(MSF_Decode, &FlexGrid::Click, this, &frm_2tone::MSF_Decode_Click);
   connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Decode_LeaveCell);
@@ -117,8 +117,6 @@ void frm_2tone::build_decode_page() {
           [this](int section) { MSF_Decode_DblClick(section + 1, 0); });
   // A click on a row number selects that decode row's tone set, as a click on its cells.
   MSF_Decode->verticalHeader()->viewport()->installEventFilter(this);
-  connect(Combo_Decode, &FloatingCombo::Change, this, &frm_2tone::Combo_Decode_Change);
-  connect(Combo_Decode, &QComboBox::activated, this, &frm_2tone::Combo_Decode_Pick);
   connect(Combo_Decode, &FloatingCombo::GotFocus, this,
           [this] { form_.Pick_GotFocus(form_.decode.Combo_Decode.box); });
 }
@@ -143,7 +141,7 @@ bool frm_2tone::eventFilter(QObject* watched, QEvent* event) {
     const int section = MSF_Decode->verticalHeader()->logicalIndexAt(mouse->position().toPoint());
     if (mouse->button() == Qt::LeftButton && section >= 0) {
       form_.Edit_Decode_Cell(section + 1, 0);
-      show_form();
+      binding_->sync();
     }
   }
   return SignallingWindow::eventFilter(watched, event);
@@ -169,7 +167,7 @@ void frm_2tone::page_captions() {
   set(Label_Reset, t::kLabelReset);
   MSF_Decode->setFormatString(q(t::kDecodeHeader.pick(lang)));
   form_.decode.Frame_Dec_xx = t::kFrameDecLoad.pick(lang);
-  Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
+  binding_->sync();
 }
 
 void frm_2tone::size_pages() {
@@ -225,20 +223,19 @@ void frm_2tone::size_pages() {
 }
 
 void frm_2tone::show_page(int index) {
+  // Text_Encode hides with its text: the next leave of an encode cell still commits it there.
   form_.TabStrip1_Click(index);
-  // Hidden with its text: the next leave of an encode cell still commits it there.
-  Text_Encode->hide();
   Frame_encode->setVisible(form_.Frame_encode_Visible);
   Frame_decode->setVisible(form_.Frame_decode_Visible);
-  show_form();
+  binding_->sync();
 }
 
 void frm_2tone::Load_Defaults() {
   for (auto& row : engine().rx()) row.fill(0);
   form_.Load_Defaults();
-  discard_editors();
+  form_.Hide_Editors();
   reset_status();
-  show_form(true);
+  binding_->sync(true);
 }
 
 Lines frm_2tone::Form_To_Image() {
@@ -247,95 +244,43 @@ Lines frm_2tone::Form_To_Image() {
 
 void frm_2tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
-  discard_editors();
-  show_form();
-}
-
-void frm_2tone::discard_editors() {
   form_.Hide_Editors();
-  encode_editing_->discard();
-  decode_editing_->discard();
-  for (QLineEdit* box : {Text_A, Text_B, Text_C, Text_D}) box->clear();
-}
-
-void frm_2tone::show_form(bool lists) {
-  encode_binding_->sync(lists);
-  decode_binding_->sync(lists);
-  tone_binding_->sync(lists);
-  Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
-  MSF_Encode->setUpdatesEnabled(false);
-  for (int r = 1; r < kGridRows; ++r)
-    for (int c = 0; c < kEncodeCols; ++c)
-      MSF_Encode->setTextMatrix(r, c, q(form_.encode.MSF_Encode[r][c]));
-  MSF_Encode->setUpdatesEnabled(true);
-  MSF_Decode->setUpdatesEnabled(false);
-  for (int r = 1; r < kGridRows; ++r)
-    for (int c = 0; c < kDecodeCols; ++c)
-      MSF_Decode->setTextMatrix(r, c, q(form_.decode.MSF_Decode[r][c]));
-  MSF_Decode->setUpdatesEnabled(true);
+  binding_->sync();
 }
 
 // ---- encode page ----
 
 void frm_2tone::MSF_Encode_Click() {
-  const int row = MSF_Encode->Row(), col = MSF_Encode->Col();
-  form_.Edit_Encode_Cell(row, col);
-  if (form_.encode.Text_Encode.Visible)
-    encode_editing_->open_text(row, col, q(form_.encode.Text_Encode.box.Text));
+  form_.Edit_Encode_Cell(MSF_Encode->Row(), MSF_Encode->Col());
+  binding_->sync();
 }
 
 void frm_2tone::MSF_Encode_LeaveCell() {
-  FloatingTextModel& editor = form_.encode.Text_Encode;
-  if (editor.holds_cell()) editor.box.Text = Text_Encode->text().toStdString();
   form_.MSF_Encode_LeaveCell();
-  encode_editing_->discard();
-  show_form();
+  binding_->sync();
 }
 
 void frm_2tone::MSF_Encode_DblClick(int row, int col) {
   form_.MSF_Encode_DblClick(row, col);
-  show_form();
+  binding_->sync();
 }
 
 // ---- decode page ----
 
 void frm_2tone::MSF_Decode_Click() {
-  const int row = MSF_Decode->Row(), col = MSF_Decode->Col();
-  form_.Edit_Decode_Cell(row, col);
-  const FloatingListModel& editor = form_.decode.Combo_Decode;
-  if (editor.Visible) {
-    QStringList items;
-    for (const std::string& item : editor.box.items) items << q(item);
-    decode_editing_->open_combo(row, col, q(editor.box.Text), items);
-    const QSignalBlocker block(Combo_Decode);
-    Combo_Decode->setCurrentIndex(editor.box.ListIndex);
-    Combo_Decode->setText(q(editor.box.Text));
-  }
-  show_form();
+  form_.Edit_Decode_Cell(MSF_Decode->Row(), MSF_Decode->Col());
+  binding_->sync();
 }
 
 void frm_2tone::MSF_Decode_LeaveCell() {
   form_.MSF_Decode_LeaveCell(MSF_Decode->Row(), MSF_Decode->Col());
-  decode_editing_->discard();
-  show_form();
+  binding_->sync();
 }
 
 void frm_2tone::MSF_Decode_DblClick(int row, int col) {
   form_.Edit_Decode_Cell(row, col);  // the click before it selects the row
   form_.MSF_Decode_DblClick(row, col);
-  show_form();
-}
-
-void frm_2tone::Combo_Decode_Change() {
-  PickList& model = form_.decode.Combo_Decode.box;
-  model.edit(Combo_Decode->text().toStdString());  // the form puts the remembered item back
-  const QSignalBlocker block(Combo_Decode);
-  Combo_Decode->setCurrentIndex(model.ListIndex);
-  Combo_Decode->setText(q(model.Text));
-}
-
-void frm_2tone::Combo_Decode_Pick(int index) {
-  form_.decode.Combo_Decode.box.select(index);
+  binding_->sync();
 }
 
 }  // namespace torven
