@@ -80,14 +80,37 @@ QCheckBox* FormBinding::check(const std::string& name, CheckBox* model, QWidget*
 
 QLineEdit* FormBinding::edit(const std::string& name, TextBox* model, QWidget* parent) {
   required(model, name);
-  auto* e = new QLineEdit(parent_or_owner(parent));
-  e->setObjectName(q(name));
-  connect(e, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-    model->set(text.toStdString());
+  // The box raises Change itself when code sets it: the widget reports the user's typing.
+  QLineEdit* e = add_edit(
+      name, {nullptr, &model->Text, nullptr, [model] { model->LostFocus(); }, model}, parent);
+  connect(e, &QLineEdit::textEdited, this, [this, model](const QString& typed) {
+    model->set(typed.toStdString());
     sync();
   });
+  return e;
+}
+
+QLineEdit* FormBinding::edit(const std::string& name, std::string* text,
+                             std::function<void()> change, std::function<void()> lost_focus,
+                             QWidget* parent) {
+  required(text, name);
+  // A plain text has no setter to raise its rule: every change of the box's text but
+  // sync()'s own runs it.
+  QLineEdit* e = add_edit(name, {nullptr, text, std::move(change), std::move(lost_focus)}, parent);
+  connect(e, &QLineEdit::textChanged, this, [this, e, text, change = edits_.at(name).change] {
+    *text = e->text().toStdString();
+    if (change) change();
+    sync();
+  });
+  return e;
+}
+
+QLineEdit* FormBinding::add_edit(const std::string& name, Edit bound, QWidget* parent) {
+  auto* e = new QLineEdit(parent_or_owner(parent));
+  e->setObjectName(q(name));
   e->installEventFilter(this);
-  edits_[name] = {e, model};
+  bound.widget = e;
+  edits_[name] = std::move(bound);
   return e;
 }
 
@@ -240,10 +263,9 @@ void FormBinding::sync(bool lists) {
     c->setEnabled(m->Enabled);
   }
   for (auto& [name, bound] : edits_) {
-    auto [e, m] = bound;
-    const QSignalBlocker block(e);
-    const QString text = q(m->Text);
-    if (e->text() != text) e->setText(text);
+    const QSignalBlocker block(bound.widget);
+    const QString text = q(*bound.text);
+    if (bound.widget->text() != text) bound.widget->setText(text);
   }
   for (const Option& o : options_) {
     const QSignalBlocker block(o.button);
@@ -264,7 +286,7 @@ void FormBinding::sync(bool lists) {
 
 void FormBinding::focus(const std::string& name) {
   if (auto it = edits_.find(name); it != edits_.end())
-    it->second.first->setFocus(Qt::OtherFocusReason);
+    it->second.widget->setFocus(Qt::OtherFocusReason);
   else if (auto c = combos_.find(name); c != combos_.end())
     c->second.first->setFocus(Qt::OtherFocusReason);
 }
@@ -275,9 +297,11 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     // Switching windows or opening a menu is no leaving of the box.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       const auto it = edits_.find(watched->objectName().toStdString());
-      if (it != edits_.end() && it->second.second->LostFocus) {
+      const Edit* bound = it != edits_.end() ? &it->second : nullptr;
+      if (bound != nullptr &&
+          (bound->box != nullptr ? bool(bound->box->LostFocus) : bool(bound->lost_focus))) {
         in_focus_rule_ = true;
-        it->second.second->LostFocus();
+        bound->lost_focus();
         sync();
         in_focus_rule_ = false;
       }

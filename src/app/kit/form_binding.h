@@ -39,6 +39,11 @@ class FormBinding : public QObject {
   QComboBox* combo(const std::string& name, PickList* model, QWidget* parent = nullptr);
   QCheckBox* check(const std::string& name, CheckBox* model, QWidget* parent = nullptr);
   QLineEdit* edit(const std::string& name, TextBox* model, QWidget* parent = nullptr);
+  // A text box over a text the model keeps as a plain string, with the rules a change of
+  // its text (`change`: the user's or code's, but not sync()'s) and leaving the box
+  // (`lost_focus`) run.
+  QLineEdit* edit(const std::string& name, std::string* text, std::function<void()> change,
+                  std::function<void()> lost_focus, QWidget* parent = nullptr);
   // Checked as the model is, enabled as `enabled` says when given; a click runs `clicked`,
   // the form's handler.
   QRadioButton* option(const std::string& name, const OptionButton* model,
@@ -93,6 +98,13 @@ class FormBinding : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  struct Edit {
+    QLineEdit* widget;
+    std::string* text;
+    std::function<void()> change;
+    std::function<void()> lost_focus;
+    TextBox* box = nullptr;  // when bound to one: its rules as they stand at each event
+  };
   struct Option {
     QRadioButton* button;
     const OptionButton* model;
@@ -115,6 +127,7 @@ class FormBinding : public QObject {
   };
 
   QWidget* parent_or_owner(QWidget* parent) const { return parent ? parent : owner_; }
+  QLineEdit* add_edit(const std::string& name, Edit bound, QWidget* parent);
   void wire_list_editor(GridEditing* editing, PickList* box);
   void show_grid(Grid& g, bool lists);
   void show_editors(const Floating& f);
@@ -122,7 +135,7 @@ class FormBinding : public QObject {
   QWidget* owner_;
   std::map<std::string, std::pair<QComboBox*, PickList*>> combos_;
   std::map<std::string, std::pair<QCheckBox*, CheckBox*>> checks_;
-  std::map<std::string, std::pair<QLineEdit*, TextBox*>> edits_;
+  std::map<std::string, Edit> edits_;
   std::vector<Option> options_;
   std::vector<std::pair<QLabel*, const std::string*>> texts_;
   std::vector<std::pair<QGroupBox*, const std::string*>> titles_;

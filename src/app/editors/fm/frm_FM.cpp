@@ -1,6 +1,5 @@
 #include "editors/fm/frm_FM.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -63,6 +62,11 @@ BandBox pair_of(BandBox box) {
   return BandBox::B_Low;
 }
 
+const char* band_box_name(BandBox box) {
+  constexpr const char* kNames[] = {"Text_pvfo1_A", "Text_pvfo2_A", "Text_pvfo1_B", "Text_pvfo2_B"};
+  return kNames[static_cast<std::size_t>(box)];
+}
+
 int widest_fit(std::initializer_list<const QLabel*> labels) {
   int widest = 0;
   for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
@@ -71,7 +75,8 @@ int widest_fit(std::initializer_list<const QLabel*> labels) {
 
 }  // namespace
 
-frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(), parent) {
+frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
+    : EditorWindow(ctx, fm_frame(), parent), binding_(new FormBinding(this)) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(3);
@@ -106,16 +111,20 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(),
   // The FM range is fixed: these boxes only show it.
   Text_pvfo1_FM->setReadOnly(true);
   Text_pvfo2_FM->setReadOnly(true);
-  Text_pvfo1_A = edit("Text_pvfo1_A");
-  Text_pvfo2_A = edit("Text_pvfo2_A");
-  Text_pvfo1_B = edit("Text_pvfo1_B");
-  Text_pvfo2_B = edit("Text_pvfo2_B");
-  band_edits_ = {Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B};
+  QLineEdit** band_edits[] = {&Text_pvfo1_A, &Text_pvfo2_A, &Text_pvfo1_B, &Text_pvfo2_B};
   for (const BandBox b : fm::kBandBoxes) {
-    QLineEdit* e = band_edit(b);
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textChanged, this, [this, b] { band_box_Change(b); });
+    *band_edits[static_cast<std::size_t>(b)] = binding_->edit(
+        band_box_name(b), &editor_.band_box(b), [this, b] { band_box_Change(b); },
+        [this, b] { band_box_LostFocus(b); });
   }
+  FormBinding::GridModel cells;
+  cells.first_col = fm::col::kFreq;  // column 0 numbers the rows
+  cells.text = [this](int r, int c) {
+    const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
+    return c == fm::col::kFreq ? row.freq : row.name;
+  };
+  binding_->grid(MSF_Chann, std::move(cells));
+  binding_->text(Label_chann, &editor_.Label_chann);
 
   LinkProfile profile = fm::make_fm_profile();
   profile.decode = [this](ExchangeBase) { decode_read(); };
@@ -129,10 +138,7 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent) : EditorWindow(ctx, fm_frame(),
 frm_FM::~frm_FM() {
   // Children outlive the members below: no grid, editor or box event may reach them.
   MSF_Chann->disconnect(this);
-  for (QLineEdit* e : band_edits_) {
-    e->removeEventFilter(this);
-    e->disconnect(this);
-  }
+  delete binding_;  // its connections and box rules carry the editor's texts
 }
 
 // ---- load ----
@@ -250,8 +256,7 @@ void frm_FM::Form_Load() {
   Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
   Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
   editor_.load(ctx_.state);
-  show_band_boxes();
-  show_rows();
+  binding_->sync();
   start_poll();
   Form_Activate();
 }
@@ -276,45 +281,23 @@ void frm_FM::fill_rx_tables(int16_t value) {
 
 // ---- model to controls ----
 
-void frm_FM::show_row(int r) {
-  if (r < 1 || r > fm::kChannels) return;
-  const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
-  MSF_Chann->setTextMatrix(r, fm::col::kFreq, q(row.freq));
-  MSF_Chann->setTextMatrix(r, fm::col::kName, q(row.name));
-}
-
-void frm_FM::show_rows() {
-  MSF_Chann->setUpdatesEnabled(false);
-  for (int r = 1; r <= fm::kChannels; ++r) show_row(r);
-  MSF_Chann->setUpdatesEnabled(true);
-}
-
-void frm_FM::show_band_boxes() {
-  for (const BandBox b : fm::kBandBoxes) band_edit(b)->setText(q(editor_.band_box(b)));
-}
-
-void frm_FM::show_label() {
-  Label_chann->setText(q(editor_.Label_chann));
-}
-
 void frm_FM::encode_row(int r) {
   editor_.Row_To_Image(r);
-  show_label();
+  binding_->sync();
 }
 
 void frm_FM::decode_read() {
   // Fresh data: a text still pending in the cell editor must not overwrite it.
   editing_->discard();
   editor_.Show_Read_Blocks(engine().rx());
-  show_rows();
-  show_band_boxes();
+  binding_->sync();
 }
 
 // ---- buttons ----
 
 Lines frm_FM::encode_for_write() {
   Lines lines = editor_.encode_all();
-  show_label();
+  binding_->sync();
   return lines;
 }
 
@@ -323,14 +306,14 @@ void frm_FM::third_button_action() {
   fill_rx_tables(0);
   editing_->discard();
   editor_.clear_grid();
-  show_rows();
+  binding_->sync();
 }
 
 void frm_FM::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(q(fm_texts::kSaving.pick(lang)));
   const NumberFile content = editor_.file_content();
-  show_label();
+  binding_->sync();
   FileFailure failure;
   if (!fm::save_fm_file(name, content, failure, lang)) {
     Label_tr_count->setText(QString());
@@ -348,7 +331,7 @@ void frm_FM::Open_File(const std::string& name) {
   if (!rows) return show_file_failure(failure);
   editing_->discard();
   editor_.show_file(*rows);
-  show_rows();
+  binding_->sync();
   box(fm_texts::kOpened);
   reset_status();
 }
@@ -376,11 +359,11 @@ void frm_FM::MSF_Chann_LeaveCell() {
     const fm::CellCommit out = fm::commit_cell(row, cell->col, editing_->text());
     if (out.message) box(fm::message_box(*out.message, limits()));
     row = out.row;
-    show_row(cell->row);
-    if (cell->row != left) encode_row(cell->row);
+    if (cell->row != left) editor_.Row_To_Image(cell->row);
   }
-  if (left >= 1 && left <= fm::kChannels) encode_row(left);
+  if (left >= 1 && left <= fm::kChannels) editor_.Row_To_Image(left);
   editing_->hide_editors();
+  binding_->sync();
 }
 
 void frm_FM::MSF_Chann_LostFocus() {
@@ -391,33 +374,17 @@ void frm_FM::MSF_Chann_LostFocus() {
 // ---- band boxes ----
 
 void frm_FM::band_box_Change(BandBox b) {
-  QLineEdit* e = band_edit(b);
-  editor_.band_box(b) = e->text().toStdString();
   if (const auto message = fm::band_length_check(b, editor_.band_box(b))) {
     box(fm::message_box(*message, limits()));
-    e->setFocus(Qt::OtherFocusReason);
+    binding_->focus(band_box_name(b));
   }
 }
 
 void frm_FM::band_box_LostFocus(BandBox b) {
-  QLineEdit* e = band_edit(b);
-  const fm::BoxCheck out = fm::band_leave_check(
-      b, e->text().toStdString(), band_edit(pair_of(b))->text().toStdString(), limits());
+  const fm::BoxCheck out =
+      fm::band_leave_check(b, editor_.band_box(b), editor_.band_box(pair_of(b)), limits());
   if (out.message) box(fm::message_box(*out.message, limits()));
-  e->setText(q(out.text));
-}
-
-bool frm_FM::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // A message box or another program taking the focus is no move to another control.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      for (const BandBox b : fm::kBandBoxes) {
-        if (watched == band_edit(b)) band_box_LostFocus(b);
-      }
-    }
-  }
-  return EditorWindow::eventFilter(watched, event);
+  editor_.band_box(b) = out.text;
 }
 
 }  // namespace torven
