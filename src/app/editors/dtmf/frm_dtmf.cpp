@@ -9,6 +9,7 @@
 
 #include "editors/dtmf/dtmf_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -176,46 +177,47 @@ void frm_dtmf::page_captions() {
 }
 
 void frm_dtmf::size_pages() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
-  const int row_h = px(300), step = px(420);
+  const Twips t(this);
+  const int row_h = t(300), step = t(420);
 
   // Encode: the grid left, the sending settings stacked to its right.
   const int enc_w = std::max(static_cast<int>(TabStrip1->width() / 2.3), MSF_Encode->full_width());
-  MSF_Encode->setGeometry(px(120), px(300), enc_w, Frame_encode->height() - px(420));
-  const int lx = MSF_Encode->geometry().right() + px(240);
-  const int label_w = px(3600), box_w = px(1300);
-  const int bx = lx + label_w + px(120);
-  int y = px(300);
+  Twips::place(MSF_Encode, QRect(t(120), t(300), enc_w, Frame_encode->height() - t(420)));
+  const int lx = MSF_Encode->geometry().right() + t(240);
+  const int label_w = t(3600), box_w = t(1300);
+  const int bx = lx + label_w + t(120);
+  int y = t(300);
   auto pair = [&](QLabel* l, const char* combo) {
-    l->setGeometry(lx, y, label_w, row_h);
-    findChild<QComboBox*>(combo)->setGeometry(bx, y - px(30), box_w, row_h + px(60));
+    Twips::place(l, QRect(lx, y, label_w, row_h));
+    Twips::place(findChild<QComboBox*>(combo), QRect(bx, y - t(30), box_w, row_h + t(60)));
     y += step;
   };
   pair(Label_dtmf_ontime, "Combo_Enc_ys1");
   pair(Label_dtmf_offtime, "Combo_Enc_ys2");
   pair(Label_dtmf_delay, "Combo_Enc_ys3");
   pair(Label_Group_code, "Combo_Enc_qh");
-  Frame1->setGeometry(lx, y, label_w + px(120) + box_w, px(700));
-  Option_Enc_cd->setGeometry(px(120), px(300), px(2000), row_h);
-  Option_Enc_td->setGeometry(px(2300), px(300), px(2000), row_h);
-  y += px(700) + px(120);
+  Twips::place(Frame1, QRect(lx, y, label_w + t(120) + box_w, t(700)));
+  t.place(Option_Enc_cd, 120, 300, 2000, 300);
+  t.place(Option_Enc_td, 2300, 300, 2000, 300);
+  y += t(700) + t(120);
   pair(Label_Enc_cd, "Combo_Enc_cd");
   pair(Label_Enc_td, "Combo_Enc_td");
 
   // Decode: the grid across the page, the entry's options below it, the reset time beside.
   const int dec_w =
       std::max(static_cast<int>(Frame_decode->width() / 1.05), MSF_Decode->full_width());
-  MSF_Decode->setGeometry(px(120), px(300), dec_w, px(4000));
-  const int top = px(300) + px(4000) + px(60);
+  Twips::place(MSF_Decode, QRect(t(120), t(300), dec_w, t(4000)));
+  const int top = t(300) + t(4000) + t(60);
   const int opt_w = dec_w * 2 / 3;
-  options.Frame_Dec_xx->setGeometry(px(120), top, opt_w, Frame_decode->height() - top - px(60));
-  const int rx = px(120) + opt_w + px(240);
-  Label_Reset_Time->setGeometry(rx, top + px(200), px(2400), row_h);
-  findChild<QComboBox*>("Combo_Dec_Res_Time")
-      ->setGeometry(rx, top + px(200) + step, px(1300), row_h + px(60));
-  Check_Dec_back->setGeometry(rx, top + px(200) + 2 * step, px(3000), row_h);
-  Check_Dec_Bcl->setGeometry(rx, top + px(200) + 3 * step, px(3000), row_h);
-  Label8->setGeometry(rx, top + px(200) + 4 * step, px(2400), row_h);
+  Twips::place(options.Frame_Dec_xx,
+               QRect(t(120), top, opt_w, Frame_decode->height() - top - t(60)));
+  const int rx = t(120) + opt_w + t(240);
+  Twips::place(Label_Reset_Time, QRect(rx, top + t(200), t(2400), row_h));
+  Twips::place(findChild<QComboBox*>("Combo_Dec_Res_Time"),
+               QRect(rx, top + t(200) + step, t(1300), row_h + t(60)));
+  Twips::place(Check_Dec_back, QRect(rx, top + t(200) + 2 * step, t(3000), row_h));
+  Twips::place(Check_Dec_Bcl, QRect(rx, top + t(200) + 3 * step, t(3000), row_h));
+  Twips::place(Label8, QRect(rx, top + t(200) + 4 * step, t(2400), row_h));
 }
 
 // ---- the frame's parts ----
