@@ -9,6 +9,7 @@
 
 #include "editors/two_tone/two_tone_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -171,55 +172,51 @@ void frm_2tone::page_captions() {
 }
 
 void frm_2tone::size_pages() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
-  const int top = px(360);
-  // Columns as wide as their headers, the grid as wide as its columns: no scrolling across.
-  auto fit_grid = [](FlexGrid* grid) {
-    grid->fit_to_texts();
-    grid->resize(std::max(grid->width(), grid->full_width()), grid->height());
-  };
+  const Twips t(this);
+  const int top = t(360);
 
   const int enc_width = static_cast<int>(Frame_encode->width() / 2.6);
   // Tall enough for its 15 rows under the header.
   const int enc_height = MSF_Encode->horizontalHeader()->sizeHint().height() +
                          (kGridRows - 1) * MSF_Encode->rowHeight(0) + 2 * MSF_Encode->frameWidth();
-  MSF_Encode->setGeometry(px(240), top, enc_width, enc_height);
+  Twips::place(MSF_Encode, QRect(t(240), top, enc_width, enc_height));
   const int number_col = 800;
   const int tone_col = std::max(600, (MSF_Encode->viewport()->width() * 15 - number_col) / 2 - 60);
   MSF_Encode->setColWidth(0, number_col);
   MSF_Encode->setColWidth(1, tone_col);
   MSF_Encode->setColWidth(2, tone_col);
-  fit_grid(MSF_Encode);
-  const int lists_left = MSF_Encode->geometry().right() + px(600);
+  // Columns as wide as their headers, the grid as wide as its columns: no scrolling across.
+  MSF_Encode->fit_width_to_texts();
+  const int lists_left = MSF_Encode->geometry().right() + t(600);
   QLabel* labels[3] = {Label_1st, Label_2nd, Label_gap};
   QComboBox* lists[3] = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3};
   for (int i = 0; i < 3; ++i) {
-    labels[i]->setGeometry(lists_left, top + px(300 + 1100 * i), px(4600), px(300));
-    lists[i]->setGeometry(lists_left, top + px(650 + 1100 * i), px(1500), px(330));
+    Twips::place(labels[i], QRect(lists_left, top + t(300 + 1100 * i), t(4600), t(300)));
+    Twips::place(lists[i], QRect(lists_left, top + t(650 + 1100 * i), t(1500), t(330)));
   }
 
   const int dec_width = static_cast<int>(Frame_decode->width() / 1.02);
-  MSF_Decode->setGeometry((Frame_decode->width() - dec_width) / 2, top, dec_width, px(4000));
+  Twips::place(MSF_Decode, QRect((Frame_decode->width() - dec_width) / 2, top, dec_width, t(4000)));
   const int widths[kDecodeCols] = {700, 700,  1500, 600, 700,  1500, 600,
                                    700, 1500, 600,  700, 1500, 600};
   // The columns in these proportions fill the grid beside its scroll bar.
   int total = 0;
   for (int w : widths) total += w;
-  const double scale = std::max(1.0, (dec_width - px(400)) * 15.0 * 96.0 / logicalDpiX() / total);
+  const double scale = std::max(1.0, to_twips(dec_width - t(400), this) / double(total));
   for (int c = 0; c < kDecodeCols; ++c)
     MSF_Decode->setColWidth(c, static_cast<int>(widths[c] * scale));
-  fit_grid(MSF_Decode);
-  const int below = MSF_Decode->geometry().bottom() + px(150);
-  Frame_Dec_xx->setGeometry(MSF_Decode->x(), below, px(9000), px(1250));
+  MSF_Decode->fit_width_to_texts();
+  const int below = MSF_Decode->geometry().bottom() + t(150);
+  Twips::place(Frame_Dec_xx, QRect(MSF_Decode->x(), below, t(9000), t(1250)));
   QLineEdit* boxes[4] = {Text_A, Text_B, Text_C, Text_D};
   for (std::size_t k = 0; k < 4; ++k) {
-    const int left = px(240 + 2200 * static_cast<int>(k));
-    tone_labels[k]->setGeometry(left, px(330), px(2000), px(300));
-    boxes[k]->setGeometry(left, px(700), px(1500), px(330));
+    const int left = 240 + 2200 * static_cast<int>(k);
+    t.place(tone_labels[k], left, 330, 2000, 300);
+    t.place(boxes[k], left, 700, 1500, 330);
   }
-  const int reset_left = Frame_Dec_xx->geometry().right() + px(400);
-  Label_Reset->setGeometry(reset_left, below + px(330), px(2400), px(300));
-  Combo_Dec_Res_Time->setGeometry(reset_left, below + px(700), px(1500), px(330));
+  const int reset_left = Frame_Dec_xx->geometry().right() + t(400);
+  Twips::place(Label_Reset, QRect(reset_left, below + t(330), t(2400), t(300)));
+  Twips::place(Combo_Dec_Res_Time, QRect(reset_left, below + t(700), t(1500), t(330)));
 }
 
 void frm_2tone::show_page(int index) {
