@@ -177,9 +177,9 @@ int FlexGrid::full_width() const {
   return w;
 }
 
-void FlexGrid::fit_width_to_texts() {
+void FlexGrid::widen_to_texts() {
   fit_to_texts();
-  resize(std::max(width(), full_width()), height());
+  widen_pushing(this, full_width() - width());
 }
 
 void FlexGrid::share_columns(std::initializer_list<double> shares) {

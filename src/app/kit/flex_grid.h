@@ -52,8 +52,9 @@ class FlexGrid : public QTableWidget {
   void fit_to_texts();
   // The width at which the grid shows every column without scrolling across.
   int full_width() const;
-  // fit_to_texts, then the grid as wide as its columns need when it is narrower.
-  void fit_width_to_texts();
+  // fit_to_texts, then the grid as wide as its columns need (no scrolling across); whatever
+  // stands right of it moves over by as much as it grew.
+  void widen_to_texts();
   // Columns that share the grid's inner width, column 0 first.
   void share_columns(std::initializer_list<double> shares);
   // Each column as wide as its header text plus `pad` pixels, a blank header `blank` wide;

@@ -77,4 +77,22 @@ void widen_centred(QWidget* frame, int grow) {
   frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
 }
 
+int short_by(const QWidget* container) {
+  int left = container->width(), right = 0;
+  for (const QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden()) continue;
+    left = std::min(left, w->x());
+    right = std::max(right, w->geometry().right() + 1);
+  }
+  return std::max(0, right + left - container->width());
+}
+
+void widen_pushing(QWidget* w, int grow) {
+  if (grow <= 0) return;
+  const int right = w->geometry().right();
+  for (QWidget* s : w->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (s->x() > right) s->move(s->x() + grow, s->y());
+  w->resize(w->width() + grow, w->height());
+}
+
 }  // namespace torven

@@ -84,4 +84,11 @@ void hold_children(QWidget* container, int right, int bottom);
 // A window `grow` pixels wider, as much to each side: it stays where it was centred.
 void widen_centred(QWidget* frame, int grow);
 
+// How many pixels wider `container` must be to hold its shown children with as much room
+// to their right as stands left of the leftmost (0 when it holds them).
+int short_by(const QWidget* container);
+
+// `w` `grow` pixels wider; its siblings standing right of it move over as much.
+void widen_pushing(QWidget* w, int grow);
+
 }  // namespace torven

@@ -1,6 +1,5 @@
 #include "editors/five_tone/frm_5tone.h"
 
-#include <QHeaderView>
 #include <QProgressBar>
 #include <algorithm>
 #include <initializer_list>
@@ -9,6 +8,7 @@
 #include "editors/five_tone/five_tone_texts.h"
 #include "editors/signalling/signalling_profile.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -25,42 +25,6 @@ SignallingFrame five_tone_frame() {
 
 std::string indexed(const char* name, int i) {
   return std::string(name) + "(" + std::to_string(i) + ")";
-}
-
-// Column widths that fill the grid: `shares` of its inner width, column 0 first.
-void fit_columns(FlexGrid* grid, std::initializer_list<double> shares) {
-  const int inner = grid->width() - 2 * grid->frameWidth() - 4;
-  int c = 0;
-  for (double share : shares) {
-    const int px = static_cast<int>(inner * share);
-    if (c == 0) {
-      grid->verticalHeader()->setFixedWidth(px);
-    } else {
-      grid->setColumnWidth(c - 1, px);
-    }
-    ++c;
-  }
-}
-
-// Widens `grid`'s columns to their header texts; a grid that showed all its columns still
-// does, and whatever stood to its right moves over by as much as it grew.
-void fit_grid_to_texts(FlexGrid* grid) {
-  const int before = grid->full_width();
-  grid->fit_to_texts();
-  const int grow = grid->full_width() - std::max(before, grid->width());
-  if (before > grid->width() || grow <= 0) return;
-  const int right = grid->geometry().right();
-  for (QWidget* w : grid->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w->x() > right) w->move(w->x() + grow, w->y());
-  grid->resize(grid->width() + grow, grid->height());
-}
-
-// How much wider `page` must be to keep the left margin of its first control on the right.
-int page_short_by(const QWidget* page, const QWidget* first) {
-  int right = 0;
-  for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!w->isHidden()) right = std::max(right, w->geometry().right() + 1);
-  return right + first->x() - page->width();
 }
 
 }  // namespace
@@ -215,62 +179,49 @@ void frm_5tone::page_captions() {
   binding_->sync();
 }
 
-void frm_5tone::fit_pages_to_texts() {
-  int grow = 0;
-  for (FlexGrid* grid : {MSF_Chann, MSF_Encode, MSF_Decode}) {
-    fit_grid_to_texts(grid);
-    grow = std::max(grow, page_short_by(grid->parentWidget(), grid));
-  }
-  if (grow <= 0) return;
-  // The strip, its pages and the window widen together; the window stays centred.
-  TabStrip1->resize(TabStrip1->width() + grow, TabStrip1->height());
-  for (QGroupBox* page : pages()) page->resize(TabStrip1->width(), page->height());
-  QWidget* frame = frame_window();
-  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
-}
-
 void frm_5tone::size_pages() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
+  const Twips t(this);
   const int w = Frame_std->width();
   const int h = Frame_std->height();
-  const int top = px(300);
-  const int grid_h = h - top - px(120);
+  const int top = t(300);
+  const int grid_h = h - top - t(120);
 
   // Standards: the grid, then the viewer list and the sixteen tones in two columns.
-  MSF_Chann->setGeometry(px(120), top, static_cast<int>(w / 1.8), grid_h);
-  fit_columns(MSF_Chann, {0.3, 0.24, 0.22, 0.22});
-  int x0 = MSF_Chann->geometry().right() + px(300);
-  Label_std_name->setGeometry(x0, top + px(40), px(1300), px(300));
-  Combo_stxh->setGeometry(x0 + px(1400), top, px(1500), px(360));
+  Twips::place(MSF_Chann, QRect(t(120), top, static_cast<int>(w / 1.8), grid_h));
+  MSF_Chann->share_columns({0.3, 0.24, 0.22, 0.22});
+  int x0 = MSF_Chann->geometry().right() + t(300);
+  Twips::place(Label_std_name, QRect(x0, top + t(40), t(1300), t(300)));
+  Twips::place(Combo_stxh, QRect(x0 + t(1400), top, t(1500), t(360)));
   for (int i = 0; i < 16; ++i) {
-    const int x = x0 + (i / 8) * px(2000);
-    const int y = top + px(700) + (i % 8) * px(520);
-    Label_code[i]->setGeometry(x, y, px(300), px(300));
-    Label_freq[i]->setGeometry(x + px(400), y, px(1300), px(300));
+    const int x = x0 + (i / 8) * t(2000);
+    const int y = top + t(700) + (i % 8) * t(520);
+    Twips::place(Label_code[i], QRect(x, y, t(300), t(300)));
+    Twips::place(Label_freq[i], QRect(x + t(400), y, t(1300), t(300)));
   }
 
   // Encode: the grid, then the four timing lists under their labels.
-  MSF_Encode->setGeometry(px(120), top, static_cast<int>(w / 1.6), grid_h);
-  fit_columns(MSF_Encode, {0.12, 0.17, 0.17, 0.17, 0.17, 0.18});
-  x0 = MSF_Encode->geometry().right() + px(300);
-  const int label_w = std::max(px(1500), w - x0 - px(120));
+  Twips::place(MSF_Encode, QRect(t(120), top, static_cast<int>(w / 1.6), grid_h));
+  MSF_Encode->share_columns({0.12, 0.17, 0.17, 0.17, 0.17, 0.18});
+  x0 = MSF_Encode->geometry().right() + t(300);
+  const int label_w = std::max(t(1500), w - x0 - t(120));
   for (int i = 0; i < 4; ++i) {
-    const int y = top + i * px(1300);
-    Label_enc_ys[i]->setGeometry(x0, y, label_w, px(500));
-    Combo_Enc_ys[i]->setGeometry(x0, y + px(550), px(1500), px(360));
+    const int y = top + i * t(1300);
+    Twips::place(Label_enc_ys[i], QRect(x0, y, label_w, t(500)));
+    Twips::place(Combo_Enc_ys[i], QRect(x0, y + t(550), t(1500), t(360)));
   }
 
   // Decode: the grid, the options pane under it, the reset time beside the pane.
   const int dec_w = static_cast<int>(w / 1.02);
-  MSF_Decode->setGeometry((w - dec_w) / 2, top, dec_w, px(4000));
-  fit_columns(MSF_Decode, {0.07, 0.1, 0.1, 0.15, 0.1, 0.15, 0.1, 0.15, 0.07});
-  const int pane_top = MSF_Decode->geometry().bottom() + px(60);
-  options.Frame_Dec_xx->setGeometry(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
-                                    h - pane_top - px(60));
-  x0 = options.Frame_Dec_xx->geometry().right() + px(300);
-  Label_Reset_Time->setGeometry(x0, pane_top + px(300), px(2200), px(300));
-  Combo_Dec_Res_Time->setGeometry(x0, pane_top + px(700), px(1500), px(360));
-  fit_pages_to_texts();
+  Twips::place(MSF_Decode, QRect((w - dec_w) / 2, top, dec_w, t(4000)));
+  MSF_Decode->share_columns({0.07, 0.1, 0.1, 0.15, 0.1, 0.15, 0.1, 0.15, 0.07});
+  const int pane_top = MSF_Decode->geometry().bottom() + t(60);
+  Twips::place(options.Frame_Dec_xx, QRect(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
+                                           h - pane_top - t(60)));
+  x0 = options.Frame_Dec_xx->geometry().right() + t(300);
+  Twips::place(Label_Reset_Time, QRect(x0, pane_top + t(300), t(2200), t(300)));
+  Twips::place(Combo_Dec_Res_Time, QRect(x0, pane_top + t(700), t(1500), t(360)));
+  // Grids as wide as their header texts; the frame widens the pages to hold them.
+  for (FlexGrid* grid : {MSF_Chann, MSF_Encode, MSF_Decode}) grid->widen_to_texts();
 }
 
 // ---- the frame's hooks ----

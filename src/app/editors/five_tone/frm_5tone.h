@@ -82,8 +82,6 @@ class frm_5tone : public SignallingWindow {
   void build_standards();
   void build_encode();
   void build_decode();
-  // Grids as wide as their header texts; the pages and the window grow to hold them.
-  void fit_pages_to_texts();
   FlexGrid* make_grid(QGroupBox* page, const char* name, int cols);
   GridEditing* make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
                             FloatingTextModel* text, FloatingListModel& list);

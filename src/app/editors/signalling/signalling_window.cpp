@@ -5,6 +5,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
@@ -83,6 +84,16 @@ void SignallingWindow::place_controls() {
   }
 }
 
+void SignallingWindow::fit_pages() {
+  int grow = 0;
+  for (const QGroupBox* page : pages_) grow = std::max(grow, short_by(page));
+  if (grow <= 0) return;
+  // The strip, its pages and the window widen together; the window stays centred.
+  TabStrip1->resize(TabStrip1->width() + grow, TabStrip1->height());
+  for (QGroupBox* page : pages_) page->resize(TabStrip1->width(), page->height());
+  widen_centred(frame_window(), grow);
+}
+
 void SignallingWindow::Form_Load() {
   load_frame();
   show_page(1);
@@ -99,6 +110,7 @@ void SignallingWindow::Form_Load() {
   page_captions();
   place_controls();
   size_pages();
+  fit_pages();
   engine().reset();
   Load_Defaults();
   Form_To_Image();

@@ -186,7 +186,7 @@ void frm_2tone::size_pages() {
   MSF_Encode->setColWidth(1, tone_col);
   MSF_Encode->setColWidth(2, tone_col);
   // Columns as wide as their headers, the grid as wide as its columns: no scrolling across.
-  MSF_Encode->fit_width_to_texts();
+  MSF_Encode->widen_to_texts();
   const int lists_left = MSF_Encode->geometry().right() + t(600);
   QLabel* labels[3] = {Label_1st, Label_2nd, Label_gap};
   QComboBox* lists[3] = {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3};
@@ -205,7 +205,7 @@ void frm_2tone::size_pages() {
   const double scale = std::max(1.0, to_twips(dec_width - t(400), this) / double(total));
   for (int c = 0; c < kDecodeCols; ++c)
     MSF_Decode->setColWidth(c, static_cast<int>(widths[c] * scale));
-  MSF_Decode->fit_width_to_texts();
+  MSF_Decode->widen_to_texts();
   const int below = MSF_Decode->geometry().bottom() + t(150);
   Twips::place(Frame_Dec_xx, QRect(MSF_Decode->x(), below, t(9000), t(1250)));
   QLineEdit* boxes[4] = {Text_A, Text_B, Text_C, Text_D};
