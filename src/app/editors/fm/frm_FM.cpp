@@ -67,12 +67,6 @@ const char* band_box_name(BandBox box) {
   return kNames[static_cast<std::size_t>(box)];
 }
 
-int widest_fit(std::initializer_list<const QLabel*> labels) {
-  int widest = 0;
-  for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
-  return widest;
-}
-
 }  // namespace
 
 frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
@@ -153,25 +147,17 @@ void frm_FM::apply_captions() {
   for (QLabel* mhz : {Label1, Label2, Label3}) mhz->setText(q(t::kMhz));
   MSF_Chann->setFormatString(q(t::kHeader.pick(lang)));
   // Each column as wide as its header text, blanks included.
-  const QStringList headers = q(t::kHeader.pick(lang)).split('|');
-  const QFontMetrics metrics(MSF_Chann->horizontalHeader()->font());
-  for (int c = 0; c < headers.size(); ++c) {
-    const int px = metrics.horizontalAdvance(headers[c].mid(1)) + to_pixels(240, this);
-    if (c == 0) {
-      MSF_Chann->verticalHeader()->setFixedWidth(px);
-    } else {
-      MSF_Chann->setColumnWidth(c - 1, px);
-    }
-  }
+  const int pad = to_pixels(240, this);
+  MSF_Chann->size_columns_to_headers(pad, pad);
   MSF_Chann->fit_to_texts();
 }
 
 int frm_FM::right_column_need() const {
   const int gap = to_pixels(60, this);
-  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
-  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  const int to_w = widest_text_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_text_fit({Label1, Label2, Label3});
   int need = 2 * to_pixels(kLeastBoxTwips, this) + to_w + mhz_w + 3 * gap;
-  need = std::max(need, widest_fit({Lb_range, Label_A, Label_B}));
+  need = std::max(need, widest_text_fit({Lb_range, Label_A, Label_B}));
   // Label_chann shows a row's sixteen bytes: room for the widest of them all.
   std::vector<uint8_t> row(16);
   int byte_w = 0;
@@ -184,20 +170,19 @@ int frm_FM::right_column_need() const {
 }
 
 void frm_FM::place_controls() {
-  auto px = [this](int twips) { return to_pixels(twips, this); };
+  const Twips t(this);
   const int w = width(), h = height();
-  const int m = px(120), gap = px(60), line = px(360);
+  const int m = t(120), gap = t(60), line = t(360);
   // The grid keeps its share of the window unless the texts beside it need the room.
   const int beside = right_column_need();
-  const int grid_w =
-      std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside));
+  const int grid_w = std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - t(240) - beside));
   const int grid_h = static_cast<int>(h / 1.47);
-  MSF_Chann->setGeometry(m, m, grid_w, grid_h);
+  Twips::place(MSF_Chann, QRect(m, m, grid_w, grid_h));
 
-  const int x0 = m + grid_w + px(240);
-  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
-  const int mhz_w = widest_fit({Label1, Label2, Label3});
-  const int box_w = std::max(px(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
+  const int x0 = m + grid_w + t(240);
+  const int to_w = widest_text_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_text_fit({Label1, Label2, Label3});
+  const int box_w = std::max(t(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
   QLabel* captions[] = {Lb_range, Label_A, Label_B};
   QLineEdit* lows[] = {Text_pvfo1_FM, Text_pvfo1_A, Text_pvfo1_B};
   QLineEdit* highs[] = {Text_pvfo2_FM, Text_pvfo2_A, Text_pvfo2_B};
@@ -205,25 +190,25 @@ void frm_FM::place_controls() {
   QLabel* mhz[] = {Label1, Label2, Label3};
   for (int i = 0; i < 3; ++i) {
     const int y = m + i * (3 * line);
-    captions[i]->setGeometry(x0, y, w - x0 - m, line);
-    lows[i]->setGeometry(x0, y + line, box_w, line);
-    tos[i]->setGeometry(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line);
-    highs[i]->setGeometry(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line);
-    mhz[i]->setGeometry(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line);
+    Twips::place(captions[i], QRect(x0, y, w - x0 - m, line));
+    Twips::place(lows[i], QRect(x0, y + line, box_w, line));
+    Twips::place(tos[i], QRect(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line));
+    Twips::place(highs[i], QRect(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line));
+    Twips::place(mhz[i], QRect(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line));
   }
-  Label_chann->setGeometry(x0, m + 9 * line + px(120), w - x0 - m, line);
+  Twips::place(Label_chann, QRect(x0, m + 9 * line + t(120), w - x0 - m, line));
 
-  const int status_y = m + grid_h + px(120);
-  const int status_h = px(300);
-  ProgressBar1->setGeometry(m, status_y, grid_w, status_h);
-  Label_tr_count->setGeometry(x0, status_y, w - x0 - m, status_h);
-  const int button_y = status_y + px(480);
-  int button_w = std::min(px(1650), (w - 2 * m) / 6 - px(120));
+  const int status_y = m + grid_h + t(120);
+  const int status_h = t(300);
+  Twips::place(ProgressBar1, QRect(m, status_y, grid_w, status_h));
+  Twips::place(Label_tr_count, QRect(x0, status_y, w - x0 - m, status_h));
+  const int button_y = status_y + t(480);
+  int button_w = std::min(t(1650), (w - 2 * m) / 6 - t(120));
   for (std::size_t i = 0; i < kEditorButtons; ++i)
     button_w = std::max(button_w, text_fit_width(button(static_cast<EditorButton>(i))));
   for (std::size_t i = 0; i < kEditorButtons; ++i) {
-    button(static_cast<EditorButton>(i))
-        ->setGeometry(m + static_cast<int>(i) * (button_w + px(120)), button_y, button_w, px(450));
+    Twips::place(button(static_cast<EditorButton>(i)),
+                 QRect(m + static_cast<int>(i) * (button_w + t(120)), button_y, button_w, t(450)));
   }
 }
 
@@ -233,8 +218,7 @@ void frm_FM::grow_to_texts() {
   const int grow = right_column_need() -
                    (width() - 2 * m - to_pixels(240, this) - static_cast<int>(width() / 1.95));
   if (grow <= 0) return;
-  QWidget* frame = frame_window();
-  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+  widen_centred(frame_window(), grow);
   place_controls();
 }
 
