@@ -211,6 +211,7 @@ void frm_dtmf::size_pages() {
   const int opt_w = dec_w * 2 / 3;
   Twips::place(options.Frame_Dec_xx,
                QRect(t(120), top, opt_w, Frame_decode->height() - top - t(60)));
+  place_dec_option_panel(options);
   const int rx = t(120) + opt_w + t(240);
   Twips::place(Label_Reset_Time, QRect(rx, top + t(200), t(2400), row_h));
   Twips::place(findChild<QComboBox*>("Combo_Dec_Res_Time"),

@@ -217,6 +217,7 @@ void frm_5tone::size_pages() {
   const int pane_top = MSF_Decode->geometry().bottom() + t(60);
   Twips::place(options.Frame_Dec_xx, QRect(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
                                            h - pane_top - t(60)));
+  place_dec_option_panel(options);
   x0 = options.Frame_Dec_xx->geometry().right() + t(300);
   Twips::place(Label_Reset_Time, QRect(x0, pane_top + t(300), t(2200), t(300)));
   Twips::place(Combo_Dec_Res_Time, QRect(x0, pane_top + t(700), t(1500), t(360)));
