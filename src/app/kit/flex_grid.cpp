@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "kit/text_room.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -31,8 +32,7 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 int FlexGrid::twips_to_pixels(int twips, const QWidget* w) {
-  const int dpi = w != nullptr ? w->logicalDpiX() : 96;
-  return static_cast<int>(twips * dpi / (15.0 * 96.0) + 0.5);
+  return to_pixels(twips, w);
 }
 
 void FlexGrid::setRows(int rows) {
@@ -177,10 +177,38 @@ int FlexGrid::full_width() const {
   return w;
 }
 
+void FlexGrid::widen_to_texts() {
+  fit_to_texts();
+  widen_pushing(this, full_width() - width());
+}
+
+void FlexGrid::share_columns(std::initializer_list<double> shares) {
+  const int inner = width() - 2 * frameWidth() - 4;
+  int c = 0;
+  for (double share : shares) {
+    const int px = static_cast<int>(inner * share);
+    if (c == 0) {
+      verticalHeader()->setFixedWidth(px);
+    } else {
+      setColumnWidth(c - 1, px);
+    }
+    ++c;
+  }
+}
+
+void FlexGrid::size_columns_to_headers(int pad, int blank) {
+  const QFontMetrics fm = horizontalHeader()->fontMetrics();
+  int fixed = fm.horizontalAdvance(TextMatrix(0, 0));
+  for (int r = 1; r < Rows(); ++r) fixed = std::max(fixed, fm.horizontalAdvance(TextMatrix(r, 0)));
+  verticalHeader()->setFixedWidth(fixed + pad);
+  for (int c = 1; c < Cols(); ++c) {
+    const QString header = TextMatrix(0, c);
+    setColumnWidth(c - 1, header.isEmpty() ? blank : fm.horizontalAdvance(header) + pad);
+  }
+}
+
 int FlexGrid::ColWidth(int col) const {
-  const int px = col == 0 ? verticalHeader()->width() : columnWidth(col - 1);
-  const int dpi = logicalDpiX();
-  return static_cast<int>(px * 15.0 * 96.0 / dpi + 0.5);
+  return to_twips(col == 0 ? verticalHeader()->width() : columnWidth(col - 1), this);
 }
 
 QRect FlexGrid::cell_rect(int row, int col) const {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QTableWidget>
+#include <initializer_list>
 #include <vector>
 
 namespace torven {
@@ -51,6 +52,14 @@ class FlexGrid : public QTableWidget {
   void fit_to_texts();
   // The width at which the grid shows every column without scrolling across.
   int full_width() const;
+  // fit_to_texts, then the grid as wide as its columns need (no scrolling across); whatever
+  // stands right of it moves over by as much as it grew.
+  void widen_to_texts();
+  // Columns that share the grid's inner width, column 0 first.
+  void share_columns(std::initializer_list<double> shares);
+  // Each column as wide as its header text plus `pad` pixels, a blank header `blank` wide;
+  // the fixed column as wide as the widest of its texts plus `pad`.
+  void size_columns_to_headers(int pad, int blank);
 
   // Clicks on the fixed column 0 of a row raise Click and DblClick too, with the mouse
   // row and column 0. The press makes (row, 0) current, as a press on a cell makes that cell

@@ -3,10 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStringList>
 
+#include "kit/flex_grid.h"
+#include "kit/grid_editing.h"
 #include "kit/qt_text.h"
 #include "kit/text_room.h"
 
@@ -30,13 +36,20 @@ bool placed_by(const QLayout* layout, const QWidget* w) {
   return false;
 }
 
+QStringList items_of(const PickList& list) {
+  QStringList items;
+  items.reserve(list.count());
+  for (const auto& item : list.items) items << q(item);
+  return items;
+}
+
 }  // namespace
 
 FormBinding::FormBinding(QWidget* owner) : QObject(owner), owner_(owner) {}
 
-QComboBox* FormBinding::combo(const std::string& name, PickList* model) {
+QComboBox* FormBinding::combo(const std::string& name, PickList* model, QWidget* parent) {
   required(model, name);
-  auto* c = new QComboBox(owner_);
+  auto* c = new QComboBox(parent_or_owner(parent));
   c->setObjectName(q(name));
   c->setEditable(true);
   c->setInsertPolicy(QComboBox::NoInsert);
@@ -54,9 +67,9 @@ QComboBox* FormBinding::combo(const std::string& name, PickList* model) {
   return c;
 }
 
-QCheckBox* FormBinding::check(const std::string& name, CheckBox* model) {
+QCheckBox* FormBinding::check(const std::string& name, CheckBox* model, QWidget* parent) {
   required(model, name);
-  auto* c = new QCheckBox(owner_);
+  auto* c = new QCheckBox(parent_or_owner(parent));
   c->setObjectName(q(name));
   connect(c, &QCheckBox::clicked, this, [this, model](bool on) {
     model->set(on ? 1 : 0);
@@ -66,17 +79,168 @@ QCheckBox* FormBinding::check(const std::string& name, CheckBox* model) {
   return c;
 }
 
-QLineEdit* FormBinding::edit(const std::string& name, TextBox* model) {
+QLineEdit* FormBinding::edit(const std::string& name, TextBox* model, QWidget* parent) {
   required(model, name);
-  auto* e = new QLineEdit(owner_);
-  e->setObjectName(q(name));
-  connect(e, &QLineEdit::textEdited, this, [this, model](const QString& text) {
-    model->set(text.toStdString());
+  // The box raises Change itself when code sets it: the widget reports the user's typing.
+  QLineEdit* e = add_edit(
+      name, {nullptr, &model->Text, nullptr, [model] { model->LostFocus(); }, model}, parent);
+  connect(e, &QLineEdit::textEdited, this, [this, model](const QString& typed) {
+    model->set(typed.toStdString());
     sync();
   });
-  e->installEventFilter(this);
-  edits_[name] = {e, model};
   return e;
+}
+
+QLineEdit* FormBinding::edit(const std::string& name, std::string* text,
+                             std::function<void()> change, std::function<void()> lost_focus,
+                             QWidget* parent) {
+  required(text, name);
+  // A plain text has no setter to raise its rule: every change of the box's text but
+  // sync()'s own runs it.
+  QLineEdit* e = add_edit(name, {nullptr, text, std::move(change), std::move(lost_focus)}, parent);
+  connect(e, &QLineEdit::textChanged, this, [this, e, text, change = edits_.at(name).change] {
+    *text = e->text().toStdString();
+    if (change) change();
+    sync();
+  });
+  return e;
+}
+
+QLineEdit* FormBinding::add_edit(const std::string& name, Edit bound, QWidget* parent) {
+  auto* e = new QLineEdit(parent_or_owner(parent));
+  e->setObjectName(q(name));
+  e->installEventFilter(this);
+  bound.widget = e;
+  edits_[name] = std::move(bound);
+  return e;
+}
+
+QRadioButton* FormBinding::option(const std::string& name, const OptionButton* model,
+                                  std::function<void()> clicked, QWidget* parent,
+                                  const bool* enabled) {
+  required(model, name);
+  auto* b = new QRadioButton(parent_or_owner(parent));
+  b->setObjectName(q(name));
+  connect(b, &QRadioButton::clicked, this, [this, clicked = std::move(clicked)] {
+    clicked();
+    sync();
+  });
+  options_.push_back({b, model, enabled});
+  return b;
+}
+
+void FormBinding::text(QLabel* label, const std::string* model) {
+  texts_.emplace_back(label, required(model, label->objectName().toStdString()));
+}
+
+void FormBinding::title(QGroupBox* frame, const std::string* model) {
+  titles_.emplace_back(frame, required(model, frame->objectName().toStdString()));
+}
+
+void FormBinding::enabled(QWidget* widget, const bool* model) {
+  enabled_.emplace_back(widget, required(model, widget->objectName().toStdString()));
+}
+
+void FormBinding::grid(FlexGrid* grid, GridModel model) {
+  grids_.push_back({grid, std::move(model)});
+}
+
+void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
+                          bool item_follows) {
+  Floating f;
+  f.editing = editing;
+  if (text != nullptr) {
+    f.text = &text->box;
+    f.text_open = [text] { return text->Visible; };
+    f.text_cell = [text] { return text->cell(); };
+    TextBox* box = &text->box;
+    connect(editing->text_edit, &QLineEdit::textEdited, this, [this, box](const QString& typed) {
+      box->set(typed.toStdString());
+      sync();
+    });
+  }
+  if (list != nullptr) {
+    f.list = &list->box;
+    f.list_open = [list] { return list->Visible; };
+    f.list_cell = [list] { return list->cell(); };
+    wire_list_editor(editing, &list->box);
+  }
+  f.item_follows = item_follows;
+  floating_.push_back(std::move(f));
+}
+
+void FormBinding::list_editor(GridEditing* editing, PickList* box, std::function<bool()> open,
+                              std::function<CellPos()> cell) {
+  Floating f;
+  f.editing = editing;
+  f.list = box;
+  f.list_open = std::move(open);
+  f.list_cell = std::move(cell);
+  wire_list_editor(editing, box);
+  floating_.push_back(std::move(f));
+}
+
+void FormBinding::wire_list_editor(GridEditing* editing, PickList* box) {
+  FloatingCombo* combo = editing->combo_edit;
+  connect(combo, &QComboBox::activated, this, [this, box](int index) {
+    box->select(index);
+    sync();
+  });
+  // Typing is the model's to judge; a pick-only list also puts its own text back.
+  connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
+    box->edit(combo->text().toStdString());
+    sync();
+  });
+}
+
+void FormBinding::show_grid(Grid& bound, bool lists) {
+  FlexGrid* g = bound.grid;
+  const GridModel& m = bound.model;
+  // Moving or reshaping the grid here is the model's doing, not the user's: no LeaveCell.
+  const QSignalBlocker block(g);
+  g->setUpdatesEnabled(false);
+  if (m.cols && lists) {
+    const int cols = m.cols();
+    g->setCols(cols);
+    QStringList headers;
+    for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
+    g->setFormatString(headers.join(QLatin1Char('|')));
+    if (m.columns_set) m.columns_set();
+  }
+  for (int r = 1; r < g->Rows(); ++r)
+    for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
+  g->setUpdatesEnabled(true);
+  if (m.current) {
+    const CellPos at = m.current();
+    if (lists || at != bound.shown_current) g->set_current(at.row, at.col);
+    bound.shown_current = at;
+  }
+}
+
+void FormBinding::show_editors(const Floating& f) {
+  GridEditing& e = *f.editing;
+  if (f.text != nullptr) {
+    const QString typed = q(f.text->Text);
+    if (!f.text_open()) {
+      e.text_edit->hide();
+    } else if (e.text_edit->isHidden() || e.text_at != f.text_cell()) {
+      e.show_text(f.text_cell(), typed);
+    }
+    if (e.text_edit->text() != typed) e.text_edit->setText(typed);
+  }
+  if (f.list != nullptr) {
+    FloatingCombo* combo = e.combo_edit;
+    const QString shown = q(f.list->Text);
+    if (!f.list_open()) {
+      combo->hide();
+    } else if (combo->isHidden() || e.combo_at != f.list_cell()) {
+      e.show_combo(f.list_cell(), shown, items_of(*f.list));
+    }
+    const QSignalBlocker block(combo);
+    if (f.item_follows && f.list_open() && combo->currentIndex() != f.list->ListIndex)
+      combo->setCurrentIndex(f.list->ListIndex);
+    if (combo->text() != shown) combo->setText(shown);
+  }
 }
 
 void FormBinding::sync(bool lists) {
@@ -85,10 +249,7 @@ void FormBinding::sync(bool lists) {
     const QSignalBlocker block(c);
     if (lists) {
       c->clear();
-      QStringList items;
-      items.reserve(m->count());
-      for (const auto& item : m->items) items << q(item);
-      c->addItems(items);
+      c->addItems(items_of(*m));
       // A layout may squeeze a list below its items; one placed by hand keeps its size.
       if (placed_by(c->parentWidget()->layout(), c)) c->setMinimumWidth(text_fit_width(c));
     }
@@ -103,16 +264,30 @@ void FormBinding::sync(bool lists) {
     c->setEnabled(m->Enabled);
   }
   for (auto& [name, bound] : edits_) {
-    auto [e, m] = bound;
-    const QSignalBlocker block(e);
-    const QString text = q(m->Text);
-    if (e->text() != text) e->setText(text);
+    const QSignalBlocker block(bound.widget);
+    const QString text = q(*bound.text);
+    if (bound.widget->text() != text) bound.widget->setText(text);
   }
+  for (const Option& o : options_) {
+    const QSignalBlocker block(o.button);
+    o.button->setChecked(o.model->Value);
+    if (o.enabled != nullptr) o.button->setEnabled(*o.enabled);
+  }
+  for (auto [label, model] : texts_) {
+    if (label->text() != q(*model)) label->setText(q(*model));
+  }
+  for (auto [frame, model] : titles_) {
+    if (frame->title() != q(*model)) frame->setTitle(q(*model));
+  }
+  for (auto [widget, model] : enabled_) widget->setEnabled(*model);
+  for (Grid& g : grids_) show_grid(g, lists);
+  // Last: opening an editor takes the focus, and its rules may run.
+  for (const Floating& f : floating_) show_editors(f);
 }
 
 void FormBinding::focus(const std::string& name) {
   if (auto it = edits_.find(name); it != edits_.end())
-    it->second.first->setFocus(Qt::OtherFocusReason);
+    it->second.widget->setFocus(Qt::OtherFocusReason);
   else if (auto c = combos_.find(name); c != combos_.end())
     c->second.first->setFocus(Qt::OtherFocusReason);
 }
@@ -123,14 +298,17 @@ bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
     // Switching windows or opening a menu is no leaving of the box.
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
       const std::string name = watched->objectName().toStdString();
-      std::function<void()>* lost = nullptr;
-      if (const auto it = edits_.find(name); it != edits_.end() && it->second.first == watched)
-        lost = &it->second.second->LostFocus;
+      std::function<void()> lost;
+      if (const auto it = edits_.find(name); it != edits_.end()) {
+        const Edit& bound = it->second;
+        if (bound.box != nullptr ? bool(bound.box->LostFocus) : bool(bound.lost_focus))
+          lost = bound.lost_focus;
+      }
       if (const auto it = combos_.find(name); it != combos_.end() && it->second.first == watched)
-        lost = &it->second.second->LostFocus;
-      if (lost != nullptr && *lost) {
+        lost = it->second.second->LostFocus;
+      if (lost) {
         in_focus_rule_ = true;
-        (*lost)();
+        lost();
         sync();
         in_focus_rule_ = false;
       }

@@ -24,20 +24,32 @@ void GridEditing::open_text(int row, int col, const QString& cell) {
   if (text_edit == nullptr) return;
   if (combo_edit != nullptr) combo_edit->hide();
   session.open_on(CellEditor::Text, row, col);
-  text_edit->open_over(*grid, row, col, cell);
+  show_text({row, col}, cell);
 }
 
 void GridEditing::open_combo(int row, int col, const QString& cell, const QStringList& items) {
   if (combo_edit == nullptr) return;
   if (text_edit != nullptr) text_edit->hide();
   session.open_on(CellEditor::Combo, row, col);
-  combo_edit->Saved_Text = cell;
-  combo_edit->place_over(*grid, row, col);
-  combo_edit->setText(cell);
+  show_combo({row, col}, cell, items);
+}
+
+void GridEditing::show_text(CellPos at, const QString& text) {
+  if (text_edit == nullptr) return;
+  text_at = at;
+  text_edit->open_over(*grid, at.row, at.col, text);
+}
+
+void GridEditing::show_combo(CellPos at, const QString& text, const QStringList& items) {
+  if (combo_edit == nullptr) return;
+  combo_at = at;
+  combo_edit->Saved_Text = text;
+  combo_edit->place_over(*grid, at.row, at.col);
+  combo_edit->setText(text);
   combo_edit->setFocus(Qt::OtherFocusReason);
   combo_edit->set_items(items);
-  combo_edit->setText(cell);
-  combo_edit->Saved_Text = cell;
+  combo_edit->setText(text);
+  combo_edit->Saved_Text = text;
 }
 
 void GridEditing::hide_editors() {

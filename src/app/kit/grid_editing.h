@@ -9,6 +9,7 @@
 
 #include "kit/cell_editors.h"
 #include "kit/flex_grid.h"
+#include "kit/floating_editor_model.h"
 #include "kit/grid_edit_session.h"
 
 namespace torven {
@@ -27,9 +28,14 @@ class GridEditing : public QObject {
   FloatingCombo* combo_edit;
   GridEditSession session;
 
-  // Opens an editor over cell (row, col) showing `cell`.
+  // Opens an editor over cell (row, col) showing `cell`; the other one is hidden.
   void open_text(int row, int col, const QString& cell);
   void open_combo(int row, int col, const QString& cell, const QStringList& items);
+  // One editor shown over cell (row, col) with the focus, the other and the session left as
+  // they are; text_at and combo_at keep where each was last shown.
+  void show_text(CellPos at, const QString& text);
+  void show_combo(CellPos at, const QString& text, const QStringList& items);
+  CellPos text_at, combo_at;
   std::string text() const { return text_edit ? text_edit->text().toStdString() : std::string(); }
   std::string combo_text() const {
     return combo_edit ? combo_edit->text().toStdString() : std::string();

@@ -89,4 +89,10 @@ void grow_all_to_text(QWidget* w) {
   for (QWidget* child : w->findChildren<QWidget*>()) grow_to_text(child);
 }
 
+int widest_text_fit(std::initializer_list<const QWidget*> widgets) {
+  int widest = 0;
+  for (const QWidget* w : widgets) widest = std::max(widest, text_fit_width(w));
+  return widest;
+}
+
 }  // namespace torven

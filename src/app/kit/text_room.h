@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QComboBox;
 class QWidget;
@@ -25,5 +26,8 @@ int grow_to_text(QWidget* w);
 
 // grow_to_text for each of `w`'s descendants.
 void grow_all_to_text(QWidget* w);
+
+// The widest text_fit_width of `widgets`: a column they share.
+int widest_text_fit(std::initializer_list<const QWidget*> widgets);
 
 }  // namespace torven

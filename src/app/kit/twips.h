@@ -1,8 +1,13 @@
 // Twips for window sizes and places: 15 twips per pixel at 96 logical dpi, scaled by the
-// widget's logical dpi.
+// widget's logical dpi. Twips is the one way a window places its controls: at the design's
+// twips, each control then grown (text_room.h) where its text needs more room.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "shared/screen_size.h"
 
@@ -31,5 +36,59 @@ inline int ScaleWidth(const QWidget* w) {
 inline int ScaleHeight(const QWidget* w) {
   return to_twips(w->height(), w);
 }
+
+// A window's design in twips, at the scale of `scale`'s logical dpi. Places are within the
+// control's parent; a place worked out from other controls' pixels is given in pixels.
+class Twips {
+ public:
+  explicit Twips(const QWidget* scale) : scale_(scale) {}
+
+  // Pixels for `twips`.
+  int operator()(int twips) const { return to_pixels(twips, scale_); }
+  QRect rect(int left, int top, int width, int height) const;
+
+  // `w` at the design's place and size; a text that needs more room widens it (its left
+  // edge stays) and keeps it that wide.
+  void place(QWidget* w, int left, int top, int width, int height) const;
+  static void place(QWidget* w, const QRect& pixels);
+
+  // Controls side by side from `left` (pixels) at `top`, `height` twips high, each as wide
+  // as its twips or its text needs, `gap` twips apart. Returns the right edge (pixels) after
+  // the last.
+  int row(int left, int top, int height, std::initializer_list<std::pair<QWidget*, int>> controls,
+          int gap) const;
+
+  // Controls in rows and columns from (left, top) (pixels): rows `pitch` twips apart and
+  // `height` twips high, columns `gap` twips apart, column c as wide as `widths[c]` twips or
+  // the widest text of its controls. A nullptr after a control in a row widens that control
+  // over the column; one before it leaves the cell empty. Returns the bottom-right corner
+  // (pixels) of what it placed.
+  struct Table {
+    int left = 0;
+    int top = 0;
+    int pitch = 420;
+    int height = 300;
+    int gap = 120;
+    std::vector<int> widths;
+  };
+  QPoint table(const Table& table, const std::vector<std::vector<QWidget*>>& rows) const;
+
+ private:
+  const QWidget* scale_;
+};
+
+// Grows `container` to hold its shown children, with `right` and `bottom` twips to spare
+// beyond the farthest; never shrinks it.
+void hold_children(QWidget* container, int right, int bottom);
+
+// A window `grow` pixels wider, as much to each side: it stays where it was centred.
+void widen_centred(QWidget* frame, int grow);
+
+// How many pixels wider `container` must be to hold its shown children with as much room
+// to their right as stands left of the leftmost (0 when it holds them).
+int short_by(const QWidget* container);
+
+// `w` `grow` pixels wider; its siblings standing right of it move over as much.
+void widen_pushing(QWidget* w, int grow);
 
 }  // namespace torven

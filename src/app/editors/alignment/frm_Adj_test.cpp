@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -20,17 +19,6 @@
 
 namespace torven {
 
-namespace {
-
-QStringList to_list(const std::vector<std::string>& items) {
-  QStringList out;
-  out.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& item : items) out << q(item);
-  return out;
-}
-
-}  // namespace
-
 frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, alignment_descriptor(), parent),
       form_(ctx.state, form_sink()),
@@ -38,8 +26,8 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setRows(AdjForm::kRows);
-  Combo_edit = new FloatingCombo(this);
-  Combo_edit->setObjectName("Combo_edit");
+  editing_ = new GridEditing(this, MSF_Chann, nullptr, "Combo_edit");
+  Combo_edit = editing_->combo_edit;
   Command_def = button(EditorButton::Third);
   Command_clear = new QPushButton(q(adj_texts::kClear.pick(ctx.state.Lang_Chn)), this);
   Command_clear->setObjectName("Command_clear");
@@ -51,9 +39,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   profile.decode = [this, decode = profile.decode](ExchangeBase base) {
     decode(base);
     read_without_points_ = form_.points().empty();
-    show_grid();
-    show_editor();
-    binding_->sync();
+    binding_->sync(true);
   };
   init_engine(std::move(profile));
 
@@ -61,18 +47,9 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_Adj_test::MSF_Chann_Click);
   connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_Adj_test::MSF_Chann_LostFocus);
   connect(Combo_edit, &FloatingCombo::KeyPress, this, &frm_Adj_test::Combo_edit_KeyPress);
-  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] {
-    form_.Combo_edit.Text = Combo_edit->text().toStdString();
-    form_.Combo_edit_GotFocus();
-  });
-  connect(Combo_edit, &QComboBox::activated, this, [this](int index) {
-    if (form_.editor_open()) form_.Combo_edit.select(index);
-  });
-  connect(Combo_edit, &FloatingCombo::Change, this, [this] {
-    // Values can only be picked: the model puts back what the editor showed.
-    form_.Combo_edit.edit(Combo_edit->text().toStdString());
-  });
+  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_.Combo_edit_GotFocus(); });
   build_controls();
+  bind_grid();
 }
 
 void frm_Adj_test::build_controls() {
@@ -131,11 +108,25 @@ void frm_Adj_test::build_controls() {
   all->addLayout(buttons);
 }
 
+void frm_Adj_test::bind_grid() {
+  FormBinding::GridModel grid;
+  grid.text = [this](int r, int c) { return form_.TextMatrix(r, c); };
+  grid.cols = [this] { return form_.Cols(); };
+  grid.columns_set = [this] { size_columns(); };
+  grid.current = [this] { return CellPos{form_.Row(), form_.Col()}; };
+  binding_->grid(MSF_Chann, std::move(grid));
+  // Values can only be picked: the form puts back what the editor showed.
+  binding_->list_editor(
+      editing_, &form_.Combo_edit, [this] { return form_.editor_open(); },
+      [this] {
+        return CellPos{form_.Edit_Row(), form_.Edit_Col()};
+      });
+}
+
 // ---- load, defaults, clear ----
 
 void frm_Adj_test::Form_Load() {
   load_frame();
-  Combo_edit->hide();
   engine().reset();
   reset_status();
   engine().fill_receive_tables(255);
@@ -145,8 +136,6 @@ void frm_Adj_test::Form_Load() {
 
 void frm_Adj_test::load_defaults() {
   form_.Load_Defaults();
-  show_grid();
-  show_editor();
   binding_->sync(true);
   form_.Points_Notice();
 }
@@ -162,21 +151,12 @@ void frm_Adj_test::Command_clear_Click() {
   reset_status();
   engine().fill_receive_tables(255);
   form_.Clear();
-  show_cells();
-  show_editor();
   binding_->sync();
 }
 
 // ---- the grid and its list editor ----
 
-void frm_Adj_test::show_grid() {
-  const bool was = std::exchange(mirroring_, true);
-  MSF_Chann->setUpdatesEnabled(false);
-  const int cols = form_.Cols();
-  MSF_Chann->setCols(cols);
-  QString format;
-  for (int c = 0; c < cols; ++c) format += (c ? "|^" : "^") + q(form_.TextMatrix(0, c));
-  MSF_Chann->setFormatString(format);
+void frm_Adj_test::size_columns() {
   // Each column as wide as its header needs; the blanks of the label header widen column 0.
   const QFontMetrics fm = MSF_Chann->horizontalHeader()->fontMetrics();
   const int pad = 2 * fm.horizontalAdvance(' ') + to_pixels(120, this);
@@ -185,38 +165,11 @@ void frm_Adj_test::show_grid() {
   for (int r = 1; r < AdjForm::kRows; ++r)
     label = std::max(label, fm.horizontalAdvance(q(form_.TextMatrix(r, 0))));
   MSF_Chann->verticalHeader()->setFixedWidth(label + pad);
-  for (int c = 1; c < cols; ++c) {
+  for (int c = 1; c < form_.Cols(); ++c) {
     const QString header = q(form_.TextMatrix(0, c));
     MSF_Chann->setColumnWidth(c - 1, header.isEmpty() ? blank : fm.horizontalAdvance(header) + pad);
   }
   MSF_Chann->fit_to_texts();
-  MSF_Chann->setUpdatesEnabled(true);
-  mirroring_ = was;
-  show_cells();
-}
-
-void frm_Adj_test::show_cells() {
-  const bool was = std::exchange(mirroring_, true);
-  for (int r = 1; r < AdjForm::kRows; ++r)
-    for (int c = 0; c < form_.Cols(); ++c)
-      MSF_Chann->setTextMatrix(r, c, q(form_.TextMatrix(r, c)));
-  MSF_Chann->set_current(form_.Row(), form_.Col());
-  mirroring_ = was;
-}
-
-void frm_Adj_test::show_editor() {
-  if (!form_.editor_open()) {
-    Combo_edit->hide();
-    Combo_edit->setText(QString());
-    return;
-  }
-  const QString text = q(form_.Combo_edit.Text);
-  Combo_edit->Saved_Text = text;
-  Combo_edit->place_over(*MSF_Chann, form_.Edit_Row(), form_.Edit_Col());
-  Combo_edit->set_items(to_list(form_.Combo_edit.items));
-  Combo_edit->setText(text);
-  Combo_edit->setFocus(Qt::OtherFocusReason);
-  Combo_edit->Saved_Text = text;
 }
 
 void frm_Adj_test::follow_grid() {
@@ -224,35 +177,24 @@ void frm_Adj_test::follow_grid() {
 }
 
 void frm_Adj_test::MSF_Chann_LeaveCell() {
-  if (mirroring_) return;
-  if (form_.editor_open()) form_.Combo_edit.Text = Combo_edit->text().toStdString();
   form_.MSF_Chann_LeaveCell();
-  show_editor();
-  const bool was = std::exchange(mirroring_, true);
-  for (int c = 1; c < form_.Cols(); ++c)
-    for (int r = 1; r < AdjForm::kRows; ++r)
-      MSF_Chann->setTextMatrix(r, c, q(form_.TextMatrix(r, c)));
-  mirroring_ = was;
+  binding_->sync();
 }
 
 void frm_Adj_test::MSF_Chann_Click() {
-  if (mirroring_) return;
   follow_grid();
-  if (form_.MSF_Chann_Click()) show_editor();
+  form_.MSF_Chann_Click();
+  binding_->sync();
 }
 
 void frm_Adj_test::MSF_Chann_LostFocus() {
-  if (mirroring_) return;
   follow_grid();
   form_.MSF_Chann_LostFocus();
 }
 
 void frm_Adj_test::Combo_edit_KeyPress(int key_ascii) {
   if (key_ascii != 13 || !form_.editor_open()) return;
-  form_.Combo_edit.Text = Combo_edit->text().toStdString();
-  if (!form_.Combo_edit_Enter()) return;
-  show_cells();
-  show_editor();
+  if (form_.Combo_edit_Enter()) binding_->sync();
 }
 
 // ---- exchange ----
@@ -285,9 +227,7 @@ void frm_Adj_test::Open_File(const std::string& name) {
   const auto file = open_adj_file(name, failure, ctx_.state.Lang_Chn);
   if (!file) return show_file_failure(failure);
   form_.Show_File(*file);
-  show_grid();
-  show_editor();
-  binding_->sync();
+  binding_->sync(true);
   box(adj_texts::kOpened);
   form_.Points_Notice();
   reset_status();

@@ -8,10 +8,9 @@
 #include <optional>
 
 #include "editors/alignment/alignment_form.h"
-#include "kit/cell_editors.h"
 #include "kit/editor_window.h"
-#include "kit/flex_grid.h"
 #include "kit/form_binding.h"
+#include "kit/grid_editing.h"
 
 namespace torven {
 
@@ -49,19 +48,17 @@ class frm_Adj_test : public EditorWindow {
 
  private:
   void build_controls();
+  // The grid's headers, cells and current cell and its list editor follow the form.
+  void bind_grid();
+  void size_columns();
   void load_defaults();
-  // The columns and headers for the points in force, then every cell and the current cell.
-  void show_grid();
-  void show_cells();
-  // The list editor as the model has it: over its cell with its list and text, or hidden.
-  void show_editor();
   // The model's current cell follows the grid's.
   void follow_grid();
 
   AdjForm form_;
   FormBinding* binding_;
+  GridEditing* editing_ = nullptr;
   Lines staged_;
-  bool mirroring_ = false;  // the grid is being set from the model: its events are ours
   bool read_without_points_ = false;
 };
 

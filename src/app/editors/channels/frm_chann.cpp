@@ -11,6 +11,7 @@
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -66,14 +67,14 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
 frm_chann::~frm_chann() = default;  // where GridRows is complete
 
 void frm_chann::place_controls() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
-  MSF_Chann->setGeometry(px(240), 0, px(14295), px(7335));
-  ProgressBar1->setGeometry(px(120), px(7440), px(9855), px(495));
-  Label_tr_count->setGeometry(px(10200), px(7560), px(2415), px(255));
+  const Twips t(this);
+  t.place(MSF_Chann, 240, 0, 14295, 7335);
+  t.place(ProgressBar1, 120, 7440, 9855, 495);
+  t.place(Label_tr_count, 10200, 7560, 2415, 255);
   const int lefts[] = {1080, 2760, 4440, 6120, 7800, 9480};
   for (std::size_t i = 0; i < kEditorButtons; ++i)
-    button(static_cast<EditorButton>(i))->setGeometry(px(lefts[i]), px(8160), px(855), px(495));
-  Label_chann->setGeometry(px(10800), px(8220), px(3500), px(255));
+    t.place(button(static_cast<EditorButton>(i)), lefts[i], 8160, 855, 495);
+  t.place(Label_chann, 10800, 8220, 3500, 255);
   const int widths[kChannCols] = {700,  1250, 1250, 1300, 1300, 900, 800, 800, 1200,
                                   1000, 900,  700,  700,  900,  700, 900, 1000};
   for (int c = 0; c < kChannCols; ++c) MSF_Chann->setColWidth(c, widths[c]);

@@ -11,6 +11,7 @@
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -64,28 +65,24 @@ void frm_dtmf::build_encode_page() {
   Label_Enc_td = label(page, "Label_Enc_td");
   for (const char* name : {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3", "Combo_Enc_qh",
                            "Combo_Enc_cd", "Combo_Enc_td"}) {
-    binding_->combo(name, form_.list(name))->setParent(page);
+    binding_->combo(name, form_.list(name), page);
   }
   Frame1 = new QGroupBox(page);
   Frame1->setObjectName("Frame1");
-  Option_Enc_cd = new QRadioButton(Frame1);
-  Option_Enc_cd->setObjectName("Option_Enc_cd");
-  Option_Enc_td = new QRadioButton(Frame1);
-  Option_Enc_td->setObjectName("Option_Enc_td");
+  DtmfEncodePage& enc = form_.enc;
+  Option_Enc_cd = binding_->option(
+      "Option_Enc_cd", &enc.Option_Enc_cd, [this] { form_.Option_Enc_cd_Click(); }, Frame1);
+  Option_Enc_td = binding_->option(
+      "Option_Enc_td", &enc.Option_Enc_td, [this] { form_.Option_Enc_td_Click(); }, Frame1,
+      &enc.Option_Enc_td_Enabled);
+  binding_->enabled(Label_Enc_cd, &enc.Label_Enc_cd_Enabled);
+  binding_->enabled(Label_Enc_td, &enc.Label_Enc_td_Enabled);
+  binding_->cells(MSF_Encode, enc.MSF_Encode);
+  binding_->editors(enc_edit_, &enc.Text_Encode, nullptr);
 
   connect(MSF_Encode, &FlexGrid::Click, this, &frm_dtmf::MSF_Encode_Click);
   connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Encode_LeaveCell);
   MSF_Encode->set_fixed_col_clicks(true);
-  connect(Text_Encode, &QLineEdit::textEdited, this,
-          [this](const QString& text) { form_.enc.Text_Encode.box.set(text.toStdString()); });
-  connect(Option_Enc_cd, &QRadioButton::clicked, this, [this] {
-    form_.Option_Enc_cd_Click();
-    show_model();
-  });
-  connect(Option_Enc_td, &QRadioButton::clicked, this, [this] {
-    form_.Option_Enc_td_Click();
-    show_model();
-  });
 }
 
 void frm_dtmf::build_decode_page() {
@@ -98,29 +95,30 @@ void frm_dtmf::build_decode_page() {
   Text_Decode = dec_edit_->text_edit;
   Combo_Decode = dec_edit_->combo_edit;
 
-  options = make_dec_option_panel(page, *binding_, form_.dec.options);
+  DtmfDecodePage& dec = form_.dec;
+  options = make_dec_option_panel(page, *binding_, dec.options);
+  binding_->title(options.Frame_Dec_xx, &dec.Frame_Dec_xx);
   Label_Reset_Time = label(page, "Label_Reset_Time");
-  binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"))->setParent(page);
+  binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"), page);
   // The reply controls are never shown; their values still travel with the area.
-  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"));
-  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"));
+  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"), page);
+  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"), page);
   Label8 = label(page, "Label8");
-  QComboBox* back_time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
+  binding_->enabled(Label8, &dec.Label8_Enabled);
+  QComboBox* back_time =
+      binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"), page);
   for (QWidget* hidden :
-       std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8, back_time}) {
-    hidden->setParent(page);
+       std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Label8, back_time})
     hidden->hide();
-  }
+  binding_->cells(MSF_Decode, dec.MSF_Decode);
+  binding_->editors(dec_edit_, &dec.Text_Decode, &dec.Combo_Decode);
 
   connect(MSF_Decode, &FlexGrid::Click, this, &frm_dtmf::MSF_Decode_Click);
   connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Decode_LeaveCell);
   MSF_Decode->set_fixed_col_clicks(true);
-  connect(Text_Decode, &QLineEdit::textEdited, this,
-          [this](const QString& text) { form_.dec.Text_Decode.box.set(text.toStdString()); });
-  connect(Combo_Decode, &QComboBox::activated, this, [this](int index) {
-    form_.dec.Combo_Decode.box.select(index);
-    Combo_Decode->Saved_Text = Combo_Decode->itemText(index);
-  });
+  // A pick is what typing puts back (the focus remembers the text it finds).
+  connect(Combo_Decode, &QComboBox::activated, this,
+          [this](int index) { Combo_Decode->Saved_Text = Combo_Decode->itemText(index); });
   connect(Combo_Decode, &FloatingCombo::GotFocus, this,
           [this] { form_.pick.remember(form_.dec.Combo_Decode.box); });
 }
@@ -161,72 +159,72 @@ void frm_dtmf::page_captions() {
 }
 
 void frm_dtmf::size_pages() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
-  const int row_h = px(300), step = px(420);
+  const Twips t(this);
+  const int row_h = t(300), step = t(420);
 
   // Encode: the grid left, the sending settings stacked to its right.
   const int enc_w = std::max(static_cast<int>(TabStrip1->width() / 2.3), MSF_Encode->full_width());
-  MSF_Encode->setGeometry(px(120), px(300), enc_w, Frame_encode->height() - px(420));
-  const int lx = MSF_Encode->geometry().right() + px(240);
-  const int label_w = px(3600), box_w = px(1300);
-  const int bx = lx + label_w + px(120);
-  int y = px(300);
+  Twips::place(MSF_Encode, QRect(t(120), t(300), enc_w, Frame_encode->height() - t(420)));
+  const int lx = MSF_Encode->geometry().right() + t(240);
+  const int label_w = t(3600), box_w = t(1300);
+  const int bx = lx + label_w + t(120);
+  int y = t(300);
   auto pair = [&](QLabel* l, const char* combo) {
-    l->setGeometry(lx, y, label_w, row_h);
-    findChild<QComboBox*>(combo)->setGeometry(bx, y - px(30), box_w, row_h + px(60));
+    Twips::place(l, QRect(lx, y, label_w, row_h));
+    Twips::place(findChild<QComboBox*>(combo), QRect(bx, y - t(30), box_w, row_h + t(60)));
     y += step;
   };
   pair(Label_dtmf_ontime, "Combo_Enc_ys1");
   pair(Label_dtmf_offtime, "Combo_Enc_ys2");
   pair(Label_dtmf_delay, "Combo_Enc_ys3");
   pair(Label_Group_code, "Combo_Enc_qh");
-  Frame1->setGeometry(lx, y, label_w + px(120) + box_w, px(700));
-  Option_Enc_cd->setGeometry(px(120), px(300), px(2000), row_h);
-  Option_Enc_td->setGeometry(px(2300), px(300), px(2000), row_h);
-  y += px(700) + px(120);
+  Twips::place(Frame1, QRect(lx, y, label_w + t(120) + box_w, t(700)));
+  t.place(Option_Enc_cd, 120, 300, 2000, 300);
+  t.place(Option_Enc_td, 2300, 300, 2000, 300);
+  y += t(700) + t(120);
   pair(Label_Enc_cd, "Combo_Enc_cd");
   pair(Label_Enc_td, "Combo_Enc_td");
 
   // Decode: the grid across the page, the entry's options below it, the reset time beside.
   const int dec_w =
       std::max(static_cast<int>(Frame_decode->width() / 1.05), MSF_Decode->full_width());
-  MSF_Decode->setGeometry(px(120), px(300), dec_w, px(4000));
-  const int top = px(300) + px(4000) + px(60);
+  Twips::place(MSF_Decode, QRect(t(120), t(300), dec_w, t(4000)));
+  const int top = t(300) + t(4000) + t(60);
   const int opt_w = dec_w * 2 / 3;
-  options.Frame_Dec_xx->setGeometry(px(120), top, opt_w, Frame_decode->height() - top - px(60));
-  const int rx = px(120) + opt_w + px(240);
-  Label_Reset_Time->setGeometry(rx, top + px(200), px(2400), row_h);
-  findChild<QComboBox*>("Combo_Dec_Res_Time")
-      ->setGeometry(rx, top + px(200) + step, px(1300), row_h + px(60));
-  Check_Dec_back->setGeometry(rx, top + px(200) + 2 * step, px(3000), row_h);
-  Check_Dec_Bcl->setGeometry(rx, top + px(200) + 3 * step, px(3000), row_h);
-  Label8->setGeometry(rx, top + px(200) + 4 * step, px(2400), row_h);
+  Twips::place(options.Frame_Dec_xx,
+               QRect(t(120), top, opt_w, Frame_decode->height() - top - t(60)));
+  place_dec_option_panel(options);
+  const int rx = t(120) + opt_w + t(240);
+  Twips::place(Label_Reset_Time, QRect(rx, top + t(200), t(2400), row_h));
+  Twips::place(findChild<QComboBox*>("Combo_Dec_Res_Time"),
+               QRect(rx, top + t(200) + step, t(1300), row_h + t(60)));
+  Twips::place(Check_Dec_back, QRect(rx, top + t(200) + 2 * step, t(3000), row_h));
+  Twips::place(Check_Dec_Bcl, QRect(rx, top + t(200) + 3 * step, t(3000), row_h));
+  Twips::place(Label8, QRect(rx, top + t(200) + 4 * step, t(2400), row_h));
 }
 
 // ---- the frame's parts ----
 
 void frm_dtmf::show_page(int index) {
-  pull_editors();
   form_.TabStrip1_Click(index);
   Frame_encode->setVisible(form_.Frame_encode_Visible);
   Frame_decode->setVisible(form_.Frame_decode_Visible);
-  show_model();
+  binding_->sync();
 }
 
 void frm_dtmf::load_area() {
   discard_editors();
   form_.Form_Load();
-  show_model(true);
+  binding_->sync(true);
 }
 
 void frm_dtmf::Load_Defaults() {
   discard_editors();
   form_.Load_Defaults();
-  show_model(true);
+  binding_->sync(true);
 }
 
 Lines frm_dtmf::Form_To_Image() {
-  pull_editors();
   Lines lines = form_.Form_To_Image();
   binding_->sync();  // a typed list text that stores nothing shows what was encoded
   return lines;
@@ -235,91 +233,16 @@ Lines frm_dtmf::Form_To_Image() {
 void frm_dtmf::Show_Read_Blocks(const RxTable& rx) {
   discard_editors();
   form_.Show_Read_Blocks(rx);
-  show_model();
+  binding_->sync();
 }
 
 void frm_dtmf::discard_editors() {
-  enc_edit_->discard();
-  dec_edit_->discard();
   form_.enc.Text_Encode.clear();
   form_.dec.Text_Decode.clear();
   form_.dec.Combo_Decode.clear();
 }
 
 // ---- model and widgets ----
-
-void frm_dtmf::pull_editors() {
-  form_.enc.Text_Encode.box.Text = Text_Encode->text().toStdString();
-  form_.dec.Text_Decode.box.Text = Text_Decode->text().toStdString();
-  if (form_.dec.Combo_Decode.Visible) {
-    PickList& box = form_.dec.Combo_Decode.box;
-    box.Text = Combo_Decode->text().toStdString();
-    box.ListIndex = Combo_Decode->findText(Combo_Decode->text(), Qt::MatchExactly);
-  }
-}
-
-void frm_dtmf::show_editors() {
-  // Encode: the text box over the cell it holds, with the model's text.
-  const auto& te = form_.enc.Text_Encode;
-  if (te.Visible) {
-    const CellPos at = te.cell();
-    if (!Text_Encode->isVisible() || enc_edit_->session.Edit_Row != at.row ||
-        enc_edit_->session.Edit_Col != at.col) {
-      enc_edit_->open_text(at.row, at.col, q(te.box.Text));
-    } else if (Text_Encode->text() != q(te.box.Text)) {
-      Text_Encode->setText(q(te.box.Text));
-    }
-  } else {
-    enc_edit_->hide_editors();
-  }
-
-  const auto& cd = form_.dec.Combo_Decode;
-  const auto& td = form_.dec.Text_Decode;
-  const bool text_was_open = Text_Decode->isVisible();
-  if (cd.Visible) {
-    const CellPos at = cd.cell();
-    if (!Combo_Decode->isVisible() || dec_edit_->session.Edit_Row != at.row ||
-        dec_edit_->session.Edit_Col != at.col || dec_edit_->session.open != CellEditor::Combo) {
-      QStringList items;
-      for (const auto& item : cd.box.items) items << q(item);
-      dec_edit_->open_combo(at.row, at.col, q(cd.box.Text), items);
-    }
-  } else {
-    Combo_Decode->hide();
-  }
-  if (td.Visible) {
-    const CellPos at = td.cell();
-    const QString text = q(td.box.Text);
-    if (!cd.Visible &&
-        (!text_was_open || dec_edit_->session.Edit_Row != at.row ||
-         dec_edit_->session.Edit_Col != at.col || dec_edit_->session.open != CellEditor::Text)) {
-      dec_edit_->open_text(at.row, at.col, text);
-    } else {
-      // A refused text stays over its own cell beside a pick list opened since.
-      if (Text_Decode->text() != text) Text_Decode->setText(text);
-      if (text_was_open) Text_Decode->show();
-    }
-  } else {
-    Text_Decode->hide();
-    Text_Decode->clear();
-  }
-}
-
-void frm_dtmf::show_model(bool lists) {
-  for (int r = 1; r <= kDtmfEntries; ++r) {
-    for (int c = 0; c < 5; ++c) MSF_Encode->setTextMatrix(r, c, q(form_.enc.MSF_Encode[r][c]));
-    for (int c = 0; c < 8; ++c) MSF_Decode->setTextMatrix(r, c, q(form_.dec.MSF_Decode[r][c]));
-  }
-  binding_->sync(lists);
-  Option_Enc_cd->setChecked(form_.enc.Option_Enc_cd.Value);
-  Option_Enc_td->setChecked(form_.enc.Option_Enc_td.Value);
-  Option_Enc_td->setEnabled(form_.enc.Option_Enc_td_Enabled);
-  Label_Enc_cd->setEnabled(form_.enc.Label_Enc_cd_Enabled);
-  Label_Enc_td->setEnabled(form_.enc.Label_Enc_td_Enabled);
-  Label8->setEnabled(form_.dec.Label8_Enabled);
-  options.Frame_Dec_xx->setTitle(q(form_.dec.Frame_Dec_xx));
-  show_editors();
-}
 
 bool frm_dtmf::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn) {
@@ -331,29 +254,25 @@ bool frm_dtmf::eventFilter(QObject* watched, QEvent* event) {
 // ---- grids ----
 
 void frm_dtmf::MSF_Encode_Click() {
-  pull_editors();
   form_.MSF_Encode_Click({MSF_Encode->MouseRow(), MSF_Encode->MouseCol()},
                          {MSF_Encode->Row(), MSF_Encode->Col()});
-  show_editors();
+  binding_->sync();
 }
 
 void frm_dtmf::MSF_Encode_LeaveCell() {
-  pull_editors();
   form_.MSF_Encode_LeaveCell({MSF_Encode->Row(), MSF_Encode->Col()});
-  show_model();
+  binding_->sync();
 }
 
 void frm_dtmf::MSF_Decode_Click() {
-  pull_editors();
   form_.MSF_Decode_Click({MSF_Decode->MouseRow(), MSF_Decode->MouseCol()},
                          {MSF_Decode->Row(), MSF_Decode->Col()});
-  show_model();
+  binding_->sync();
 }
 
 void frm_dtmf::MSF_Decode_LeaveCell() {
-  pull_editors();
   form_.MSF_Decode_LeaveCell({MSF_Decode->Row(), MSF_Decode->Col()});
-  show_model();
+  binding_->sync();
 }
 
 }  // namespace torven

@@ -70,11 +70,6 @@ class frm_dtmf : public SignallingWindow {
   void build_encode_page();
   void build_decode_page();
   QLabel* label(QWidget* parent, const char* name);
-  // The floating editors' widgets' texts into the model, without the typing events.
-  void pull_editors();
-  // The model shown: grids, floating editors, lists, boxes and enabled states.
-  void show_model(bool lists = false);
-  void show_editors();
   // A read, a file open or the defaults: no editor stays open or keeps a text.
   void discard_editors();
 

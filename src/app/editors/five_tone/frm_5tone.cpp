@@ -1,7 +1,5 @@
 #include "editors/five_tone/frm_5tone.h"
 
-#include <QGridLayout>
-#include <QHeaderView>
 #include <QProgressBar>
 #include <algorithm>
 #include <initializer_list>
@@ -12,6 +10,7 @@
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -28,56 +27,6 @@ SignallingFrame five_tone_frame() {
 
 std::string indexed(const char* name, int i) {
   return std::string(name) + "(" + std::to_string(i) + ")";
-}
-
-QStringList qt_items(const std::vector<std::string>& items) {
-  QStringList list;
-  list.reserve(static_cast<qsizetype>(items.size()));
-  for (const auto& item : items) list << q(item);
-  return list;
-}
-
-template <std::size_t Cols>
-void show_cells(FlexGrid* grid, const five::Cells<Cols>& cells) {
-  for (int r = 1; r < kRows; ++r)
-    for (std::size_t c = 0; c < Cols; ++c)
-      grid->setTextMatrix(r, static_cast<int>(c), q(cells[static_cast<std::size_t>(r)][c]));
-}
-
-// Column widths that fill the grid: `shares` of its inner width, column 0 first.
-void fit_columns(FlexGrid* grid, std::initializer_list<double> shares) {
-  const int inner = grid->width() - 2 * grid->frameWidth() - 4;
-  int c = 0;
-  for (double share : shares) {
-    const int px = static_cast<int>(inner * share);
-    if (c == 0) {
-      grid->verticalHeader()->setFixedWidth(px);
-    } else {
-      grid->setColumnWidth(c - 1, px);
-    }
-    ++c;
-  }
-}
-
-// Widens `grid`'s columns to their header texts; a grid that showed all its columns still
-// does, and whatever stood to its right moves over by as much as it grew.
-void fit_grid_to_texts(FlexGrid* grid) {
-  const int before = grid->full_width();
-  grid->fit_to_texts();
-  const int grow = grid->full_width() - std::max(before, grid->width());
-  if (before > grid->width() || grow <= 0) return;
-  const int right = grid->geometry().right();
-  for (QWidget* w : grid->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (w->x() > right) w->move(w->x() + grow, w->y());
-  grid->resize(grid->width() + grow, grid->height());
-}
-
-// How much wider `page` must be to keep the left margin of its first control on the right.
-int page_short_by(const QWidget* page, const QWidget* first) {
-  int right = 0;
-  for (const QWidget* w : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-    if (!w->isHidden()) right = std::max(right, w->geometry().right() + 1);
-  return right + first->x() - page->width();
 }
 
 }  // namespace
@@ -109,25 +58,11 @@ GridEditing* frm_5tone::make_editing(FlexGrid* grid, const char* text_name, cons
                                      FloatingTextModel* text, FloatingListModel& list) {
   // The editors live on the grid's page: they hide and show again with it.
   auto* editing = new GridEditing(grid->parentWidget(), grid, text_name, combo_name);
-  FloatingCombo* combo = editing->combo_edit;
-  combo->pick_only = false;  // the model's pick-only rule decides
+  editing->combo_edit->pick_only = false;  // the model's pick-only rule decides
+  binding_->editors(editing, text, &list);
   PickList* box = &list.box;
-  connect(combo, &QComboBox::activated, this, [this, box](int index) {
-    box->select(index);
-    refresh();
-  });
-  connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
-    box->edit(combo->text().toStdString());
-    refresh();
-  });
-  connect(combo, &FloatingCombo::GotFocus, this, [this, box] { form_.GotFocus(*box); });
-  if (text != nullptr) {
-    TextBox* tb = &text->box;
-    connect(editing->text_edit, &QLineEdit::textEdited, this, [this, tb](const QString& s) {
-      tb->set(s.toStdString());
-      refresh();
-    });
-  }
+  connect(editing->combo_edit, &FloatingCombo::GotFocus, this,
+          [this, box] { form_.GotFocus(*box); });
   return editing;
 }
 
@@ -138,10 +73,7 @@ QLabel* frm_5tone::make_label(QWidget* parent, const char* name) {
 }
 
 QComboBox* frm_5tone::bound_combo(QWidget* parent, const char* name) {
-  QComboBox* c = binding_->combo(name, form_.list(name));
-  c->setParent(parent);
-  c->show();
-  return c;
+  return binding_->combo(name, form_.list(name), parent);
 }
 
 void frm_5tone::build_standards() {
@@ -152,13 +84,14 @@ void frm_5tone::build_standards() {
   Combo_edit = chann_editing_->combo_edit;
   Label_std_name = make_label(Frame_std, "Label_std_name");
   Combo_stxh = bound_combo(Frame_std, "Combo_stxh");
-  connect(Combo_stxh, &QComboBox::activated, this, [this] { refresh(); });
   for (int i = 0; i < 16; ++i) {
     Label_code[i] = make_label(Frame_std, indexed("Label_code", i).c_str());
     Label_code[i]->setText(
         q(t::kDigitCaptions[static_cast<std::size_t>(i)].pick(ctx_.state.Lang_Chn)));
     Label_freq[i] = make_label(Frame_std, indexed("Label_freq", i).c_str());
+    binding_->text(Label_freq[i], &form_.standards.Label_freq[static_cast<std::size_t>(i)]);
   }
+  binding_->cells(MSF_Chann, form_.standards.MSF_Chann);
   connect(MSF_Chann, &FlexGrid::Click, this, &frm_5tone::MSF_Chann_Click);
   connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Chann_LeaveCell);
 }
@@ -175,6 +108,7 @@ void frm_5tone::build_encode() {
     Label_enc_ys[i]->setWordWrap(true);
     Combo_Enc_ys[i] = bound_combo(Frame_encode, ("Combo_Enc_ys" + n).c_str());
   }
+  binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
   connect(MSF_Encode, &FlexGrid::Click, this, &frm_5tone::MSF_Encode_Click);
   connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Encode_LeaveCell);
   connect(MSF_Encode, &FlexGrid::DblClick, this, &frm_5tone::MSF_Encode_DblClick);
@@ -187,48 +121,28 @@ void frm_5tone::build_decode() {
   Text_Decode = decode_editing_->text_edit;
   Combo_Decode = decode_editing_->combo_edit;
 
-  Frame_Dec_xx = new QGroupBox(Frame_decode);
-  Frame_Dec_xx->setObjectName("Frame_Dec_xx");
-  auto* pane = new QGridLayout(Frame_Dec_xx);
-  pane->setContentsMargins(6, 2, 6, 2);
-  pane->setVerticalSpacing(0);
-  Label_Disp = make_label(Frame_Dec_xx, "Label_Disp");
-  Label_Led = make_label(Frame_Dec_xx, "Label_Led");
-  Label_Ctrl = make_label(Frame_Dec_xx, "Label_Ctrl");
-  Label_Tishi = make_label(Frame_Dec_xx, "Label_Tishi");
-  int col = 1;
-  for (QLabel* l : {Label_Disp, Label_Led, Label_Ctrl, Label_Tishi})
-    pane->addWidget(l, 0, col++, Qt::AlignCenter);
-  for (int i = 0; i < 5; ++i) {
-    Label_Zh[i] = make_label(Frame_Dec_xx, ("Label" + std::to_string(16 + i)).c_str());
-    Label_Zh[i]->setText(
-        q(sig_texts::kPositions[static_cast<std::size_t>(i)].pick(ctx_.state.Lang_Chn)));
-    pane->addWidget(Label_Zh[i], 0, col++, Qt::AlignCenter);
-  }
-  for (int g = 0; g < 3; ++g) {
-    Label_F[g] = make_label(Frame_Dec_xx, ("Label_F" + std::to_string(g + 1)).c_str());
-    pane->addWidget(Label_F[g], 1 + g, 0);
-  }
-  option_boxes = add_dec_option_boxes(*binding_, form_.decode.options, pane, 1, 1);
+  options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
+  binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
+  const int lang = ctx_.state.Lang_Chn;
+  for (int i = 0; i < 5; ++i)
+    options.Label_Pos[i]->setText(q(sig_texts::kPositions[static_cast<std::size_t>(i)].pick(lang)));
+  options.Label9->setText(q(sig_texts::kGroupCall.pick(lang)));
 
   Label_Reset_Time = make_label(Frame_decode, "Label_Reset_Time");
   Combo_Dec_Res_Time = bound_combo(Frame_decode, "Combo_Dec_Res_Time");
 
-  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"));
-  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"));
-  Combo_Dec_Back_Time = binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"));
+  Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"), Frame_decode);
+  Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"), Frame_decode);
+  Combo_Dec_Back_Time = bound_combo(Frame_decode, "Combo_Dec_Back_Time");
   Label8 = make_label(Frame_decode, "Label8");
-  Label9 = make_label(Frame_decode, "Label9");
-  const int lang = ctx_.state.Lang_Chn;
+  binding_->enabled(Label8, &form_.decode.Label8_Enabled);
   Check_Dec_back->setText(q(t::kDecBack.pick(lang)));
   Check_Dec_Bcl->setText(q(sig_texts::kDecBcl.pick(lang)));
   Label8->setText(q(sig_texts::kBackDelay.pick(lang)));
-  Label9->setText(q(sig_texts::kGroupCall.pick(lang)));
-  for (QWidget* hidden : std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl,
-                                                         Combo_Dec_Back_Time, Label8, Label9}) {
-    hidden->setParent(Frame_decode);
+  for (QWidget* hidden :
+       std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
     hidden->hide();
-  }
+  binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
 
   connect(MSF_Decode, &FlexGrid::Click, this, &frm_5tone::MSF_Decode_Click);
   connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Decode_LeaveCell);
@@ -248,71 +162,60 @@ void frm_5tone::page_captions() {
   for (int i = 0; i < 4; ++i) Label_enc_ys[i]->setText(pick(t::kEncDelays[i]));
   Frame_decode->setTitle(pick(t::kFrameDecode));
   MSF_Decode->setFormatString(pick(t::kDecodeHeader));
-  Frame_Dec_xx->setTitle(pick(sig_texts::kDecFrameAtLoad));
-  for (int g = 0; g < 3; ++g) Label_F[g]->setText(pick(t::kFrameRows[g]));
-  Label_Disp->setText(pick(sig_texts::kDisp));
-  Label_Led->setText(pick(sig_texts::kLed));
-  Label_Ctrl->setText(pick(sig_texts::kCtrl));
-  Label_Tishi->setText(pick(sig_texts::kTishi));
+  form_.decode.Frame_Dec_xx = sig_texts::kDecFrameAtLoad.pick(lang);
+  for (int g = 0; g < 3; ++g) options.Label_F[g]->setText(pick(t::kFrameRows[g]));
+  options.Label_Opt[0]->setText(pick(sig_texts::kDisp));
+  options.Label_Opt[1]->setText(pick(sig_texts::kLed));
+  options.Label_Opt[2]->setText(pick(sig_texts::kCtrl));
+  options.Label_Opt[3]->setText(pick(sig_texts::kTishi));
   Label_Reset_Time->setText(pick(sig_texts::kResetTime));
-}
-
-void frm_5tone::fit_pages_to_texts() {
-  int grow = 0;
-  for (FlexGrid* grid : {MSF_Chann, MSF_Encode, MSF_Decode}) {
-    fit_grid_to_texts(grid);
-    grow = std::max(grow, page_short_by(grid->parentWidget(), grid));
-  }
-  if (grow <= 0) return;
-  // The strip, its pages and the window widen together; the window stays centred.
-  TabStrip1->resize(TabStrip1->width() + grow, TabStrip1->height());
-  for (QGroupBox* page : pages()) page->resize(TabStrip1->width(), page->height());
-  QWidget* frame = frame_window();
-  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+  binding_->sync();
 }
 
 void frm_5tone::size_pages() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
+  const Twips t(this);
   const int w = Frame_std->width();
   const int h = Frame_std->height();
-  const int top = px(300);
-  const int grid_h = h - top - px(120);
+  const int top = t(300);
+  const int grid_h = h - top - t(120);
 
   // Standards: the grid, then the viewer list and the sixteen tones in two columns.
-  MSF_Chann->setGeometry(px(120), top, static_cast<int>(w / 1.8), grid_h);
-  fit_columns(MSF_Chann, {0.3, 0.24, 0.22, 0.22});
-  int x0 = MSF_Chann->geometry().right() + px(300);
-  Label_std_name->setGeometry(x0, top + px(40), px(1300), px(300));
-  Combo_stxh->setGeometry(x0 + px(1400), top, px(1500), px(360));
+  Twips::place(MSF_Chann, QRect(t(120), top, static_cast<int>(w / 1.8), grid_h));
+  MSF_Chann->share_columns({0.3, 0.24, 0.22, 0.22});
+  int x0 = MSF_Chann->geometry().right() + t(300);
+  Twips::place(Label_std_name, QRect(x0, top + t(40), t(1300), t(300)));
+  Twips::place(Combo_stxh, QRect(x0 + t(1400), top, t(1500), t(360)));
   for (int i = 0; i < 16; ++i) {
-    const int x = x0 + (i / 8) * px(2000);
-    const int y = top + px(700) + (i % 8) * px(520);
-    Label_code[i]->setGeometry(x, y, px(300), px(300));
-    Label_freq[i]->setGeometry(x + px(400), y, px(1300), px(300));
+    const int x = x0 + (i / 8) * t(2000);
+    const int y = top + t(700) + (i % 8) * t(520);
+    Twips::place(Label_code[i], QRect(x, y, t(300), t(300)));
+    Twips::place(Label_freq[i], QRect(x + t(400), y, t(1300), t(300)));
   }
 
   // Encode: the grid, then the four timing lists under their labels.
-  MSF_Encode->setGeometry(px(120), top, static_cast<int>(w / 1.6), grid_h);
-  fit_columns(MSF_Encode, {0.12, 0.17, 0.17, 0.17, 0.17, 0.18});
-  x0 = MSF_Encode->geometry().right() + px(300);
-  const int label_w = std::max(px(1500), w - x0 - px(120));
+  Twips::place(MSF_Encode, QRect(t(120), top, static_cast<int>(w / 1.6), grid_h));
+  MSF_Encode->share_columns({0.12, 0.17, 0.17, 0.17, 0.17, 0.18});
+  x0 = MSF_Encode->geometry().right() + t(300);
+  const int label_w = std::max(t(1500), w - x0 - t(120));
   for (int i = 0; i < 4; ++i) {
-    const int y = top + i * px(1300);
-    Label_enc_ys[i]->setGeometry(x0, y, label_w, px(500));
-    Combo_Enc_ys[i]->setGeometry(x0, y + px(550), px(1500), px(360));
+    const int y = top + i * t(1300);
+    Twips::place(Label_enc_ys[i], QRect(x0, y, label_w, t(500)));
+    Twips::place(Combo_Enc_ys[i], QRect(x0, y + t(550), t(1500), t(360)));
   }
 
   // Decode: the grid, the options pane under it, the reset time beside the pane.
   const int dec_w = static_cast<int>(w / 1.02);
-  MSF_Decode->setGeometry((w - dec_w) / 2, top, dec_w, px(4000));
-  fit_columns(MSF_Decode, {0.07, 0.1, 0.1, 0.15, 0.1, 0.15, 0.1, 0.15, 0.07});
-  const int pane_top = MSF_Decode->geometry().bottom() + px(60);
-  Frame_Dec_xx->setGeometry(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
-                            h - pane_top - px(60));
-  x0 = Frame_Dec_xx->geometry().right() + px(300);
-  Label_Reset_Time->setGeometry(x0, pane_top + px(300), px(2200), px(300));
-  Combo_Dec_Res_Time->setGeometry(x0, pane_top + px(700), px(1500), px(360));
-  fit_pages_to_texts();
+  Twips::place(MSF_Decode, QRect((w - dec_w) / 2, top, dec_w, t(4000)));
+  MSF_Decode->share_columns({0.07, 0.1, 0.1, 0.15, 0.1, 0.15, 0.1, 0.15, 0.07});
+  const int pane_top = MSF_Decode->geometry().bottom() + t(60);
+  Twips::place(options.Frame_Dec_xx, QRect(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
+                                           h - pane_top - t(60)));
+  place_dec_option_panel(options);
+  x0 = options.Frame_Dec_xx->geometry().right() + t(300);
+  Twips::place(Label_Reset_Time, QRect(x0, pane_top + t(300), t(2200), t(300)));
+  Twips::place(Combo_Dec_Res_Time, QRect(x0, pane_top + t(700), t(1500), t(360)));
+  // Grids as wide as their header texts; the frame widens the pages to hold them.
+  for (FlexGrid* grid : {MSF_Chann, MSF_Encode, MSF_Decode}) grid->widen_to_texts();
 }
 
 // ---- the frame's hooks ----
@@ -320,9 +223,8 @@ void frm_5tone::size_pages() {
 void frm_5tone::Load_Defaults() {
   engine().fill_receive_tables(0);
   form_.Load_Defaults();
-  discard_editors();
+  form_.Close_Editors();
   binding_->sync(true);
-  refresh();
   ProgressBar1->hide();
 }
 
@@ -333,67 +235,13 @@ Lines frm_5tone::Form_To_Image() {
 
 void frm_5tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
-  discard_editors();
-  refresh();
+  form_.Close_Editors();
+  binding_->sync();
 }
 
 void frm_5tone::show_page(int index) {
   SignallingWindow::show_page(index);
   form_.TabStrip1_Click(index);
-  refresh();
-}
-
-// ---- showing the model ----
-
-void frm_5tone::discard_editors() {
-  form_.Close_Editors();
-  for (GridEditing* e : {chann_editing_, encode_editing_, decode_editing_}) e->discard();
-}
-
-void frm_5tone::show_editors(GridEditing& editing, const FloatingTextModel* text,
-                             const FloatingListModel& list) {
-  const GridEditSession& s = editing.session;
-  auto open_on = [&s](CellEditor kind, CellPos at) {
-    return s.open == kind && s.Edit_Row == at.row && s.Edit_Col == at.col;
-  };
-  if (text != nullptr && text->Visible) {
-    const QString typed = q(text->box.Text);
-    if (editing.text_edit->isHidden() || !open_on(CellEditor::Text, text->cell())) {
-      editing.open_text(text->cell().row, text->cell().col, typed);
-    } else if (editing.text_edit->text() != typed) {
-      editing.text_edit->setText(typed);
-    }
-  } else {
-    editing.text_edit->hide();
-    const QString kept = text != nullptr ? q(text->box.Text) : QString();
-    if (editing.text_edit->text() != kept) editing.text_edit->setText(kept);
-  }
-  if (list.Visible) {
-    const QString shown = q(list.box.Text);
-    if (editing.combo_edit->isHidden() || !open_on(CellEditor::Combo, list.cell())) {
-      editing.open_combo(list.cell().row, list.cell().col, shown, qt_items(list.box.items));
-    } else if (editing.combo_edit->text() != shown) {
-      editing.combo_edit->setText(shown);
-    }
-  } else {
-    editing.combo_edit->hide();
-    if (editing.combo_edit->text() != q(list.box.Text))
-      editing.combo_edit->setText(q(list.box.Text));
-  }
-  if ((text == nullptr || !text->Visible) && !list.Visible) editing.session.close();
-}
-
-void frm_5tone::refresh() {
-  show_cells(MSF_Chann, form_.standards.MSF_Chann);
-  show_cells(MSF_Encode, form_.encode.MSF_Encode);
-  show_cells(MSF_Decode, form_.decode.MSF_Decode);
-  show_editors(*chann_editing_, nullptr, form_.standards.Combo_edit);
-  show_editors(*encode_editing_, &form_.encode.Text_Encode, form_.encode.Combo_Encode);
-  show_editors(*decode_editing_, &form_.decode.Text_Decode, form_.decode.Combo_Decode);
-  for (int i = 0; i < 16; ++i)
-    Label_freq[i]->setText(q(form_.standards.Label_freq[static_cast<std::size_t>(i)]));
-  if (!form_.decode.Frame_Dec_xx.empty()) Frame_Dec_xx->setTitle(q(form_.decode.Frame_Dec_xx));
-  Label8->setEnabled(form_.decode.Label8_Enabled);
   binding_->sync();
 }
 
@@ -404,12 +252,12 @@ void frm_5tone::MSF_Chann_Click() {
   if (r < 1 || c < 0) return;
   MSF_Chann->set_current(r, c);
   form_.MSF_Chann_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Chann_LeaveCell() {
   form_.MSF_Chann_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_Click() {
@@ -417,17 +265,17 @@ void frm_5tone::MSF_Encode_Click() {
   if (r < 1 || c < 0) return;
   MSF_Encode->set_current(r, c);
   form_.MSF_Encode_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_LeaveCell() {
   form_.MSF_Encode_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Encode_DblClick() {
   form_.MSF_Encode_DblClick(MSF_Encode->MouseRow(), MSF_Encode->MouseCol());
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_Click() {
@@ -435,17 +283,17 @@ void frm_5tone::MSF_Decode_Click() {
   if (r < 1 || c < 0) return;
   MSF_Decode->set_current(r, c);
   form_.MSF_Decode_Click(r, c);
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_LeaveCell() {
   form_.MSF_Decode_LeaveCell();
-  refresh();
+  binding_->sync();
 }
 
 void frm_5tone::MSF_Decode_DblClick() {
   form_.MSF_Decode_DblClick(MSF_Decode->MouseRow(), MSF_Decode->MouseCol());
-  refresh();
+  binding_->sync();
 }
 
 }  // namespace torven

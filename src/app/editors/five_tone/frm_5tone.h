@@ -10,7 +10,7 @@
 #include <array>
 
 #include "editors/five_tone/five_tone_form.h"
-#include "editors/signalling/dec_option_pane.h"
+#include "editors/signalling/dec_option_panel_view.h"
 #include "editors/signalling/signalling_window.h"
 #include "kit/form_binding.h"
 #include "kit/grid_editing.h"
@@ -59,14 +59,7 @@ class frm_5tone : public SignallingWindow {
   FlexGrid* MSF_Decode;
   FloatingText* Text_Decode;
   FloatingCombo* Combo_Decode;
-  QGroupBox* Frame_Dec_xx;
-  std::array<QLabel*, 3> Label_F{};  // Label_F1 .. Label_F3
-  QLabel* Label_Disp;
-  QLabel* Label_Led;
-  QLabel* Label_Ctrl;
-  QLabel* Label_Tishi;
-  std::array<QLabel*, 5> Label_Zh{};  // Label16 .. Label20
-  DecOptionBoxes option_boxes{};
+  DecOptionPanelView options;
   QLabel* Label_Reset_Time;
   QComboBox* Combo_Dec_Res_Time;
   // Kept by the window and never shown.
@@ -74,7 +67,6 @@ class frm_5tone : public SignallingWindow {
   QCheckBox* Check_Dec_Bcl;
   QComboBox* Combo_Dec_Back_Time;
   QLabel* Label8;
-  QLabel* Label9;
 
  protected:
   void Load_Defaults() override;
@@ -89,19 +81,11 @@ class frm_5tone : public SignallingWindow {
   void build_standards();
   void build_encode();
   void build_decode();
-  // Grids as wide as their header texts; the pages and the window grow to hold them.
-  void fit_pages_to_texts();
   FlexGrid* make_grid(QGroupBox* page, const char* name, int cols);
   GridEditing* make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
                             FloatingTextModel* text, FloatingListModel& list);
   QLabel* make_label(QWidget* parent, const char* name);
   QComboBox* bound_combo(QWidget* parent, const char* name);
-  // Every floating editor closed and emptied (a read, a file open, the defaults).
-  void discard_editors();
-  // The model shown: cells, floating editors, lists, boxes and captions.
-  void refresh();
-  void show_editors(GridEditing& editing, const FloatingTextModel* text,
-                    const FloatingListModel& list);
 
   Lines staged_;
   five::FiveToneForm form_;

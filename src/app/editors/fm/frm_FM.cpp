@@ -1,6 +1,5 @@
 #include "editors/fm/frm_FM.h"
 
-#include <QFocusEvent>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,16 +28,17 @@ constexpr int kGridRows = fm::kChannels + 1;
 // The band boxes are never narrower than this, whatever the window leaves them.
 constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
-int widest_fit(std::initializer_list<const QLabel*> labels) {
-  int widest = 0;
-  for (const QLabel* l : labels) widest = std::max(widest, text_fit_width(l));
-  return widest;
+const char* band_box_name(BandBox box) {
+  constexpr const char* kNames[] = {"Text_pvfo1_A", "Text_pvfo2_A", "Text_pvfo1_B", "Text_pvfo2_B"};
+  return kNames[static_cast<std::size_t>(box)];
 }
 
 }  // namespace
 
 frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
-    : EditorWindow(ctx, fm_descriptor(), parent), editor_(form_sink()) {
+    : EditorWindow(ctx, fm_descriptor(), parent),
+      editor_(form_sink()),
+      binding_(new FormBinding(this)) {
   MSF_Chann = new FlexGrid(this);
   MSF_Chann->setObjectName("MSF_Chann");
   MSF_Chann->setCols(3);
@@ -73,16 +73,20 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
   // The FM range is fixed: these boxes only show it.
   Text_pvfo1_FM->setReadOnly(true);
   Text_pvfo2_FM->setReadOnly(true);
-  Text_pvfo1_A = edit("Text_pvfo1_A");
-  Text_pvfo2_A = edit("Text_pvfo2_A");
-  Text_pvfo1_B = edit("Text_pvfo1_B");
-  Text_pvfo2_B = edit("Text_pvfo2_B");
-  band_edits_ = {Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B};
+  QLineEdit** band_edits[] = {&Text_pvfo1_A, &Text_pvfo2_A, &Text_pvfo1_B, &Text_pvfo2_B};
   for (const BandBox b : fm::kBandBoxes) {
-    QLineEdit* e = band_edit(b);
-    e->installEventFilter(this);
-    connect(e, &QLineEdit::textChanged, this, [this, b] { band_box_Change(b); });
+    *band_edits[static_cast<std::size_t>(b)] = binding_->edit(
+        band_box_name(b), &editor_.band_box(b), [this, b] { band_box_Change(b); },
+        [this, b] { band_box_LostFocus(b); });
   }
+  FormBinding::GridModel cells;
+  cells.first_col = fm::col::kFreq;  // column 0 numbers the rows
+  cells.text = [this](int r, int c) {
+    const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
+    return c == fm::col::kFreq ? row.freq : row.name;
+  };
+  binding_->grid(MSF_Chann, std::move(cells));
+  binding_->text(Label_chann, &editor_.Label_chann);
 
   LinkProfile profile = fm::make_fm_profile();
   profile.decode = [this](ExchangeBase) { decode_read(); };
@@ -105,25 +109,17 @@ void frm_FM::apply_captions() {
   for (QLabel* mhz : {Label1, Label2, Label3}) mhz->setText(q(t::kMhz.pick(lang)));
   MSF_Chann->setFormatString(q(t::kHeader.pick(lang)));
   // Each column as wide as its header text, blanks included.
-  const QStringList headers = q(t::kHeader.pick(lang)).split('|');
-  const QFontMetrics metrics(MSF_Chann->horizontalHeader()->font());
-  for (int c = 0; c < headers.size(); ++c) {
-    const int px = metrics.horizontalAdvance(headers[c].mid(1)) + to_pixels(240, this);
-    if (c == 0) {
-      MSF_Chann->verticalHeader()->setFixedWidth(px);
-    } else {
-      MSF_Chann->setColumnWidth(c - 1, px);
-    }
-  }
+  const int pad = to_pixels(240, this);
+  MSF_Chann->size_columns_to_headers(pad, pad);
   MSF_Chann->fit_to_texts();
 }
 
 int frm_FM::right_column_need() const {
   const int gap = to_pixels(60, this);
-  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
-  const int mhz_w = widest_fit({Label1, Label2, Label3});
+  const int to_w = widest_text_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_text_fit({Label1, Label2, Label3});
   int need = 2 * to_pixels(kLeastBoxTwips, this) + to_w + mhz_w + 3 * gap;
-  need = std::max(need, widest_fit({Lb_range, Label_A, Label_B}));
+  need = std::max(need, widest_text_fit({Lb_range, Label_A, Label_B}));
   // Label_chann shows a row's sixteen bytes: room for the widest of them all.
   std::vector<uint8_t> row(16);
   int byte_w = 0;
@@ -136,20 +132,19 @@ int frm_FM::right_column_need() const {
 }
 
 void frm_FM::place_controls() {
-  auto px = [this](int twips) { return to_pixels(twips, this); };
+  const Twips t(this);
   const int w = width(), h = height();
-  const int m = px(120), gap = px(60), line = px(360);
+  const int m = t(120), gap = t(60), line = t(360);
   // The grid keeps its share of the window unless the texts beside it need the room.
   const int beside = right_column_need();
-  const int grid_w =
-      std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - px(240) - beside));
+  const int grid_w = std::max(0, std::min(static_cast<int>(w / 1.95), w - 2 * m - t(240) - beside));
   const int grid_h = static_cast<int>(h / 1.47);
-  MSF_Chann->setGeometry(m, m, grid_w, grid_h);
+  Twips::place(MSF_Chann, QRect(m, m, grid_w, grid_h));
 
-  const int x0 = m + grid_w + px(240);
-  const int to_w = widest_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
-  const int mhz_w = widest_fit({Label1, Label2, Label3});
-  const int box_w = std::max(px(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
+  const int x0 = m + grid_w + t(240);
+  const int to_w = widest_text_fit({Lb_TO_FM, LB_TO_A, LB_TO_B});
+  const int mhz_w = widest_text_fit({Label1, Label2, Label3});
+  const int box_w = std::max(t(kLeastBoxTwips), (w - x0 - m - to_w - mhz_w - 3 * gap) / 2);
   QLabel* captions[] = {Lb_range, Label_A, Label_B};
   QLineEdit* lows[] = {Text_pvfo1_FM, Text_pvfo1_A, Text_pvfo1_B};
   QLineEdit* highs[] = {Text_pvfo2_FM, Text_pvfo2_A, Text_pvfo2_B};
@@ -157,25 +152,25 @@ void frm_FM::place_controls() {
   QLabel* mhz[] = {Label1, Label2, Label3};
   for (int i = 0; i < 3; ++i) {
     const int y = m + i * (3 * line);
-    captions[i]->setGeometry(x0, y, w - x0 - m, line);
-    lows[i]->setGeometry(x0, y + line, box_w, line);
-    tos[i]->setGeometry(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line);
-    highs[i]->setGeometry(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line);
-    mhz[i]->setGeometry(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line);
+    Twips::place(captions[i], QRect(x0, y, w - x0 - m, line));
+    Twips::place(lows[i], QRect(x0, y + line, box_w, line));
+    Twips::place(tos[i], QRect(lows[i]->geometry().right() + 1 + gap, y + line, to_w, line));
+    Twips::place(highs[i], QRect(tos[i]->geometry().right() + 1 + gap, y + line, box_w, line));
+    Twips::place(mhz[i], QRect(highs[i]->geometry().right() + 1 + gap, y + line, mhz_w, line));
   }
-  Label_chann->setGeometry(x0, m + 9 * line + px(120), w - x0 - m, line);
+  Twips::place(Label_chann, QRect(x0, m + 9 * line + t(120), w - x0 - m, line));
 
-  const int status_y = m + grid_h + px(120);
-  const int status_h = px(300);
-  ProgressBar1->setGeometry(m, status_y, grid_w, status_h);
-  Label_tr_count->setGeometry(x0, status_y, w - x0 - m, status_h);
-  const int button_y = status_y + px(480);
-  int button_w = std::min(px(1650), (w - 2 * m) / 6 - px(120));
+  const int status_y = m + grid_h + t(120);
+  const int status_h = t(300);
+  Twips::place(ProgressBar1, QRect(m, status_y, grid_w, status_h));
+  Twips::place(Label_tr_count, QRect(x0, status_y, w - x0 - m, status_h));
+  const int button_y = status_y + t(480);
+  int button_w = std::min(t(1650), (w - 2 * m) / 6 - t(120));
   for (std::size_t i = 0; i < kEditorButtons; ++i)
     button_w = std::max(button_w, text_fit_width(button(static_cast<EditorButton>(i))));
   for (std::size_t i = 0; i < kEditorButtons; ++i) {
-    button(static_cast<EditorButton>(i))
-        ->setGeometry(m + static_cast<int>(i) * (button_w + px(120)), button_y, button_w, px(450));
+    Twips::place(button(static_cast<EditorButton>(i)),
+                 QRect(m + static_cast<int>(i) * (button_w + t(120)), button_y, button_w, t(450)));
   }
 }
 
@@ -185,8 +180,7 @@ void frm_FM::grow_to_texts() {
   const int grow = right_column_need() -
                    (width() - 2 * m - to_pixels(240, this) - static_cast<int>(width() / 1.95));
   if (grow <= 0) return;
-  QWidget* frame = frame_window();
-  frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+  widen_centred(frame_window(), grow);
   place_controls();
 }
 
@@ -208,8 +202,7 @@ void frm_FM::Form_Load() {
   Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
   Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
   editor_.load(ctx_.state);
-  show_band_boxes();
-  show_rows();
+  binding_->sync();
   start_poll();
   Form_Activate();
 }
@@ -227,45 +220,23 @@ void frm_FM::Form_Activate() {
 
 // ---- model to controls ----
 
-void frm_FM::show_row(int r) {
-  if (r < 1 || r > fm::kChannels) return;
-  const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
-  MSF_Chann->setTextMatrix(r, fm::col::kFreq, q(row.freq));
-  MSF_Chann->setTextMatrix(r, fm::col::kName, q(row.name));
-}
-
-void frm_FM::show_rows() {
-  MSF_Chann->setUpdatesEnabled(false);
-  for (int r = 1; r <= fm::kChannels; ++r) show_row(r);
-  MSF_Chann->setUpdatesEnabled(true);
-}
-
-void frm_FM::show_band_boxes() {
-  for (const BandBox b : fm::kBandBoxes) band_edit(b)->setText(q(editor_.band_box(b)));
-}
-
-void frm_FM::show_label() {
-  Label_chann->setText(q(editor_.Label_chann));
-}
-
 void frm_FM::encode_row(int r) {
   editor_.Row_To_Image(r);
-  show_label();
+  binding_->sync();
 }
 
 void frm_FM::decode_read() {
   // Fresh data: a text still pending in the cell editor must not overwrite it.
   editing_->discard();
   editor_.Show_Read_Blocks(engine().rx());
-  show_rows();
-  show_band_boxes();
+  binding_->sync();
 }
 
 // ---- buttons ----
 
 Lines frm_FM::encode_for_write() {
   Lines lines = editor_.encode_all();
-  show_label();
+  binding_->sync();
   return lines;
 }
 
@@ -274,14 +245,14 @@ void frm_FM::third_button_action() {
   engine().fill_receive_tables(0);
   editing_->discard();
   editor_.clear_grid();
-  show_rows();
+  binding_->sync();
 }
 
 void frm_FM::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
   const NumberFile content = editor_.file_content();
-  show_label();
+  binding_->sync();
   FileFailure failure;
   if (!fm::save_fm_file(name, content, failure, lang)) {
     Label_tr_count->setText(QString());
@@ -299,7 +270,7 @@ void frm_FM::Open_File(const std::string& name) {
   if (!rows) return show_file_failure(failure);
   editing_->discard();
   editor_.show_file(*rows);
-  show_rows();
+  binding_->sync();
   box(chann_texts::kOpened);
   reset_status();
 }
@@ -324,11 +295,11 @@ void frm_FM::MSF_Chann_LeaveCell() {
   const auto cell = editing_->session.take(MSF_Chann->Rows(), MSF_Chann->Cols());
   if (cell && cell->row <= fm::kChannels) {
     editor_.Commit_Cell(cell->row, cell->col, editing_->text(), limits());
-    show_row(cell->row);
-    if (cell->row != left) encode_row(cell->row);
+    if (cell->row != left) editor_.Row_To_Image(cell->row);
   }
-  if (left >= 1 && left <= fm::kChannels) encode_row(left);
+  if (left >= 1 && left <= fm::kChannels) editor_.Row_To_Image(left);
   editing_->hide_editors();
+  binding_->sync();
 }
 
 void frm_FM::MSF_Chann_LostFocus() {
@@ -339,26 +310,11 @@ void frm_FM::MSF_Chann_LostFocus() {
 // ---- band boxes ----
 
 void frm_FM::band_box_Change(BandBox b) {
-  editor_.band_box(b) = band_edit(b)->text().toStdString();
   editor_.Band_Box_Change(b, limits());
 }
 
 void frm_FM::band_box_LostFocus(BandBox b) {
   editor_.Band_Box_LostFocus(b, limits());
-  band_edit(b)->setText(q(editor_.band_box(b)));
-}
-
-bool frm_FM::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusOut) {
-    const auto reason = static_cast<QFocusEvent*>(event)->reason();
-    // A message box or another program taking the focus is no move to another control.
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-      for (const BandBox b : fm::kBandBoxes) {
-        if (watched == band_edit(b)) band_box_LostFocus(b);
-      }
-    }
-  }
-  return EditorWindow::eventFilter(watched, event);
 }
 
 }  // namespace torven

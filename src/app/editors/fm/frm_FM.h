@@ -10,6 +10,7 @@
 #include "editors/fm/fm_editor.h"
 #include "editors/fm/fm_rules.h"
 #include "kit/editor_window.h"
+#include "kit/form_binding.h"
 #include "kit/grid_editing.h"
 
 namespace torven {
@@ -56,7 +57,7 @@ class frm_FM : public EditorWindow {
   void Edit_Chann_Cell();
   void MSF_Chann_LeaveCell();
   void MSF_Chann_LostFocus();
-  // Any change of a band box's text: the length check.
+  // The user's typing in a band box: the length check.
   void band_box_Change(fm::BandBox box);
   // A band box lost the focus: range and order checks, then whole MHz with five decimals.
   void band_box_LostFocus(fm::BandBox box);
@@ -66,17 +67,11 @@ class frm_FM : public EditorWindow {
  protected:
   Lines encode_for_write() override;
   void third_button_action() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QLineEdit* band_edit(fm::BandBox box) const { return band_edits_[static_cast<std::size_t>(box)]; }
   fm::BandLimits limits() const { return fm::band_limits(ctx_.state); }
   void encode_row(int r);
-  void show_row(int r);
-  void show_rows();
-  void show_band_boxes();
-  void show_label();
   void decode_read();
   void number_rows();
   void apply_captions();
@@ -87,8 +82,8 @@ class frm_FM : public EditorWindow {
   void grow_to_texts();
 
   fm::FmEditor editor_;
+  FormBinding* binding_;
   GridEditing* editing_;
-  std::array<QLineEdit*, 4> band_edits_{};
 };
 
 }  // namespace torven

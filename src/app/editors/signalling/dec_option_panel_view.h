@@ -1,12 +1,12 @@
-// The widgets of a decode entry's option panel on the DTMF decode page: the frame
-// Frame_Dec_xx holding the 27 boxes (dec_option_pane.h) in three rows of nine, bound to the
-// page's DecOptionPanel, with their row and column labels. The page sets the captions.
+// The widgets of a decode entry's option panel (the DTMF and five-tone decode pages): the
+// frame Frame_Dec_xx holding the 27 boxes in three rows of nine, bound to the page's
+// DecOptionPanel, with their row and column labels. The page sets the captions and the
+// frame's place, then places what it holds.
 #pragma once
 
 #include <QString>
 #include <array>
 
-#include "editors/signalling/dec_option_pane.h"
 #include "editors/signalling/dec_option_panel.h"
 
 class QCheckBox;
@@ -17,6 +17,8 @@ class QWidget;
 namespace torven {
 
 class FormBinding;
+
+using DecOptionBoxes = std::array<std::array<QCheckBox*, kRowFlagBoxes>, kRowFlagGroups>;
 
 struct DecOptionPanelView {
   QGroupBox* Frame_Dec_xx = nullptr;
@@ -31,5 +33,9 @@ struct DecOptionPanelView {
 // Builds the panel inside `parent`, each box bound through `binding` to its model box.
 DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
                                          DecOptionPanel& panel);
+
+// Places the labels and boxes inside Frame_Dec_xx as it stands, captions set: the row
+// labels in a column of their own, then nine columns under their labels, sharing the rest.
+void place_dec_option_panel(const DecOptionPanelView& view);
 
 }  // namespace torven

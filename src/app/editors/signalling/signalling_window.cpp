@@ -5,12 +5,14 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/flex_grid.h"
 #include "kit/frame_texts.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -38,8 +40,8 @@ QGroupBox* SignallingWindow::add_page(const char* name, const LangText& tab_capt
 }
 
 void SignallingWindow::place_controls() {
-  auto px = [this](int twips) { return FlexGrid::twips_to_pixels(twips, this); };
-  const int margin = px(120);
+  const Twips t(this);
+  const int margin = t(120);
   // The load sizes the strip before it adds the tabs: take the height a tab gives it.
   int tab_height = TabStrip1->sizeHint().height();
   if (TabStrip1->count() == 0) {
@@ -47,18 +49,29 @@ void SignallingWindow::place_controls() {
     tab_height = TabStrip1->sizeHint().height();
     TabStrip1->removeTab(0);
   }
-  TabStrip1->setGeometry(margin, margin, static_cast<int>(width() / tab_divisor_), tab_height);
+  Twips::place(TabStrip1,
+               QRect(margin, margin, static_cast<int>(width() / tab_divisor_), tab_height));
   const int page_top = TabStrip1->geometry().bottom() + 1;
   for (QGroupBox* page : pages_)
-    page->setGeometry(TabStrip1->x(), page_top, TabStrip1->width(), px(6100));
-  const int status_top = page_top + px(6100) + px(120);
-  ProgressBar1->setGeometry(margin, status_top, px(6000), px(300));
-  Label_tr_count->setGeometry(margin + px(6200), status_top, px(4400), px(300));
-  const int buttons_top = status_top + px(420);
+    Twips::place(page, QRect(TabStrip1->x(), page_top, TabStrip1->width(), t(6100)));
+  const int status_top = page_top + t(6100) + t(120);
+  Twips::place(ProgressBar1, QRect(margin, status_top, t(6000), t(300)));
+  Twips::place(Label_tr_count, QRect(margin + t(6200), status_top, t(4400), t(300)));
+  const int buttons_top = status_top + t(420);
   for (std::size_t i = 0; i < kEditorButtons; ++i) {
-    button(static_cast<EditorButton>(i))
-        ->setGeometry(margin + static_cast<int>(i) * px(1500), buttons_top, px(1200), px(420));
+    Twips::place(button(static_cast<EditorButton>(i)),
+                 QRect(margin + static_cast<int>(i) * t(1500), buttons_top, t(1200), t(420)));
   }
+}
+
+void SignallingWindow::fit_pages() {
+  int grow = 0;
+  for (const QGroupBox* page : pages_) grow = std::max(grow, short_by(page));
+  if (grow <= 0) return;
+  // The strip, its pages and the window widen together; the window stays centred.
+  TabStrip1->resize(TabStrip1->width() + grow, TabStrip1->height());
+  for (QGroupBox* page : pages_) page->resize(TabStrip1->width(), page->height());
+  widen_centred(frame_window(), grow);
 }
 
 void SignallingWindow::Form_Load() {
@@ -77,6 +90,7 @@ void SignallingWindow::Form_Load() {
   page_captions();
   place_controls();
   size_pages();
+  fit_pages();
   engine().reset();
   load_area();
   start_poll();

@@ -66,6 +66,8 @@ class SignallingWindow : public EditorWindow {
 
  private:
   void place_controls();
+  // A page short of room for what its texts grew widens, with the strip and the window.
+  void fit_pages();
 
   SigArea area_;
   double tab_divisor_;

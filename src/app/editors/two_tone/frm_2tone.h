@@ -67,17 +67,9 @@ class frm_2tone : public SignallingWindow {
   void build_encode_page();
   void build_decode_page();
   void watch_pick_focus(QComboBox* combo);
-  // A read, a file open or the defaults: every floating editor hidden and emptied.
-  void discard_editors();
-  // The form's state into the grids, the lists and boxes and Frame_Dec_xx's caption.
-  void show_form(bool lists = false);
-  void Combo_Decode_Change();
-  void Combo_Decode_Pick(int index);
 
   TwoToneForm form_;
-  FormBinding* encode_binding_;
-  FormBinding* decode_binding_;
-  FormBinding* tone_binding_;
+  FormBinding* binding_;
   GridEditing* encode_editing_;
   GridEditing* decode_editing_;
 };

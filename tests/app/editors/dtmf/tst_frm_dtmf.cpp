@@ -1,4 +1,5 @@
 // The DTMF window driven by its controls' names, on the simulated radio in virtual time.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -344,6 +345,24 @@ class TstFrmDtmf : public QObject {
              QString("Запуск после кодир.4 Декодир. успешно"));
     QVERIFY(r.boxes.boxes.empty());
     QCOMPARE(r.staged()[48 + 1][0], uint8_t(8));
+  }
+
+  // A function picker left open on the decode page keeps no focus once the encode page
+  // shows: the keys go into the encode editor opened there.
+  void a_picker_on_a_hidden_page_takes_no_keys() {
+    Rig r(kRus);
+    r.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.main));
+    r.tab(1);
+    r.click_cell("MSF_Decode", 1, 2);
+    QVERIFY(r.control<QComboBox>("Combo_Decode")->hasFocus());
+    r.tab(0);
+    r.click_cell("MSF_Encode", 2, 1);
+    QCOMPARE(QApplication::focusWidget(), r.control<QWidget>("Text_Encode"));
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    r.click_cell("MSF_Encode", 3, 1);
+    QCOMPARE(r.cell("MSF_Encode", 2, 1), QString("12"));
+    QCOMPARE(r.control<QComboBox>("Combo_Decode")->currentText(), QString("1.Primary Caller ID"));
   }
 
   void defaults_end_with_the_current_entrys_options() {
