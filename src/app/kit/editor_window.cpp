@@ -157,6 +157,17 @@ void EditorWindow::show_file_failure(const FileFailure& failure) {
   ctx_.boxes.show(failure.text(lang), failure.box.title.pick(lang), true);
 }
 
+void EditorWindow::end_save(bool written, const FileFailure& failure, const LangText& saved,
+                            const BoxText& done) {
+  if (!written) {
+    Label_tr_count->setText(QString());
+    return show_file_failure(failure);
+  }
+  Label_tr_count->setText(q(saved.pick(ctx_.state.Lang_Chn)));
+  box(done);
+  reset_status();
+}
+
 FormSink EditorWindow::form_sink() {
   return {[this](const BoxText& text) { box(text); },
           [this](const std::string& name) { focus_control(name); }, [this] { reset_status(); }};

@@ -72,6 +72,10 @@ class EditorWindow : public QWidget, private LinkView {
 
   void box(const BoxText& text);
   void show_file_failure(const FileFailure& failure);
+  // The end of a save that showed `saving` on the status label meanwhile: on a failure its
+  // box and an empty label; else `saved` on the label, `box` shown and the status reset.
+  void end_save(bool written, const FileFailure& failure, const LangText& saved,
+                const BoxText& done);
   // What the editor's form tells this window: its boxes shown, the focus put on a shown
   // control by objectName, the status line reset.
   FormSink form_sink();

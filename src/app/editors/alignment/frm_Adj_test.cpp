@@ -239,13 +239,8 @@ void frm_Adj_test::Save_File(const std::string& name) {
   if (form_.Encode_For_File()) return;
   Label_tr_count->setText(q(adj_texts::kSaving.pick(lang)));
   FileFailure failure;
-  if (!save_adj_file(name, form_.image(), failure, lang)) {
-    Label_tr_count->setText(QString());
-    return show_file_failure(failure);
-  }
-  Label_tr_count->setText(q(adj_texts::kSavedLabel.pick(lang)));
-  box(adj_texts::kSaved);
-  reset_status();
+  const bool written = save_adj_file(name, form_.image(), failure, lang);
+  end_save(written, failure, adj_texts::kSavedLabel, adj_texts::kSaved);
 }
 
 }  // namespace torven

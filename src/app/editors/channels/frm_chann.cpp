@@ -153,14 +153,8 @@ void frm_chann::Save_File(const std::string& name) {
     if (r == n) Label_chann->setText(q(label_values(line.data())));
   }
   FileFailure failure;
-  if (!save_chann_file(name, mem, n, failure, lang)) {
-    Label_tr_count->setText(QString());
-    show_file_failure(failure);
-    return;
-  }
-  Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
-  box(chann_texts::kSaved);
-  reset_status();
+  const bool written = save_chann_file(name, mem, n, failure, lang);
+  end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
 }
 
 void frm_chann::Open_File(const std::string& name) {

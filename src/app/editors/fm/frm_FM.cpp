@@ -254,14 +254,8 @@ void frm_FM::Save_File(const std::string& name) {
   const NumberFile content = editor_.file_content();
   binding_->sync();
   FileFailure failure;
-  if (!fm::save_fm_file(name, content, failure, lang)) {
-    Label_tr_count->setText(QString());
-    show_file_failure(failure);
-    return;
-  }
-  Label_tr_count->setText(q(chann_texts::kSavedLabel.pick(lang)));
-  box(chann_texts::kSaved);
-  reset_status();
+  const bool written = fm::save_fm_file(name, content, failure, lang);
+  end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
 }
 
 void frm_FM::Open_File(const std::string& name) {
