@@ -13,14 +13,10 @@ inline constexpr uint8_t kAdjBaseHigh = 0x3C;  // Addr_Hi_Base, both directions
 inline constexpr uint8_t kAdjBaseLow = 0x00;   // Addr_Lo_Base
 inline constexpr Pace kAdjPace = Pace::Frame_Pace;
 inline constexpr int kAdjRetryPauseMs = 3000;
-inline constexpr int kAdjRetries = 3;      // Retry_Left at each press: up to four attempts
 inline constexpr int kAdjReadBlocks = 12;  // Rd_Last: Rx_Data rows 2..13
 inline constexpr int kAdjFirstRxRow = 2;
 inline constexpr int kAdjWriteLines = 33;  // Wr_Last, a count: lines 0..32
 inline constexpr WriteEnd kAdjWriteEnd = WriteEnd::Count;
-// The grid is encoded at the start of every write attempt, before its first byte, so edits
-// made during a retry pause go out with the next attempt.
-inline constexpr bool kAdjEncodeEachAttempt = true;
 
 // Only the parameter block's own 16 bytes of the settings area are written.
 inline constexpr uint16_t kAdjParamStaged = 0x3E00;

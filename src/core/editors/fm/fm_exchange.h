@@ -18,8 +18,6 @@ inline constexpr WriteEnd kWriteEnd = WriteEnd::Count;  // Wr_Last is a count: l
 inline constexpr Pace kPace = Pace::Frame_Pace;
 inline constexpr PortMessage kPortMessage = PortMessage::B;
 inline constexpr int kRetryPauseMs = 3000;  // Retry_Pause
-inline constexpr int kRetries = 3;          // Retry_Left at each button press
-inline constexpr int kFilePollMs = 500;     // Timer4
 
 inline constexpr uint16_t kOverrideFrom = 0x3100;  // where the block after the presets would go
 inline constexpr uint16_t kBandBlockAddress = 0x3F80;
