@@ -51,8 +51,7 @@ EditorFrame adj_frame() {
 
 frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, adj_frame(), parent), form_(ctx.state), binding_(new FormBinding(this)) {
-  MSF_Chann = new FlexGrid(this);
-  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setRows(AdjForm::kRows);
   editing_ = new GridEditing(this, MSF_Chann, nullptr, "Combo_edit");
   Combo_edit = editing_->combo_edit;
@@ -89,14 +88,14 @@ frm_Adj_test::~frm_Adj_test() {
 void frm_Adj_test::build_controls() {
   namespace t = adj_texts;
   auto frame = [this](const char* name, const char* caption) {
-    auto* g = new QGroupBox(q(caption), this);
-    g->setObjectName(name);
+    auto* g = named<QGroupBox>(this, name);
+    g->setTitle(q(caption));
     return g;
   };
   frames_ = {frame("Frame1", t::kFrame1), frame("Frame2", t::kFrame2), frame("Frame3", t::kFrame3)};
   auto label = [](QGroupBox* f, const char* name, const char* text) {
-    auto* l = new QLabel(q(text), f);
-    l->setObjectName(name);
+    auto* l = named<QLabel>(f, name);
+    l->setText(q(text));
     return l;
   };
   auto row = [&](int f, const char* label_name, const char* text, const char* combo) {

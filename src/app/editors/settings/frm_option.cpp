@@ -81,15 +81,12 @@ void frm_option::build_controls() {
     return binding_->edit(name, form_.text(name), parent);
   };
   auto label = [&](const std::string& name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(q(name));
+    auto* l = named<QLabel>(parent, name);
     captioned_[name] = l;
     return l;
   };
   auto frame = [&](std::size_t f, const char* name) {
-    parent = new QGroupBox(this);
-    parent->setObjectName(name);
-    frames_[f] = parent;
+    parent = frames_[f] = named<QGroupBox>(this, name);
   };
 
   // Frame1, Frame4 and Frame2 across the top, Frame5 below them: each a table of rows.
