@@ -8,6 +8,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "kit/floating_editor_model.h"
+
 namespace torven {
 
 class FlexGrid : public QTableWidget {
@@ -42,6 +44,8 @@ class FlexGrid : public QTableWidget {
   // The row and column under the mouse (-1 outside the cells).
   int MouseRow() const { return mouse_row_; }
   int MouseCol() const { return mouse_col_; }
+  CellPos mouse_cell() const { return {mouse_row_, mouse_col_}; }
+  CellPos current_cell() const { return {row_, col_}; }
   // A cell's rectangle in the grid's own coordinates (empty when not shown).
   QRect cell_rect(int row, int col) const;
 

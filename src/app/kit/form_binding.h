@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
+#include <QWidget>
 #include <functional>
 #include <map>
 #include <string>
@@ -21,12 +23,20 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QRadioButton;
-class QWidget;
 
 namespace torven {
 
 class FlexGrid;
 class GridEditing;
+
+// A control the window keeps itself (a label, a frame, a grid): made in `parent` under its
+// spec name, which tests and accessibility tools find it by.
+template <class W>
+W* named(QWidget* parent, const std::string& name) {
+  auto* w = new W(parent);
+  w->setObjectName(QString::fromStdString(name));
+  return w;
+}
 
 class FormBinding : public QObject {
   Q_OBJECT
@@ -86,6 +96,15 @@ class FormBinding : public QObject {
   // A list editor whose form says itself whether and over which cell it is open.
   void list_editor(GridEditing* editing, PickList* box, std::function<bool()> open,
                    std::function<CellPos()> cell);
+
+  // `signal` of `sender` runs `handler` (a form's event), then sync() shows the model.
+  template <class Sender, class Signal, class Handler>
+  void on(Sender* sender, Signal signal, Handler handler) {
+    connect(sender, signal, this, [this, handler] {
+      handler();
+      sync();
+    });
+  }
 
   // Shows the model in the widgets. A fresh fill (`lists`: a load, the defaults, a read, a
   // file) also refills the pick lists' items and a grid's columns and current cell.

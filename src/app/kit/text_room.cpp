@@ -43,16 +43,18 @@ int combo_width(const QComboBox* c) {
   int widest = 0;
   for (int i = 0; i < c->count(); ++i) widest = std::max(widest, text_width(c, c->itemText(i)));
   if (widest == 0) return 0;
-  // An editable box's line edit keeps 2 pixels each side and one for the cursor (and
-  // scrolls its text when it lacks them); a label is drawn a pixel in from each side.
-  if (const QLineEdit* edit = c->lineEdit()) return widest + 6 + (c->width() - edit->width());
+  // The box's own edit field, as its style lays it out (a line edit placed there may not
+  // have followed a resize yet). An editable box's line edit keeps 2 pixels each side and
+  // one for the cursor (and scrolls its text when it lacks them); a label is drawn a pixel
+  // in from each side.
   QStyleOptionComboBox opt;
   opt.initFrom(c);
+  opt.editable = c->isEditable();
   opt.frame = c->hasFrame();
   opt.subControls = QStyle::SC_All;
   const QRect field =
       c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, c);
-  return widest + 2 + (c->width() - field.width());
+  return widest + (c->lineEdit() != nullptr ? 6 : 2) + (c->width() - field.width());
 }
 
 }  // namespace

@@ -41,6 +41,11 @@ QPoint Twips::table(const Table& t, const std::vector<std::vector<QWidget*>>& ro
       if (alone) widths[c] = std::max(widths[c], text_fit_width(r[c]));
     }
   }
+  if (t.fill > 0 && cols > 0) {
+    int span = (*this)(t.gap) * static_cast<int>(cols - 1);
+    for (int w : widths) span += w;
+    widths.back() += std::max(0, t.fill - span);
+  }
   std::vector<int> lefts(cols, t.left);
   for (std::size_t c = 1; c < cols; ++c) lefts[c] = lefts[c - 1] + widths[c - 1] + (*this)(t.gap);
   QPoint far(t.left, t.top);
@@ -75,6 +80,22 @@ void hold_children(QWidget* container, int right, int bottom) {
 void widen_centred(QWidget* frame, int grow) {
   if (grow <= 0) return;
   frame->setGeometry(frame->x() - grow / 2, frame->y(), frame->width() + grow, frame->height());
+}
+
+bool grow_to_hold(QWidget* frame, const QWidget* client, int margin) {
+  int right = 0, bottom = 0;
+  for (const QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (w->isHidden()) continue;
+    right = std::max(right, w->geometry().right() + 1);
+    bottom = std::max(bottom, w->geometry().bottom() + 1);
+  }
+  const int m = to_pixels(margin, client);
+  const int wide = std::max(0, right + m - client->width());
+  const int high = std::max(0, bottom + m - client->height());
+  if (wide == 0 && high == 0) return false;
+  frame->setGeometry(frame->x() - wide / 2, frame->y(), frame->width() + wide,
+                     frame->height() + high);
+  return true;
 }
 
 int short_by(const QWidget* container) {

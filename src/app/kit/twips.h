@@ -60,9 +60,10 @@ class Twips {
 
   // Controls in rows and columns from (left, top) (pixels): rows `pitch` twips apart and
   // `height` twips high, columns `gap` twips apart, column c as wide as `widths[c]` twips or
-  // the widest text of its controls. A nullptr after a control in a row widens that control
-  // over the column; one before it leaves the cell empty. Returns the bottom-right corner
-  // (pixels) of what it placed.
+  // the widest text of its controls, the last one wider when the table is to span `fill`
+  // pixels. A nullptr after a control in a row widens that control over the column; one
+  // before it leaves the cell empty. Returns the bottom-right corner (pixels) of what it
+  // placed.
   struct Table {
     int left = 0;
     int top = 0;
@@ -70,6 +71,7 @@ class Twips {
     int height = 300;
     int gap = 120;
     std::vector<int> widths;
+    int fill = 0;
   };
   QPoint table(const Table& table, const std::vector<std::vector<QWidget*>>& rows) const;
 
@@ -83,6 +85,10 @@ void hold_children(QWidget* container, int right, int bottom);
 
 // A window `grow` pixels wider, as much to each side: it stays where it was centred.
 void widen_centred(QWidget* frame, int grow);
+
+// Grows `frame` (the window around `client`) until `client` holds its shown children with
+// `margin` twips to spare on the right and below; it stays centred across. True when it grew.
+bool grow_to_hold(QWidget* frame, const QWidget* client, int margin);
 
 // How many pixels wider `container` must be to hold its shown children with as much room
 // to their right as stands left of the leftmost (0 when it holds them).

@@ -1,20 +1,20 @@
 #include "editors/alignment/frm_Adj_test.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
+#include <QResizeEvent>
 #include <algorithm>
+#include <array>
 
 #include "editors/alignment/alignment_descriptor.h"
 #include "editors/alignment/alignment_file.h"
 #include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 #include "kit/qt_text.h"
+#include "kit/text_room.h"
 #include "kit/twips.h"
 
 namespace torven {
@@ -23,8 +23,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, alignment_descriptor(), parent),
       form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
-  MSF_Chann = new FlexGrid(this);
-  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setRows(AdjForm::kRows);
   editing_ = new GridEditing(this, MSF_Chann, nullptr, "Combo_edit");
   Combo_edit = editing_->combo_edit;
@@ -54,58 +53,91 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
 
 void frm_Adj_test::build_controls() {
   namespace t = adj_texts;
-  auto combo = [this](const char* name) {
-    QComboBox* c = binding_->combo(name, form_.list(name));
-    // The layout keeps each list as wide as its widest item, whatever items it gets.
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-  };
   const int lang = ctx_.state.Lang_Chn;
-  auto label = [this, lang](const char* name, const LangText& text) {
-    auto* l = new QLabel(q(text.pick(lang)), this);
-    l->setObjectName(name);
+  auto frame = [this, lang](const char* name, const LangText& caption) {
+    auto* g = named<QGroupBox>(this, name);
+    g->setTitle(q(caption.pick(lang)));
+    return g;
+  };
+  frames_ = {frame("Frame1", t::kFrame1), frame("Frame2", t::kFrame2), frame("Frame3", t::kFrame3)};
+  auto label = [lang](QGroupBox* f, const char* name, const LangText& text) {
+    auto* l = named<QLabel>(f, name);
+    l->setText(q(text.pick(lang)));
     return l;
   };
-  auto frame = [this, lang](const char* name, const LangText& caption) {
-    auto* g = new QGroupBox(q(caption.pick(lang)), this);
-    g->setObjectName(name);
-    return new QGridLayout(g);
+  auto row = [&](int f, const char* label_name, const LangText& text, const char* combo) {
+    QGroupBox* g = frames_[static_cast<std::size_t>(f)];
+    rows_[static_cast<std::size_t>(f)].push_back(
+        {label(g, label_name, text), binding_->combo(combo, form_.list(combo), g)});
   };
-  QGridLayout* f1 = frame("Frame1", t::kFrame1);
-  f1->addWidget(label("Label_w_rg", t::kLabel_w_rg), 0, 0);
-  f1->addWidget(combo("Combo_w_rg"), 0, 1);
-  f1->addWidget(label("Label_w_rf", t::kLabel_w_rf), 1, 0);
-  f1->addWidget(combo("Combo_w_rf"), 1, 1);
-  QGridLayout* f2 = frame("Frame2", t::kFrame2);
-  f2->addWidget(label("Label_n_rg", t::kLabel_n_rg), 0, 0);
-  f2->addWidget(combo("Combo_n_rg"), 0, 1);
-  f2->addWidget(label("Label_n_rf", t::kLabel_n_rf), 1, 0);
-  f2->addWidget(combo("Combo_n_rf"), 1, 1);
-  QGridLayout* f3 = frame("Frame3", t::kFrame3);
-  f3->addWidget(label("Label_A_tg", t::kLabel_A_tg), 0, 0);
-  f3->addWidget(combo("Combo_A_tg"), 0, 1);
-  f3->addWidget(label("Label_A_mod2", t::kLabel_A_mod2), 1, 0);
-  f3->addWidget(combo("Combo_A_mod2"), 1, 1);
-  f3->addWidget(label("Label_A_tone", t::kLabel_A_tone), 2, 0);
-  f3->addWidget(combo("Combo_A_tone"), 2, 1);
-  f3->addWidget(label("Label_note1", t::kNoteTone), 3, 0, 1, 2);
-  f3->addWidget(label("Label_note2", t::kNoteDefault), 4, 0, 1, 2);
+  row(0, "Label_w_rg", t::kLabel_w_rg, "Combo_w_rg");
+  row(0, "Label_w_rf", t::kLabel_w_rf, "Combo_w_rf");
+  row(1, "Label_n_rg", t::kLabel_n_rg, "Combo_n_rg");
+  row(1, "Label_n_rf", t::kLabel_n_rf, "Combo_n_rf");
+  row(2, "Label_A_tg", t::kLabel_A_tg, "Combo_A_tg");
+  row(2, "Label_A_mod2", t::kLabel_A_mod2, "Combo_A_mod2");
+  row(2, "Label_A_tone", t::kLabel_A_tone, "Combo_A_tone");
+  rows_[2].push_back({label(frames_[2], "Label_note1", t::kNoteTone), nullptr});
+  rows_[2].push_back({label(frames_[2], "Label_note2", t::kNoteDefault), nullptr});
+}
 
-  auto* frames = new QHBoxLayout;
-  for (const char* name : {"Frame1", "Frame2", "Frame3"})
-    frames->addWidget(findChild<QGroupBox*>(name), 1, Qt::AlignTop);
-  auto* status = new QHBoxLayout;
-  status->addWidget(ProgressBar1, 1);
-  status->addWidget(Label_tr_count, 1);
-  auto* buttons = new QHBoxLayout;
-  for (QPushButton* b : {Command_read, Command_Write, Command_def, Command_clear, Command_save,
-                         Command_open, Command_close})
-    buttons->addWidget(b);
-  auto* all = new QVBoxLayout(this);
-  all->addWidget(MSF_Chann, 1);
-  all->addLayout(frames);
-  all->addLayout(status);
-  all->addLayout(buttons);
+void frm_Adj_test::place_controls() {
+  const Twips t(this);
+  const int w = width(), h = height();
+  const int m = t(120), gap = t(120);
+  // The seven buttons in a row along the bottom, the status line above them.
+  const std::array<QPushButton*, 7> buttons{Command_read,  Command_Write, Command_def,
+                                            Command_clear, Command_save,  Command_open,
+                                            Command_close};
+  int button_w = (w - 2 * m - 6 * gap) / 7;
+  for (const QPushButton* b : buttons) button_w = std::max(button_w, text_fit_width(b));
+  const int button_y = h - m - t(420);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    Twips::place(buttons[i],
+                 QRect(m + static_cast<int>(i) * (button_w + gap), button_y, button_w, t(420)));
+  }
+  const int status_y = button_y - gap - t(300);
+  const int half = (w - 2 * m - gap) / 2;
+  Twips::place(ProgressBar1, QRect(m, status_y, half, t(300)));
+  Twips::place(Label_tr_count, QRect(m + half + gap, status_y, half, t(300)));
+
+  // The three frames side by side above the status line, each holding its rows of a label
+  // and a list; as wide as a third of the window or as their texts need.
+  int frame_w = (w - 2 * m - 2 * gap) / 3;
+  std::array<int, 3> heights{};
+  for (int pass = 0; pass < 2; ++pass) {
+    int need = 0;
+    for (std::size_t f = 0; f < frames_.size(); ++f) {
+      QGroupBox* g = frames_[f];
+      g->resize(frame_w, g->height());
+      Twips::Table table;
+      table.left = t(120);
+      table.top = g->contentsRect().top() + t(60);
+      table.pitch = 390;
+      table.height = 330;
+      table.fill = frame_w - 2 * t(120);
+      const QPoint far = t.table(table, rows_[f]);
+      need = std::max(need, far.x() + t(120));
+      heights[f] = far.y() + t(120);
+    }
+    if (need <= frame_w) break;
+    frame_w = need;
+  }
+  const int frames_y = status_y - gap - *std::max_element(heights.begin(), heights.end());
+  for (std::size_t f = 0; f < frames_.size(); ++f) {
+    Twips::place(frames_[f],
+                 QRect(m + static_cast<int>(f) * (frame_w + gap), frames_y, frame_w, heights[f]));
+  }
+  // The grid across the top, down to the frames.
+  Twips::place(MSF_Chann,
+               QRect(m, m, static_cast<int>(w / 1.03), std::max(t(1200), frames_y - gap - m)));
+  // Where the texts need more room than the window's share, the window grows.
+  grow_to_hold(frame_window(), this, 120);
+}
+
+void frm_Adj_test::resizeEvent(QResizeEvent* event) {
+  EditorWindow::resizeEvent(event);
+  place_controls();
 }
 
 void frm_Adj_test::bind_grid() {
@@ -131,6 +163,8 @@ void frm_Adj_test::Form_Load() {
   reset_status();
   engine().fill_receive_tables(255);
   load_defaults();
+  // The lists have their items: the frames make room for them.
+  place_controls();
   start_poll();
 }
 

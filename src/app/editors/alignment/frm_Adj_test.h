@@ -4,8 +4,11 @@
 // alignment file module's.
 #pragma once
 
+#include <QGroupBox>
 #include <QLabel>
+#include <array>
 #include <optional>
+#include <vector>
 
 #include "editors/alignment/alignment_form.h"
 #include "kit/editor_window.h"
@@ -45,9 +48,11 @@ class frm_Adj_test : public EditorWindow {
   void Open_File(const std::string& name) override;
   void Save_File(const std::string& name) override;
   void exchange_finished(ExchangeEnd end) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_controls();
+  void place_controls();
   // The grid's headers, cells and current cell and its list editor follow the form.
   void bind_grid();
   void size_columns();
@@ -58,6 +63,9 @@ class frm_Adj_test : public EditorWindow {
   AdjForm form_;
   FormBinding* binding_;
   GridEditing* editing_ = nullptr;
+  // Frame1..Frame3 and their rows of a label and a list (or a note across both).
+  std::array<QGroupBox*, 3> frames_{};
+  std::array<std::vector<std::vector<QWidget*>>, 3> rows_;
   Lines staged_;
   bool read_without_points_ = false;
 };

@@ -10,6 +10,7 @@
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
+#include "kit/form_binding.h"
 #include "kit/qt_text.h"
 #include "kit/twips.h"
 
@@ -39,14 +40,12 @@ class frm_chann::GridRows final : public ChannelRows {
 
 frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, channel_descriptor(), parent) {
-  MSF_Chann = new FlexGrid(this);
-  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setCols(kChannCols);
   editing_ = new GridEditing(this, MSF_Chann);
   Text_Edit = editing_->text_edit;
   Combo_edit = editing_->combo_edit;
-  Label_chann = new QLabel(this);
-  Label_chann->setObjectName("Label_chann");
+  Label_chann = named<QLabel>(this, "Label_chann");
   Command_clear = button(EditorButton::Third);
 
   rows_ = std::make_unique<GridRows>(*MSF_Chann);

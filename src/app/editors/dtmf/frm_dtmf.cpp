@@ -40,35 +40,27 @@ frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
   for (const char* name : kPickOnly) findChild<QComboBox*>(name)->installEventFilter(this);
 }
 
-QLabel* frm_dtmf::label(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  return l;
-}
-
 // ---- make-up ----
 
 void frm_dtmf::build_encode_page() {
   QGroupBox* page = Frame_encode;
-  MSF_Encode = new FlexGrid(page);
-  MSF_Encode->setObjectName("MSF_Encode");
+  MSF_Encode = named<FlexGrid>(page, "MSF_Encode");
   MSF_Encode->setRows(kDtmfEntries + 1);
   MSF_Encode->setCols(5);
   enc_edit_ = new GridEditing(page, MSF_Encode, "Text_Encode", nullptr);
   Text_Encode = enc_edit_->text_edit;
 
-  Label_dtmf_ontime = label(page, "Label_dtmf_ontime");
-  Label_dtmf_offtime = label(page, "Label_dtmf_offtime");
-  Label_dtmf_delay = label(page, "Label_dtmf_delay");
-  Label_Group_code = label(page, "Label_Group_code");
-  Label_Enc_cd = label(page, "Label_Enc_cd");
-  Label_Enc_td = label(page, "Label_Enc_td");
+  Label_dtmf_ontime = named<QLabel>(page, "Label_dtmf_ontime");
+  Label_dtmf_offtime = named<QLabel>(page, "Label_dtmf_offtime");
+  Label_dtmf_delay = named<QLabel>(page, "Label_dtmf_delay");
+  Label_Group_code = named<QLabel>(page, "Label_Group_code");
+  Label_Enc_cd = named<QLabel>(page, "Label_Enc_cd");
+  Label_Enc_td = named<QLabel>(page, "Label_Enc_td");
   for (const char* name : {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3", "Combo_Enc_qh",
                            "Combo_Enc_cd", "Combo_Enc_td"}) {
     binding_->combo(name, form_.list(name), page);
   }
-  Frame1 = new QGroupBox(page);
-  Frame1->setObjectName("Frame1");
+  Frame1 = named<QGroupBox>(page, "Frame1");
   DtmfEncodePage& enc = form_.enc;
   Option_Enc_cd = binding_->option(
       "Option_Enc_cd", &enc.Option_Enc_cd, [this] { form_.Option_Enc_cd_Click(); }, Frame1);
@@ -80,15 +72,17 @@ void frm_dtmf::build_encode_page() {
   binding_->cells(MSF_Encode, enc.MSF_Encode);
   binding_->editors(enc_edit_, &enc.Text_Encode, nullptr);
 
-  connect(MSF_Encode, &FlexGrid::Click, this, &frm_dtmf::MSF_Encode_Click);
-  connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Encode_LeaveCell);
-  MSF_Encode->set_fixed_col_clicks(true);
+  FlexGrid* g = MSF_Encode;
+  binding_->on(g, &FlexGrid::Click,
+               [this, g] { form_.MSF_Encode_Click(g->mouse_cell(), g->current_cell()); });
+  binding_->on(g, &FlexGrid::LeaveCell,
+               [this, g] { form_.MSF_Encode_LeaveCell(g->current_cell()); });
+  g->set_fixed_col_clicks(true);
 }
 
 void frm_dtmf::build_decode_page() {
   QGroupBox* page = Frame_decode;
-  MSF_Decode = new FlexGrid(page);
-  MSF_Decode->setObjectName("MSF_Decode");
+  MSF_Decode = named<FlexGrid>(page, "MSF_Decode");
   MSF_Decode->setRows(kDtmfEntries + 1);
   MSF_Decode->setCols(8);
   dec_edit_ = new GridEditing(page, MSF_Decode, "Text_Decode", "Combo_Decode");
@@ -98,12 +92,12 @@ void frm_dtmf::build_decode_page() {
   DtmfDecodePage& dec = form_.dec;
   options = make_dec_option_panel(page, *binding_, dec.options);
   binding_->title(options.Frame_Dec_xx, &dec.Frame_Dec_xx);
-  Label_Reset_Time = label(page, "Label_Reset_Time");
+  Label_Reset_Time = named<QLabel>(page, "Label_Reset_Time");
   binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"), page);
   // The reply controls are never shown; their values still travel with the area.
   Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"), page);
   Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"), page);
-  Label8 = label(page, "Label8");
+  Label8 = named<QLabel>(page, "Label8");
   binding_->enabled(Label8, &dec.Label8_Enabled);
   QComboBox* back_time =
       binding_->combo("Combo_Dec_Back_Time", form_.list("Combo_Dec_Back_Time"), page);
@@ -113,9 +107,12 @@ void frm_dtmf::build_decode_page() {
   binding_->cells(MSF_Decode, dec.MSF_Decode);
   binding_->editors(dec_edit_, &dec.Text_Decode, &dec.Combo_Decode);
 
-  connect(MSF_Decode, &FlexGrid::Click, this, &frm_dtmf::MSF_Decode_Click);
-  connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_dtmf::MSF_Decode_LeaveCell);
-  MSF_Decode->set_fixed_col_clicks(true);
+  FlexGrid* g = MSF_Decode;
+  binding_->on(g, &FlexGrid::Click,
+               [this, g] { form_.MSF_Decode_Click(g->mouse_cell(), g->current_cell()); });
+  binding_->on(g, &FlexGrid::LeaveCell,
+               [this, g] { form_.MSF_Decode_LeaveCell(g->current_cell()); });
+  g->set_fixed_col_clicks(true);
   // A pick is what typing puts back (the focus remembers the text it finds).
   connect(Combo_Decode, &QComboBox::activated, this,
           [this](int index) { Combo_Decode->Saved_Text = Combo_Decode->itemText(index); });
@@ -249,30 +246,6 @@ bool frm_dtmf::eventFilter(QObject* watched, QEvent* event) {
     if (PickList* l = form_.list(watched->objectName().toStdString())) form_.pick.remember(*l);
   }
   return SignallingWindow::eventFilter(watched, event);
-}
-
-// ---- grids ----
-
-void frm_dtmf::MSF_Encode_Click() {
-  form_.MSF_Encode_Click({MSF_Encode->MouseRow(), MSF_Encode->MouseCol()},
-                         {MSF_Encode->Row(), MSF_Encode->Col()});
-  binding_->sync();
-}
-
-void frm_dtmf::MSF_Encode_LeaveCell() {
-  form_.MSF_Encode_LeaveCell({MSF_Encode->Row(), MSF_Encode->Col()});
-  binding_->sync();
-}
-
-void frm_dtmf::MSF_Decode_Click() {
-  form_.MSF_Decode_Click({MSF_Decode->MouseRow(), MSF_Decode->MouseCol()},
-                         {MSF_Decode->Row(), MSF_Decode->Col()});
-  binding_->sync();
-}
-
-void frm_dtmf::MSF_Decode_LeaveCell() {
-  form_.MSF_Decode_LeaveCell({MSF_Decode->Row(), MSF_Decode->Col()});
-  binding_->sync();
 }
 
 }  // namespace torven

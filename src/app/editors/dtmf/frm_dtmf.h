@@ -47,11 +47,6 @@ class frm_dtmf : public SignallingWindow {
   QLabel *Label_Reset_Time, *Label8;
   QCheckBox *Check_Dec_back, *Check_Dec_Bcl;
 
-  void MSF_Encode_Click();
-  void MSF_Encode_LeaveCell();
-  void MSF_Decode_Click();
-  void MSF_Decode_LeaveCell();
-
  protected:
   void Load_Defaults() override;
   Lines Form_To_Image() override;
@@ -69,7 +64,6 @@ class frm_dtmf : public SignallingWindow {
  private:
   void build_encode_page();
   void build_decode_page();
-  QLabel* label(QWidget* parent, const char* name);
   // A read, a file open or the defaults: no editor stays open or keeps a text.
   void discard_editors();
 

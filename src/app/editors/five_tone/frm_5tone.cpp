@@ -45,12 +45,24 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
 
 // ---- make-up ----
 
-FlexGrid* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols) {
-  auto* grid = new FlexGrid(page);
-  grid->setObjectName(name);
+FlexGrid* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, GridEvents events) {
+  auto* grid = named<FlexGrid>(page, name);
   grid->setCols(cols);
   grid->setRows(kRows);
   grid->set_fixed_col_clicks(true);
+  // A click makes the cell under the mouse current before the form's handler runs.
+  binding_->on(grid, &FlexGrid::Click, [this, grid, click = events.click] {
+    const CellPos at = grid->mouse_cell();
+    if (at.row < 1 || at.col < 0) return;
+    grid->set_current(at.row, at.col);
+    (form_.*click)(at.row, at.col);
+  });
+  binding_->on(grid, &FlexGrid::LeaveCell, [this, leave = events.leave] { (form_.*leave)(); });
+  if (events.dbl_click != nullptr) {
+    binding_->on(grid, &FlexGrid::DblClick, [this, grid, dbl = events.dbl_click] {
+      (form_.*dbl)(grid->MouseRow(), grid->MouseCol());
+    });
+  }
   return grid;
 }
 
@@ -66,60 +78,52 @@ GridEditing* frm_5tone::make_editing(FlexGrid* grid, const char* text_name, cons
   return editing;
 }
 
-QLabel* frm_5tone::make_label(QWidget* parent, const char* name) {
-  auto* l = new QLabel(parent);
-  l->setObjectName(name);
-  return l;
-}
-
 QComboBox* frm_5tone::bound_combo(QWidget* parent, const char* name) {
   return binding_->combo(name, form_.list(name), parent);
 }
 
 void frm_5tone::build_standards() {
-  MSF_Chann = make_grid(Frame_std, "MSF_Chann", 4);
+  using Form = five::FiveToneForm;
+  MSF_Chann = make_grid(Frame_std, "MSF_Chann", 4,
+                        {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr});
   // Only the list edits this grid; its text box is never shown.
   chann_editing_ =
       make_editing(MSF_Chann, "Text_Chann", "Combo_edit", nullptr, form_.standards.Combo_edit);
-  Combo_edit = chann_editing_->combo_edit;
-  Label_std_name = make_label(Frame_std, "Label_std_name");
+  Label_std_name = named<QLabel>(Frame_std, "Label_std_name");
   Combo_stxh = bound_combo(Frame_std, "Combo_stxh");
   for (int i = 0; i < 16; ++i) {
-    Label_code[i] = make_label(Frame_std, indexed("Label_code", i).c_str());
+    Label_code[i] = named<QLabel>(Frame_std, indexed("Label_code", i));
     Label_code[i]->setText(
         q(t::kDigitCaptions[static_cast<std::size_t>(i)].pick(ctx_.state.Lang_Chn)));
-    Label_freq[i] = make_label(Frame_std, indexed("Label_freq", i).c_str());
+    Label_freq[i] = named<QLabel>(Frame_std, indexed("Label_freq", i));
     binding_->text(Label_freq[i], &form_.standards.Label_freq[static_cast<std::size_t>(i)]);
   }
   binding_->cells(MSF_Chann, form_.standards.MSF_Chann);
-  connect(MSF_Chann, &FlexGrid::Click, this, &frm_5tone::MSF_Chann_Click);
-  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Chann_LeaveCell);
 }
 
 void frm_5tone::build_encode() {
-  MSF_Encode = make_grid(Frame_encode, "MSF_Encode", 6);
+  using Form = five::FiveToneForm;
+  MSF_Encode =
+      make_grid(Frame_encode, "MSF_Encode", 6,
+                {&Form::MSF_Encode_Click, &Form::MSF_Encode_LeaveCell, &Form::MSF_Encode_DblClick});
   encode_editing_ = make_editing(MSF_Encode, "Text_Encode", "Combo_Encode",
                                  &form_.encode.Text_Encode, form_.encode.Combo_Encode);
-  Text_Encode = encode_editing_->text_edit;
-  Combo_Encode = encode_editing_->combo_edit;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
-    Label_enc_ys[i] = make_label(Frame_encode, ("Label_enc_ys" + n).c_str());
+    Label_enc_ys[i] = named<QLabel>(Frame_encode, "Label_enc_ys" + n);
     Label_enc_ys[i]->setWordWrap(true);
     Combo_Enc_ys[i] = bound_combo(Frame_encode, ("Combo_Enc_ys" + n).c_str());
   }
   binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
-  connect(MSF_Encode, &FlexGrid::Click, this, &frm_5tone::MSF_Encode_Click);
-  connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Encode_LeaveCell);
-  connect(MSF_Encode, &FlexGrid::DblClick, this, &frm_5tone::MSF_Encode_DblClick);
 }
 
 void frm_5tone::build_decode() {
-  MSF_Decode = make_grid(Frame_decode, "MSF_Decode", 9);
+  using Form = five::FiveToneForm;
+  MSF_Decode =
+      make_grid(Frame_decode, "MSF_Decode", 9,
+                {&Form::MSF_Decode_Click, &Form::MSF_Decode_LeaveCell, &Form::MSF_Decode_DblClick});
   decode_editing_ = make_editing(MSF_Decode, "Text_Decode", "Combo_Decode",
                                  &form_.decode.Text_Decode, form_.decode.Combo_Decode);
-  Text_Decode = decode_editing_->text_edit;
-  Combo_Decode = decode_editing_->combo_edit;
 
   options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
   binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
@@ -128,13 +132,13 @@ void frm_5tone::build_decode() {
     options.Label_Pos[i]->setText(q(sig_texts::kPositions[static_cast<std::size_t>(i)].pick(lang)));
   options.Label9->setText(q(sig_texts::kGroupCall.pick(lang)));
 
-  Label_Reset_Time = make_label(Frame_decode, "Label_Reset_Time");
+  Label_Reset_Time = named<QLabel>(Frame_decode, "Label_Reset_Time");
   Combo_Dec_Res_Time = bound_combo(Frame_decode, "Combo_Dec_Res_Time");
 
   Check_Dec_back = binding_->check("Check_Dec_back", form_.check("Check_Dec_back"), Frame_decode);
   Check_Dec_Bcl = binding_->check("Check_Dec_Bcl", form_.check("Check_Dec_Bcl"), Frame_decode);
   Combo_Dec_Back_Time = bound_combo(Frame_decode, "Combo_Dec_Back_Time");
-  Label8 = make_label(Frame_decode, "Label8");
+  Label8 = named<QLabel>(Frame_decode, "Label8");
   binding_->enabled(Label8, &form_.decode.Label8_Enabled);
   Check_Dec_back->setText(q(t::kDecBack.pick(lang)));
   Check_Dec_Bcl->setText(q(sig_texts::kDecBcl.pick(lang)));
@@ -143,10 +147,6 @@ void frm_5tone::build_decode() {
        std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
     hidden->hide();
   binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
-
-  connect(MSF_Decode, &FlexGrid::Click, this, &frm_5tone::MSF_Decode_Click);
-  connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_5tone::MSF_Decode_LeaveCell);
-  connect(MSF_Decode, &FlexGrid::DblClick, this, &frm_5tone::MSF_Decode_DblClick);
 }
 
 // ---- load: captions and sizes ----
@@ -242,57 +242,6 @@ void frm_5tone::Show_Read_Blocks(const RxTable& rx) {
 void frm_5tone::show_page(int index) {
   SignallingWindow::show_page(index);
   form_.TabStrip1_Click(index);
-  binding_->sync();
-}
-
-// ---- grid events ----
-
-void frm_5tone::MSF_Chann_Click() {
-  const int r = MSF_Chann->MouseRow(), c = MSF_Chann->MouseCol();
-  if (r < 1 || c < 0) return;
-  MSF_Chann->set_current(r, c);
-  form_.MSF_Chann_Click(r, c);
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Chann_LeaveCell() {
-  form_.MSF_Chann_LeaveCell();
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Encode_Click() {
-  const int r = MSF_Encode->MouseRow(), c = MSF_Encode->MouseCol();
-  if (r < 1 || c < 0) return;
-  MSF_Encode->set_current(r, c);
-  form_.MSF_Encode_Click(r, c);
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Encode_LeaveCell() {
-  form_.MSF_Encode_LeaveCell();
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Encode_DblClick() {
-  form_.MSF_Encode_DblClick(MSF_Encode->MouseRow(), MSF_Encode->MouseCol());
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Decode_Click() {
-  const int r = MSF_Decode->MouseRow(), c = MSF_Decode->MouseCol();
-  if (r < 1 || c < 0) return;
-  MSF_Decode->set_current(r, c);
-  form_.MSF_Decode_Click(r, c);
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Decode_LeaveCell() {
-  form_.MSF_Decode_LeaveCell();
-  binding_->sync();
-}
-
-void frm_5tone::MSF_Decode_DblClick() {
-  form_.MSF_Decode_DblClick(MSF_Decode->MouseRow(), MSF_Decode->MouseCol());
   binding_->sync();
 }
 

@@ -27,20 +27,9 @@ class frm_5tone : public SignallingWindow {
 
   void Command_def_Click() { third_button_Click(); }
 
-  // Grid events: the mouse row and column of the grid.
-  void MSF_Chann_Click();
-  void MSF_Chann_LeaveCell();
-  void MSF_Encode_Click();
-  void MSF_Encode_LeaveCell();
-  void MSF_Encode_DblClick();
-  void MSF_Decode_Click();
-  void MSF_Decode_LeaveCell();
-  void MSF_Decode_DblClick();
-
   // Standards page.
   QGroupBox* Frame_std;
   FlexGrid* MSF_Chann;
-  FloatingCombo* Combo_edit;
   QLabel* Label_std_name;
   QComboBox* Combo_stxh;
   std::array<QLabel*, 16> Label_code{};
@@ -49,16 +38,12 @@ class frm_5tone : public SignallingWindow {
   // Encode page.
   QGroupBox* Frame_encode;
   FlexGrid* MSF_Encode;
-  FloatingText* Text_Encode;
-  FloatingCombo* Combo_Encode;
   std::array<QLabel*, 4> Label_enc_ys{};
   std::array<QComboBox*, 4> Combo_Enc_ys{};
 
   // Decode page.
   QGroupBox* Frame_decode;
   FlexGrid* MSF_Decode;
-  FloatingText* Text_Decode;
-  FloatingCombo* Combo_Decode;
   DecOptionPanelView options;
   QLabel* Label_Reset_Time;
   QComboBox* Combo_Dec_Res_Time;
@@ -81,10 +66,15 @@ class frm_5tone : public SignallingWindow {
   void build_standards();
   void build_encode();
   void build_decode();
-  FlexGrid* make_grid(QGroupBox* page, const char* name, int cols);
+  // The form's handlers of a grid's click, leave and double click (none: no handler).
+  struct GridEvents {
+    void (five::FiveToneForm::*click)(int, int);
+    void (five::FiveToneForm::*leave)();
+    void (five::FiveToneForm::*dbl_click)(int, int);
+  };
+  FlexGrid* make_grid(QGroupBox* page, const char* name, int cols, GridEvents events);
   GridEditing* make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
                             FloatingTextModel* text, FloatingListModel& list);
-  QLabel* make_label(QWidget* parent, const char* name);
   QComboBox* bound_combo(QWidget* parent, const char* name);
 
   Lines staged_;

@@ -39,8 +39,7 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, fm_descriptor(), parent),
       editor_(form_sink()),
       binding_(new FormBinding(this)) {
-  MSF_Chann = new FlexGrid(this);
-  MSF_Chann->setObjectName("MSF_Chann");
+  MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setCols(3);
   MSF_Chann->setRows(kGridRows);
   editing_ = new GridEditing(this, MSF_Chann);
@@ -48,16 +47,7 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
   Combo_edit = editing_->combo_edit;
   Command_clear = button(EditorButton::Third);
 
-  auto label = [this](const char* name) {
-    auto* l = new QLabel(this);
-    l->setObjectName(name);
-    return l;
-  };
-  auto edit = [this](const char* name) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(name);
-    return e;
-  };
+  auto label = [this](const char* name) { return named<QLabel>(this, name); };
   Lb_range = label("Lb_range");
   Label_A = label("Label_A");
   Label_B = label("Label_B");
@@ -68,8 +58,8 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
   Label2 = label("Label2");
   Label3 = label("Label3");
   Label_chann = label("Label_chann");
-  Text_pvfo1_FM = edit("Text_pvfo1_FM");
-  Text_pvfo2_FM = edit("Text_pvfo2_FM");
+  Text_pvfo1_FM = named<QLineEdit>(this, "Text_pvfo1_FM");
+  Text_pvfo2_FM = named<QLineEdit>(this, "Text_pvfo2_FM");
   // The FM range is fixed: these boxes only show it.
   Text_pvfo1_FM->setReadOnly(true);
   Text_pvfo2_FM->setReadOnly(true);

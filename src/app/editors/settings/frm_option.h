@@ -3,8 +3,11 @@
 // settings live in the model.
 #pragma once
 
+#include <QGroupBox>
+#include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "editors/settings/settings_form.h"
 #include "kit/editor_window.h"
@@ -33,14 +36,19 @@ class frm_option : public EditorWindow {
   void third_button_action() override;
   void Open_File(const std::string& name) override;
   void Save_File(const std::string& name) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void build_controls();
+  void place_controls();
   void apply_captions();
 
   SettingsForm form_;
   FormBinding* binding_;
   std::map<std::string, QWidget*> captioned_;
+  // Frame1, Frame4, Frame2 and Frame5, each a table of rows of controls.
+  std::array<QGroupBox*, 4> frames_{};
+  std::array<std::vector<std::vector<QWidget*>>, 4> rows_;
 };
 
 }  // namespace torven

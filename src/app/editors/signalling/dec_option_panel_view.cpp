@@ -15,11 +15,9 @@ namespace torven {
 DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
                                          DecOptionPanel& panel) {
   DecOptionPanelView v;
-  v.Frame_Dec_xx = new QGroupBox(parent);
-  v.Frame_Dec_xx->setObjectName("Frame_Dec_xx");
+  v.Frame_Dec_xx = named<QGroupBox>(parent, "Frame_Dec_xx");
   auto label = [&v](const char* name) {
-    auto* l = new QLabel(v.Frame_Dec_xx);
-    l->setObjectName(name);
+    auto* l = named<QLabel>(v.Frame_Dec_xx, name);
     l->setAlignment(Qt::AlignCenter);
     return l;
   };

@@ -10,6 +10,7 @@
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 #include "kit/flex_grid.h"
+#include "kit/form_binding.h"
 #include "kit/frame_texts.h"
 #include "kit/qt_text.h"
 #include "kit/twips.h"
@@ -31,8 +32,7 @@ SignallingWindow::SignallingWindow(AppContext& ctx, SignallingFrame frame, QWidg
 }
 
 QGroupBox* SignallingWindow::add_page(const char* name, const LangText& tab_caption) {
-  auto* page = new QGroupBox(this);
-  page->setObjectName(name);
+  auto* page = named<QGroupBox>(this, name);
   page->hide();
   pages_.push_back(page);
   tab_captions_.push_back(tab_caption);

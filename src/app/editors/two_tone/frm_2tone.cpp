@@ -38,8 +38,7 @@ frm_2tone::frm_2tone(AppContext& ctx, QWidget* parent)
 }
 
 void frm_2tone::build_encode_page() {
-  MSF_Encode = new FlexGrid(Frame_encode);
-  MSF_Encode->setObjectName("MSF_Encode");
+  MSF_Encode = named<FlexGrid>(Frame_encode, "MSF_Encode");
   MSF_Encode->setRows(kGridRows);
   MSF_Encode->setCols(kEncodeCols);
   encode_editing_ = new GridEditing(Frame_encode, MSF_Encode, "Text_Encode", nullptr);
@@ -53,14 +52,9 @@ void frm_2tone::build_encode_page() {
   Combo_Enc_ys1 = combo("Combo_Enc_ys1");
   Combo_Enc_ys2 = combo("Combo_Enc_ys2");
   Combo_Enc_ys3 = combo("Combo_Enc_ys3");
-  auto label = [this](const char* name) {
-    auto* l = new QLabel(Frame_encode);
-    l->setObjectName(name);
-    return l;
-  };
-  Label_1st = label("Label_1st");
-  Label_2nd = label("Label_2nd");
-  Label_gap = label("Label_gap");
+  Label_1st = named<QLabel>(Frame_encode, "Label_1st");
+  Label_2nd = named<QLabel>(Frame_encode, "Label_2nd");
+  Label_gap = named<QLabel>(Frame_encode, "Label_gap");
   binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
   binding_->editors(encode_editing_, &form_.encode.Text_Encode, nullptr);
 
@@ -71,16 +65,14 @@ void frm_2tone::build_encode_page() {
 }
 
 void frm_2tone::build_decode_page() {
-  MSF_Decode = new FlexGrid(Frame_decode);
-  MSF_Decode->setObjectName("MSF_Decode");
+  MSF_Decode = named<FlexGrid>(Frame_decode, "MSF_Decode");
   MSF_Decode->setRows(kGridRows);
   MSF_Decode->setCols(kDecodeCols);
   decode_editing_ = new GridEditing(Frame_decode, MSF_Decode, nullptr, "Combo_Decode");
   Combo_Decode = decode_editing_->combo_edit;
   Combo_Decode->pick_only = false;  // held to its items by the form, as the other lists
 
-  Frame_Dec_xx = new QGroupBox(Frame_decode);
-  Frame_Dec_xx->setObjectName("Frame_Dec_xx");
+  Frame_Dec_xx = named<QGroupBox>(Frame_decode, "Frame_Dec_xx");
   binding_->title(Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   const char* label_names[4] = {"Label_A_tone", "Label_B_Tone", "Label_C_Tone", "Label_D_Tone"};
   QLineEdit** boxes[4] = {&Text_A, &Text_B, &Text_C, &Text_D};
@@ -88,15 +80,13 @@ void frm_2tone::build_decode_page() {
     TextBox& model = form_.tone_box(k);
     model.LostFocus = [this, k] { form_.Text_Tone_LostFocus(k); };
     *boxes[k] = binding_->edit(model.name, &model, Frame_Dec_xx);
-    tone_labels[static_cast<std::size_t>(k)] = new QLabel(Frame_Dec_xx);
-    tone_labels[static_cast<std::size_t>(k)]->setObjectName(label_names[k]);
+    tone_labels[static_cast<std::size_t>(k)] = named<QLabel>(Frame_Dec_xx, label_names[k]);
   }
 
   Combo_Dec_Res_Time =
       binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"), Frame_decode);
   watch_pick_focus(Combo_Dec_Res_Time);
-  Label_Reset = new QLabel(Frame_decode);
-  Label_Reset->setObjectName("Label_Reset");
+  Label_Reset = named<QLabel>(Frame_decode, "Label_Reset");
   binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
   // The list shows the item the form selects: its arrow keys go on from there.
   binding_->editors(decode_editing_, nullptr, &form_.decode.Combo_Decode, true);
