@@ -36,13 +36,6 @@ bool placed_by(const QLayout* layout, const QWidget* w) {
   return false;
 }
 
-QStringList items_of(const PickList& list) {
-  QStringList items;
-  items.reserve(list.count());
-  for (const auto& item : list.items) items << q(item);
-  return items;
-}
-
 }  // namespace
 
 FormBinding::FormBinding(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -233,7 +226,7 @@ void FormBinding::show_editors(const Floating& f) {
     if (!f.list_open()) {
       combo->hide();
     } else if (combo->isHidden() || e.combo_at != f.list_cell()) {
-      e.show_combo(f.list_cell(), shown, items_of(*f.list));
+      e.show_combo(f.list_cell(), shown, q_list(f.list->items));
     }
     const QSignalBlocker block(combo);
     if (f.item_follows && f.list_open() && combo->currentIndex() != f.list->ListIndex)
@@ -248,7 +241,7 @@ void FormBinding::sync(bool lists) {
     const QSignalBlocker block(c);
     if (lists) {
       c->clear();
-      c->addItems(items_of(*m));
+      c->addItems(q_list(m->items));
       // A layout may squeeze a list below its items; one placed by hand keeps its size.
       if (placed_by(c->parentWidget()->layout(), c)) c->setMinimumWidth(text_fit_width(c));
     }

@@ -233,41 +233,6 @@ void frm_chann::MSF_Chann_Click() {
   Edit_Chann_Cell();
 }
 
-QStringList frm_chann::pick_list(int col) const {
-  QStringList items;
-  auto add = [&items](const auto& words) {
-    for (const char* w : words) items << QString::fromUtf8(w);
-  };
-  switch (col) {
-    case kRxTone:
-    case kTxTone:
-      for (const auto& label : ctx_.state.Tone_Name) items << q(std::string(trim_blanks(label)));
-      break;
-    case kPower:
-      add(chann_text::kPower);
-      break;
-    case kWidth:
-      add(chann_text::kWidth);
-      break;
-    case kPttId:
-      add(chann_text::kPttId);
-      break;
-    case kOptSig:
-      add(chann_text::kOptSig);
-      break;
-    case kSquelch:
-      add(chann_text::kSquelch);
-      break;
-    case kSigCode:
-      for (int i = 1; i <= 15; ++i) items << QString::number(i);
-      break;
-    default:
-      items << QString::fromUtf8(chann_text::kOff) << QString::fromUtf8(chann_text::kOn);
-      break;
-  }
-  return items;
-}
-
 void frm_chann::Edit_Chann_Cell() {
   const int r = MSF_Chann->Row();
   const int c = MSF_Chann->Col();
@@ -280,7 +245,7 @@ void frm_chann::Edit_Chann_Cell() {
       editing_->open_text(r, c, cell);
       break;
     case CellEditor::Combo:
-      editing_->open_combo(r, c, cell, pick_list(c));
+      editing_->open_combo(r, c, cell, q_list(list_items(c, ctx_.state.Tone_Name)));
       break;
     case CellEditor::None:
       if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {

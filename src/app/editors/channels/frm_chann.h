@@ -56,7 +56,6 @@ class frm_chann : public EditorWindow {
   void number_rows(int channels);
   void fill_rx_tables();
   void place_controls();
-  QStringList pick_list(int col) const;
 
   GridEditing* editing_;
   std::unique_ptr<GridRows> rows_;

@@ -28,8 +28,6 @@ class frm_dtmf : public SignallingWindow {
 
   DtmfForm& model() { return form_; }
 
-  void Command_def_Click() { third_button_Click(); }
-
   // Encode page (Frame_encode).
   QGroupBox* Frame_encode;
   FlexGrid* MSF_Encode;
@@ -55,13 +53,19 @@ class frm_dtmf : public SignallingWindow {
   Lines& staged_lines() override { return form_.staged(); }
   void page_captions() override;
   void size_pages() override;
-  void show_page(int index) override;
+  void page_shown(int index) override;
   // The DTMF save button encodes before its dialog shows.
   void before_save() override { form_.Form_To_Image(); }
 
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The form's handlers of a grid's click and leave.
+  struct GridEvents {
+    void (DtmfForm::*click)(CellPos mouse, CellPos current);
+    void (DtmfForm::*leave)(CellPos current);
+  };
+  void wire_grid(FlexGrid* grid, GridEvents events);
   void build_encode_page();
   void build_decode_page();
   void focus_control(const std::string& name);

@@ -49,17 +49,8 @@ constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
 // The other box of a band: the order check compares the two.
 BandBox pair_of(BandBox box) {
-  switch (box) {
-    case BandBox::A_Low:
-      return BandBox::A_High;
-    case BandBox::A_High:
-      return BandBox::A_Low;
-    case BandBox::B_Low:
-      return BandBox::B_High;
-    case BandBox::B_High:
-      break;
-  }
-  return BandBox::B_Low;
+  constexpr BandBox kPairs[] = {BandBox::A_High, BandBox::A_Low, BandBox::B_High, BandBox::B_Low};
+  return kPairs[static_cast<std::size_t>(box)];
 }
 
 const char* band_box_name(BandBox box) {
