@@ -41,6 +41,23 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
   Frame_std = add_page("Frame_std", t::kTabs[0]);
   Frame_encode = add_page("Frame_encode", t::kTabs[1]);
   Frame_decode = add_page("Frame_decode", t::kTabs[2]);
+  // Each page's grid first, with its events and floating editors; only the list edits the
+  // standards grid.
+  using Form = five::FiveToneForm;
+  chann_editing_ = make_grid(Frame_std, "MSF_Chann", 4,
+                             {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr}, nullptr,
+                             form_.standards.Combo_edit);
+  encode_editing_ =
+      make_grid(Frame_encode, "MSF_Encode", 6,
+                {&Form::MSF_Encode_Click, &Form::MSF_Encode_LeaveCell, &Form::MSF_Encode_DblClick},
+                &form_.encode.Text_Encode, form_.encode.Combo_Encode);
+  decode_editing_ =
+      make_grid(Frame_decode, "MSF_Decode", 9,
+                {&Form::MSF_Decode_Click, &Form::MSF_Decode_LeaveCell, &Form::MSF_Decode_DblClick},
+                &form_.decode.Text_Decode, form_.decode.Combo_Decode);
+  MSF_Chann = chann_editing_->grid;
+  MSF_Encode = encode_editing_->grid;
+  MSF_Decode = decode_editing_->grid;
   build_standards();
   build_encode();
   build_decode();
@@ -86,12 +103,6 @@ QComboBox* frm_5tone::bound_combo(QWidget* parent, const char* name) {
 }
 
 void frm_5tone::build_standards() {
-  using Form = five::FiveToneForm;
-  // Only the list edits this grid.
-  chann_editing_ = make_grid(Frame_std, "MSF_Chann", 4,
-                             {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr}, nullptr,
-                             form_.standards.Combo_edit);
-  MSF_Chann = chann_editing_->grid;
   Label_std_name = named<QLabel>(Frame_std, "Label_std_name");
   Combo_stxh = bound_combo(Frame_std, "Combo_stxh");
   for (int i = 0; i < 16; ++i) {
@@ -104,12 +115,6 @@ void frm_5tone::build_standards() {
 }
 
 void frm_5tone::build_encode() {
-  using Form = five::FiveToneForm;
-  encode_editing_ =
-      make_grid(Frame_encode, "MSF_Encode", 6,
-                {&Form::MSF_Encode_Click, &Form::MSF_Encode_LeaveCell, &Form::MSF_Encode_DblClick},
-                &form_.encode.Text_Encode, form_.encode.Combo_Encode);
-  MSF_Encode = encode_editing_->grid;
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
     Label_enc_ys[i] = named<QLabel>(Frame_encode, "Label_enc_ys" + n);
@@ -120,13 +125,6 @@ void frm_5tone::build_encode() {
 }
 
 void frm_5tone::build_decode() {
-  using Form = five::FiveToneForm;
-  decode_editing_ =
-      make_grid(Frame_decode, "MSF_Decode", 9,
-                {&Form::MSF_Decode_Click, &Form::MSF_Decode_LeaveCell, &Form::MSF_Decode_DblClick},
-                &form_.decode.Text_Decode, form_.decode.Combo_Decode);
-  MSF_Decode = decode_editing_->grid;
-
   options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
   binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   for (int i = 0; i < 5; ++i)
