@@ -191,16 +191,17 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
   // Moving or reshaping the grid here is the model's doing, not the user's: no LeaveCell.
   const QSignalBlocker block(g);
   g->setUpdatesEnabled(false);
-  if (m.cols && lists) {
+  const bool reshape = m.cols && lists;
+  if (reshape) {
     const int cols = m.cols();
     g->setCols(cols);
     QStringList headers;
     for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
     g->setFormatString(headers.join(QLatin1Char('|')));
-    if (m.columns_set) m.columns_set();
   }
   for (int r = 1; r < g->Rows(); ++r)
     for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
+  if (reshape && m.columns_set) m.columns_set();
   g->setUpdatesEnabled(true);
   if (m.current) {
     const CellPos at = m.current();
