@@ -41,10 +41,10 @@ CellEditor editor_for(const ChannRow& row, int col) {
 std::vector<std::string> list_items(int col, std::span<const std::string> tone_names) {
   namespace t = chann_text;
   const std::pair<int, std::span<const char* const>> words[] = {{kPower, t::kPower},
-                                                                 {kWidth, t::kWidth},
-                                                                 {kPttId, t::kPttId},
-                                                                 {kOptSig, t::kOptSig},
-                                                                 {kSquelch, t::kSquelch}};
+                                                                {kWidth, t::kWidth},
+                                                                {kPttId, t::kPttId},
+                                                                {kOptSig, t::kOptSig},
+                                                                {kSquelch, t::kSquelch}};
   for (const auto& [c, list] : words)
     if (c == col) return {list.begin(), list.end()};
   std::vector<std::string> items;
