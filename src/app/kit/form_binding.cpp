@@ -36,13 +36,6 @@ bool placed_by(const QLayout* layout, const QWidget* w) {
   return false;
 }
 
-QStringList items_of(const PickList& list) {
-  QStringList items;
-  items.reserve(list.count());
-  for (const auto& item : list.items) items << q(item);
-  return items;
-}
-
 }  // namespace
 
 FormBinding::FormBinding(QWidget* owner) : QObject(owner), owner_(owner) {}
@@ -199,16 +192,17 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
   // Moving or reshaping the grid here is the model's doing, not the user's: no LeaveCell.
   const QSignalBlocker block(g);
   g->setUpdatesEnabled(false);
-  if (m.cols && lists) {
+  const bool reshape = m.cols && lists;
+  if (reshape) {
     const int cols = m.cols();
     g->setCols(cols);
     QStringList headers;
     for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
     g->setFormatString(headers.join(QLatin1Char('|')));
-    if (m.columns_set) m.columns_set();
   }
   for (int r = 1; r < g->Rows(); ++r)
     for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
+  if (reshape && m.columns_set) m.columns_set();
   g->setUpdatesEnabled(true);
   if (m.current) {
     const CellPos at = m.current();
@@ -234,7 +228,7 @@ void FormBinding::show_editors(const Floating& f) {
     if (!f.list_open()) {
       combo->hide();
     } else if (combo->isHidden() || e.combo_at != f.list_cell()) {
-      e.show_combo(f.list_cell(), shown, items_of(*f.list));
+      e.show_combo(f.list_cell(), shown, q_list(f.list->items));
     }
     const QSignalBlocker block(combo);
     if (f.item_follows && f.list_open() && combo->currentIndex() != f.list->ListIndex)
@@ -249,7 +243,7 @@ void FormBinding::sync(bool lists) {
     const QSignalBlocker block(c);
     if (lists) {
       c->clear();
-      c->addItems(items_of(*m));
+      c->addItems(q_list(m->items));
       // A layout may squeeze a list below its items; one placed by hand keeps its size.
       if (placed_by(c->parentWidget()->layout(), c)) c->setMinimumWidth(text_fit_width(c));
     }

@@ -71,7 +71,7 @@ class FormBinding : public QObject {
     std::function<std::string(int row, int col)> text;
     int first_col = 0;  // columns before it hold the window's own texts
     // The column count follows the model, row 0 its headers (each centred), at each fresh
-    // fill; `columns_set` then sizes the columns.
+    // fill; `columns_set` then sizes the columns to the texts in place.
     std::function<int()> cols;
     std::function<void()> columns_set;
     // The current cell follows the model's when that moves, and at each fresh fill.

@@ -19,16 +19,6 @@ void Twips::place(QWidget* w, const QRect& pixels) {
   grow_to_text(w);
 }
 
-int Twips::row(int left, int top, int height,
-               std::initializer_list<std::pair<QWidget*, int>> controls, int gap) const {
-  int x = left;
-  for (const auto& [w, width] : controls) {
-    place(w, QRect(x, (*this)(top), (*this)(width), (*this)(height)));
-    x = w->geometry().right() + 1 + (*this)(gap);
-  }
-  return controls.size() == 0 ? left : x - (*this)(gap);
-}
-
 QPoint Twips::table(const Table& t, const std::vector<std::vector<QWidget*>>& rows) const {
   std::size_t cols = t.widths.size();
   for (const auto& r : rows) cols = std::max(cols, r.size());
@@ -63,18 +53,6 @@ QPoint Twips::table(const Table& t, const std::vector<std::vector<QWidget*>>& ro
     }
   }
   return far;
-}
-
-void hold_children(QWidget* container, int right, int bottom) {
-  int far_x = 0, far_y = 0;
-  for (const QWidget* w : container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (w->isHidden()) continue;
-    far_x = std::max(far_x, w->geometry().right() + 1);
-    far_y = std::max(far_y, w->geometry().bottom() + 1);
-  }
-  const QSize need(far_x + to_pixels(right, container), far_y + to_pixels(bottom, container));
-  const QSize size = container->size().expandedTo(need);
-  if (size != container->size()) container->resize(size);
 }
 
 void widen_centred(QWidget* frame, int grow) {

@@ -5,8 +5,6 @@
 
 #include <QRect>
 #include <QWidget>
-#include <initializer_list>
-#include <utility>
 #include <vector>
 
 #include "shared/screen_size.h"
@@ -52,12 +50,6 @@ class Twips {
   void place(QWidget* w, int left, int top, int width, int height) const;
   static void place(QWidget* w, const QRect& pixels);
 
-  // Controls side by side from `left` (pixels) at `top`, `height` twips high, each as wide
-  // as its twips or its text needs, `gap` twips apart. Returns the right edge (pixels) after
-  // the last.
-  int row(int left, int top, int height, std::initializer_list<std::pair<QWidget*, int>> controls,
-          int gap) const;
-
   // Controls in rows and columns from (left, top) (pixels): rows `pitch` twips apart and
   // `height` twips high, columns `gap` twips apart, column c as wide as `widths[c]` twips or
   // the widest text of its controls, the last one wider when the table is to span `fill`
@@ -78,10 +70,6 @@ class Twips {
  private:
   const QWidget* scale_;
 };
-
-// Grows `container` to hold its shown children, with `right` and `bottom` twips to spare
-// beyond the farthest; never shrinks it.
-void hold_children(QWidget* container, int right, int bottom);
 
 // A window `grow` pixels wider, as much to each side: it stays where it was centred.
 void widen_centred(QWidget* frame, int grow);

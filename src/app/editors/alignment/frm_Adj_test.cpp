@@ -194,15 +194,7 @@ void frm_Adj_test::size_columns() {
   // Each column as wide as its header needs; the blanks of the label header widen column 0.
   const QFontMetrics fm = MSF_Chann->horizontalHeader()->fontMetrics();
   const int pad = 2 * fm.horizontalAdvance(' ') + to_pixels(120, this);
-  const int blank = fm.horizontalAdvance("000MГц") + pad;
-  int label = fm.horizontalAdvance(q(form_.TextMatrix(0, 0)));
-  for (int r = 1; r < AdjForm::kRows; ++r)
-    label = std::max(label, fm.horizontalAdvance(q(form_.TextMatrix(r, 0))));
-  MSF_Chann->verticalHeader()->setFixedWidth(label + pad);
-  for (int c = 1; c < form_.Cols(); ++c) {
-    const QString header = q(form_.TextMatrix(0, c));
-    MSF_Chann->setColumnWidth(c - 1, header.isEmpty() ? blank : fm.horizontalAdvance(header) + pad);
-  }
+  MSF_Chann->size_columns_to_headers(pad, fm.horizontalAdvance("000MГц") + pad);
   MSF_Chann->fit_to_texts();
 }
 

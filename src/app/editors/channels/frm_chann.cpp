@@ -190,41 +190,6 @@ void frm_chann::MSF_Chann_Click() {
   Edit_Chann_Cell();
 }
 
-QStringList frm_chann::pick_list(int col) const {
-  QStringList items;
-  auto add = [&items](const auto& words) {
-    for (const char* w : words) items << QString::fromUtf8(w);
-  };
-  switch (col) {
-    case kRxTone:
-    case kTxTone:
-      for (const auto& label : ctx_.state.Tone_Name) items << q(std::string(trim_blanks(label)));
-      break;
-    case kPower:
-      add(chann_texts::kPower);
-      break;
-    case kWidth:
-      add(chann_texts::kWidth);
-      break;
-    case kPttId:
-      add(chann_texts::kPttId);
-      break;
-    case kOptSig:
-      add(chann_texts::kOptSig);
-      break;
-    case kSquelch:
-      add(chann_texts::kSquelch);
-      break;
-    case kSigCode:
-      for (int i = 1; i <= 15; ++i) items << QString::number(i);
-      break;
-    default:
-      items << QString::fromUtf8(chann_texts::kOff) << QString::fromUtf8(chann_texts::kOn);
-      break;
-  }
-  return items;
-}
-
 void frm_chann::Edit_Chann_Cell() {
   const int r = MSF_Chann->Row();
   const int c = MSF_Chann->Col();
@@ -237,7 +202,7 @@ void frm_chann::Edit_Chann_Cell() {
       editing_->open_text(r, c, cell);
       break;
     case CellEditor::Combo:
-      editing_->open_combo(r, c, cell, pick_list(c));
+      editing_->open_combo(r, c, cell, q_list(list_items(c, ctx_.state.Tone_Name)));
       break;
     case CellEditor::None:
       if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {

@@ -55,7 +55,6 @@ class frm_chann : public EditorWindow {
   Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
   void number_rows(int channels);
   void place_controls();
-  QStringList pick_list(int col) const;
 
   GridEditing* editing_;
   std::unique_ptr<GridRows> rows_;

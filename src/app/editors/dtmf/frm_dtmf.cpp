@@ -42,12 +42,20 @@ frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
 
 // ---- make-up ----
 
+void frm_dtmf::wire_grid(FlexGrid* grid, GridEvents events) {
+  // The form's handlers get the cell under the mouse and the current one.
+  binding_->on(grid, &FlexGrid::Click, [this, grid, click = events.click] {
+    (form_.*click)(grid->mouse_cell(), grid->current_cell());
+  });
+  binding_->on(grid, &FlexGrid::LeaveCell,
+               [this, grid, leave = events.leave] { (form_.*leave)(grid->current_cell()); });
+}
+
 void frm_dtmf::build_encode_page() {
   QGroupBox* page = Frame_encode;
-  MSF_Encode = named<FlexGrid>(page, "MSF_Encode");
-  MSF_Encode->setRows(kDtmfEntries + 1);
-  MSF_Encode->setCols(5);
-  enc_edit_ = new GridEditing(page, MSF_Encode, "Text_Encode", nullptr);
+  enc_edit_ = add_grid(page, "MSF_Encode", kDtmfEntries + 1, 5, "Text_Encode", nullptr);
+  MSF_Encode = enc_edit_->grid;
+  wire_grid(MSF_Encode, {&DtmfForm::MSF_Encode_Click, &DtmfForm::MSF_Encode_LeaveCell});
   Text_Encode = enc_edit_->text_edit;
 
   Label_dtmf_ontime = named<QLabel>(page, "Label_dtmf_ontime");
@@ -71,21 +79,13 @@ void frm_dtmf::build_encode_page() {
   binding_->enabled(Label_Enc_td, &enc.Label_Enc_td_Enabled);
   binding_->cells(MSF_Encode, enc.MSF_Encode);
   binding_->editors(enc_edit_, &enc.Text_Encode, nullptr);
-
-  FlexGrid* g = MSF_Encode;
-  binding_->on(g, &FlexGrid::Click,
-               [this, g] { form_.MSF_Encode_Click(g->mouse_cell(), g->current_cell()); });
-  binding_->on(g, &FlexGrid::LeaveCell,
-               [this, g] { form_.MSF_Encode_LeaveCell(g->current_cell()); });
-  g->set_fixed_col_clicks(true);
 }
 
 void frm_dtmf::build_decode_page() {
   QGroupBox* page = Frame_decode;
-  MSF_Decode = named<FlexGrid>(page, "MSF_Decode");
-  MSF_Decode->setRows(kDtmfEntries + 1);
-  MSF_Decode->setCols(8);
-  dec_edit_ = new GridEditing(page, MSF_Decode, "Text_Decode", "Combo_Decode");
+  dec_edit_ = add_grid(page, "MSF_Decode", kDtmfEntries + 1, 8, "Text_Decode", "Combo_Decode");
+  MSF_Decode = dec_edit_->grid;
+  wire_grid(MSF_Decode, {&DtmfForm::MSF_Decode_Click, &DtmfForm::MSF_Decode_LeaveCell});
   Text_Decode = dec_edit_->text_edit;
   Combo_Decode = dec_edit_->combo_edit;
 
@@ -106,13 +106,6 @@ void frm_dtmf::build_decode_page() {
     hidden->hide();
   binding_->cells(MSF_Decode, dec.MSF_Decode);
   binding_->editors(dec_edit_, &dec.Text_Decode, &dec.Combo_Decode);
-
-  FlexGrid* g = MSF_Decode;
-  binding_->on(g, &FlexGrid::Click,
-               [this, g] { form_.MSF_Decode_Click(g->mouse_cell(), g->current_cell()); });
-  binding_->on(g, &FlexGrid::LeaveCell,
-               [this, g] { form_.MSF_Decode_LeaveCell(g->current_cell()); });
-  g->set_fixed_col_clicks(true);
   // A pick is what typing puts back (the focus remembers the text it finds).
   connect(Combo_Decode, &QComboBox::activated, this,
           [this](int index) { Combo_Decode->Saved_Text = Combo_Decode->itemText(index); });
@@ -202,10 +195,8 @@ void frm_dtmf::size_pages() {
 
 // ---- the frame's parts ----
 
-void frm_dtmf::show_page(int index) {
+void frm_dtmf::page_shown(int index) {
   form_.TabStrip1_Click(index);
-  Frame_encode->setVisible(form_.Frame_encode_Visible);
-  Frame_decode->setVisible(form_.Frame_decode_Visible);
   binding_->sync();
 }
 

@@ -27,8 +27,6 @@ class frm_dtmf : public SignallingWindow {
 
   DtmfForm& model() { return form_; }
 
-  void Command_def_Click() { third_button_Click(); }
-
   // Encode page (Frame_encode).
   QGroupBox* Frame_encode;
   FlexGrid* MSF_Encode;
@@ -54,7 +52,7 @@ class frm_dtmf : public SignallingWindow {
   Lines& staged_lines() override { return form_.staged(); }
   void page_captions() override;
   void size_pages() override;
-  void show_page(int index) override;
+  void page_shown(int index) override;
   void load_area() override;
   // The DTMF save button encodes before its dialog shows.
   void before_save() override { Form_To_Image(); }
@@ -62,6 +60,12 @@ class frm_dtmf : public SignallingWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The form's handlers of a grid's click and leave.
+  struct GridEvents {
+    void (DtmfForm::*click)(CellPos mouse, CellPos current);
+    void (DtmfForm::*leave)(CellPos current);
+  };
+  void wire_grid(FlexGrid* grid, GridEvents events);
   void build_encode_page();
   void build_decode_page();
   // A read, a file open or the defaults: no editor stays open or keeps a text.

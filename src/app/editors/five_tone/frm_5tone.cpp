@@ -38,6 +38,23 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
   Frame_std = add_page("Frame_std", t::kTabs[0]);
   Frame_encode = add_page("Frame_encode", t::kTabs[1]);
   Frame_decode = add_page("Frame_decode", t::kTabs[2]);
+  // Each page's grid first, with its events and floating editors; only the list edits the
+  // standards grid.
+  using Form = five::FiveToneForm;
+  chann_editing_ = make_grid(Frame_std, "MSF_Chann", 4,
+                             {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr}, nullptr,
+                             form_.standards.Combo_edit);
+  encode_editing_ =
+      make_grid(Frame_encode, "MSF_Encode", 6,
+                {&Form::MSF_Encode_Click, &Form::MSF_Encode_LeaveCell, &Form::MSF_Encode_DblClick},
+                &form_.encode.Text_Encode, form_.encode.Combo_Encode);
+  decode_editing_ =
+      make_grid(Frame_decode, "MSF_Decode", 9,
+                {&Form::MSF_Decode_Click, &Form::MSF_Decode_LeaveCell, &Form::MSF_Decode_DblClick},
+                &form_.decode.Text_Decode, form_.decode.Combo_Decode);
+  MSF_Chann = chann_editing_->grid;
+  MSF_Encode = encode_editing_->grid;
+  MSF_Decode = decode_editing_->grid;
   build_standards();
   build_encode();
   build_decode();
@@ -45,11 +62,12 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
 
 // ---- make-up ----
 
-FlexGrid* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, GridEvents events) {
-  auto* grid = named<FlexGrid>(page, name);
-  grid->setCols(cols);
-  grid->setRows(kRows);
-  grid->set_fixed_col_clicks(true);
+GridEditing* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, GridEvents events,
+                                  FloatingTextModel* text, FloatingListModel& list) {
+  GridEditing* editing =
+      add_grid(page, name, kRows, cols, text != nullptr ? text->box.name.c_str() : nullptr,
+               list.box.name.c_str());
+  FlexGrid* grid = editing->grid;
   // A click makes the cell under the mouse current before the form's handler runs.
   binding_->on(grid, &FlexGrid::Click, [this, grid, click = events.click] {
     const CellPos at = grid->mouse_cell();
@@ -63,13 +81,6 @@ FlexGrid* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, Grid
       (form_.*dbl)(grid->MouseRow(), grid->MouseCol());
     });
   }
-  return grid;
-}
-
-GridEditing* frm_5tone::make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
-                                     FloatingTextModel* text, FloatingListModel& list) {
-  // The editors live on the grid's page: they hide and show again with it.
-  auto* editing = new GridEditing(grid->parentWidget(), grid, text_name, combo_name);
   editing->combo_edit->pick_only = false;  // the model's pick-only rule decides
   binding_->editors(editing, text, &list);
   PickList* box = &list.box;
@@ -83,12 +94,6 @@ QComboBox* frm_5tone::bound_combo(QWidget* parent, const char* name) {
 }
 
 void frm_5tone::build_standards() {
-  using Form = five::FiveToneForm;
-  MSF_Chann = make_grid(Frame_std, "MSF_Chann", 4,
-                        {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr});
-  // Only the list edits this grid; its text box is never shown.
-  chann_editing_ =
-      make_editing(MSF_Chann, "Text_Chann", "Combo_edit", nullptr, form_.standards.Combo_edit);
   Label_std_name = named<QLabel>(Frame_std, "Label_std_name");
   Combo_stxh = bound_combo(Frame_std, "Combo_stxh");
   for (int i = 0; i < 16; ++i) {
@@ -102,12 +107,6 @@ void frm_5tone::build_standards() {
 }
 
 void frm_5tone::build_encode() {
-  using Form = five::FiveToneForm;
-  MSF_Encode =
-      make_grid(Frame_encode, "MSF_Encode", 6,
-                {&Form::MSF_Encode_Click, &Form::MSF_Encode_LeaveCell, &Form::MSF_Encode_DblClick});
-  encode_editing_ = make_editing(MSF_Encode, "Text_Encode", "Combo_Encode",
-                                 &form_.encode.Text_Encode, form_.encode.Combo_Encode);
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i + 1);
     Label_enc_ys[i] = named<QLabel>(Frame_encode, "Label_enc_ys" + n);
@@ -118,13 +117,6 @@ void frm_5tone::build_encode() {
 }
 
 void frm_5tone::build_decode() {
-  using Form = five::FiveToneForm;
-  MSF_Decode =
-      make_grid(Frame_decode, "MSF_Decode", 9,
-                {&Form::MSF_Decode_Click, &Form::MSF_Decode_LeaveCell, &Form::MSF_Decode_DblClick});
-  decode_editing_ = make_editing(MSF_Decode, "Text_Decode", "Combo_Decode",
-                                 &form_.decode.Text_Decode, form_.decode.Combo_Decode);
-
   options = make_dec_option_panel(Frame_decode, *binding_, form_.decode.options);
   binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   const int lang = ctx_.state.Lang_Chn;
@@ -239,8 +231,7 @@ void frm_5tone::Show_Read_Blocks(const RxTable& rx) {
   binding_->sync();
 }
 
-void frm_5tone::show_page(int index) {
-  SignallingWindow::show_page(index);
+void frm_5tone::page_shown(int index) {
   form_.TabStrip1_Click(index);
   binding_->sync();
 }

@@ -25,8 +25,6 @@ class frm_5tone : public SignallingWindow {
 
   five::FiveToneForm& model() { return form_; }
 
-  void Command_def_Click() { third_button_Click(); }
-
   // Standards page.
   QGroupBox* Frame_std;
   FlexGrid* MSF_Chann;
@@ -60,7 +58,7 @@ class frm_5tone : public SignallingWindow {
   Lines& staged_lines() override { return staged_; }
   void page_captions() override;
   void size_pages() override;
-  void show_page(int index) override;
+  void page_shown(int index) override;
 
  private:
   void build_standards();
@@ -72,9 +70,9 @@ class frm_5tone : public SignallingWindow {
     void (five::FiveToneForm::*leave)();
     void (five::FiveToneForm::*dbl_click)(int, int);
   };
-  FlexGrid* make_grid(QGroupBox* page, const char* name, int cols, GridEvents events);
-  GridEditing* make_editing(FlexGrid* grid, const char* text_name, const char* combo_name,
-                            FloatingTextModel* text, FloatingListModel& list);
+  // A page's grid with its events and its floating editors bound to their models.
+  GridEditing* make_grid(QGroupBox* page, const char* name, int cols, GridEvents events,
+                         FloatingTextModel* text, FloatingListModel& list);
   QComboBox* bound_combo(QWidget* parent, const char* name);
 
   Lines staged_;

@@ -39,6 +39,16 @@ QGroupBox* SignallingWindow::add_page(const char* name, const LangText& tab_capt
   return page;
 }
 
+GridEditing* SignallingWindow::add_grid(QGroupBox* page, const char* name, int rows, int cols,
+                                        const char* text_name, const char* combo_name) {
+  auto* grid = named<FlexGrid>(page, name);
+  grid->setRows(rows);
+  grid->setCols(cols);
+  grid->set_fixed_col_clicks(true);
+  // The editors live on the grid's page: they hide and show again with it.
+  return new GridEditing(page, grid, text_name, combo_name);
+}
+
 void SignallingWindow::place_controls() {
   const Twips t(this);
   const int margin = t(120);
@@ -99,6 +109,7 @@ void SignallingWindow::Form_Load() {
 void SignallingWindow::show_page(int index) {
   for (std::size_t i = 0; i < pages_.size(); ++i)
     pages_[i]->setVisible(static_cast<int>(i) + 1 == index);
+  page_shown(index);
 }
 
 void SignallingWindow::TabStrip1_Click(int index) {

@@ -9,6 +9,7 @@
 
 #include "editors/signalling/signalling_file.h"
 #include "kit/editor_window.h"
+#include "kit/grid_editing.h"
 
 class QGroupBox;
 
@@ -33,10 +34,15 @@ class SignallingWindow : public EditorWindow {
 
   QTabBar* TabStrip1;
   QPushButton* Command_def;
+  void Command_def_Click() { third_button_Click(); }
 
  protected:
   // The editor's constructor adds its pages in tab order (each a frame named `name`).
   QGroupBox* add_page(const char* name, const LangText& tab_caption);
+  // A grid of `rows` x `cols` on `page` with its floating editors there (a name of nullptr:
+  // no such editor), a click on a row number a click on the row.
+  GridEditing* add_grid(QGroupBox* page, const char* name, int rows, int cols,
+                        const char* text_name, const char* combo_name);
   const std::vector<QGroupBox*>& pages() const { return pages_; }
   const SigArea& area() const { return area_; }
 
@@ -50,8 +56,9 @@ class SignallingWindow : public EditorWindow {
   // Page captions in the language of the load; then the pages sized, with room for them.
   virtual void page_captions() {}
   virtual void size_pages() {}
-  // The page switch; by default page `index` alone is shown.
-  virtual void show_page(int index);
+  // The page switch: page `index` alone is shown, then the editor's form hears of it.
+  void show_page(int index);
+  virtual void page_shown(int /*index*/) {}
   // The load's last step, once the link state is cleared: Load_Defaults, then Form_To_Image.
   // An editor whose form has a load of its own runs that instead.
   virtual void load_area() {

@@ -189,11 +189,9 @@ void frm_2tone::size_pages() {
   Twips::place(Combo_Dec_Res_Time, QRect(reset_left, below + t(700), t(1500), t(330)));
 }
 
-void frm_2tone::show_page(int index) {
+void frm_2tone::page_shown(int index) {
   // Text_Encode hides with its text: the next leave of an encode cell still commits it there.
   form_.TabStrip1_Click(index);
-  Frame_encode->setVisible(form_.Frame_encode_Visible);
-  Frame_decode->setVisible(form_.Frame_decode_Visible);
   binding_->sync();
 }
 

@@ -60,7 +60,7 @@ class frm_2tone : public SignallingWindow {
   Lines& staged_lines() override { return form_.Mem_Lines(); }
   void page_captions() override;
   void size_pages() override;
-  void show_page(int index) override;
+  void page_shown(int index) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

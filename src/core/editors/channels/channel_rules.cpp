@@ -38,6 +38,26 @@ CellEditor editor_for(const ChannRow& row, int col) {
   return CellEditor::Combo;
 }
 
+std::vector<std::string> list_items(int col, std::span<const std::string> tone_names) {
+  namespace t = chann_texts;
+  const std::pair<int, std::span<const char* const>> words[] = {{kPower, t::kPower},
+                                                                {kWidth, t::kWidth},
+                                                                {kPttId, t::kPttId},
+                                                                {kOptSig, t::kOptSig},
+                                                                {kSquelch, t::kSquelch}};
+  for (const auto& [c, list] : words)
+    if (c == col) return {list.begin(), list.end()};
+  std::vector<std::string> items;
+  if (col == kRxTone || col == kTxTone) {
+    for (const auto& label : tone_names) items.emplace_back(trim_blanks(label));
+  } else if (col == kSigCode) {
+    for (int i = 1; i <= 15; ++i) items.push_back(std::to_string(i));
+  } else {
+    items = {t::kOff, t::kOn};
+  }
+  return items;
+}
+
 void Set_Row_Default(ChannRow& row) {
   namespace t = chann_texts;
   row[kRxTone] = t::kOff;

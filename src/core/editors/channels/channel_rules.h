@@ -5,8 +5,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editors/channels/channel_record.h"
 #include "kit/form_sink.h"
@@ -25,6 +27,8 @@ const BoxText& entry_message_box(EntryMessage message);
 
 // The editor Edit_Chann_Cell opens on column `col` of `row`.
 CellEditor editor_for(const ChannRow& row, int col);
+// The items its list offers on column `col`: on the tone columns the tone labels, trimmed.
+std::vector<std::string> list_items(int col, std::span<const std::string> tone_names);
 
 // Columns 3..16 get the defaults of a new channel.
 void Set_Row_Default(ChannRow& row);
