@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -14,7 +13,6 @@
 #include "kit/flex_grid.h"
 #include "kit/grid_editing.h"
 #include "kit/qt_text.h"
-#include "kit/text_room.h"
 
 namespace torven {
 
@@ -24,16 +22,6 @@ template <typename Model>
 Model* required(Model* model, const std::string& name) {
   if (model == nullptr) qFatal("no form control named %s", name.c_str());
   return model;
-}
-
-// Whether `layout` or one nested in it places `w`.
-bool placed_by(const QLayout* layout, const QWidget* w) {
-  if (layout == nullptr) return false;
-  for (int i = 0; i < layout->count(); ++i) {
-    QLayoutItem* item = layout->itemAt(i);
-    if (item->widget() == w || placed_by(item->layout(), w)) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -244,8 +232,6 @@ void FormBinding::sync(bool lists) {
     if (lists) {
       c->clear();
       c->addItems(q_list(m->items));
-      // A layout may squeeze a list below its items; one placed by hand keeps its size.
-      if (placed_by(c->parentWidget()->layout(), c)) c->setMinimumWidth(text_fit_width(c));
     }
     if (c->currentIndex() != m->ListIndex) c->setCurrentIndex(m->ListIndex);
     if (c->currentText() != q(m->Text)) c->setEditText(q(m->Text));

@@ -53,8 +53,10 @@ void frm_dtmf::wire_grid(FlexGrid* grid, GridEvents events) {
 
 void frm_dtmf::build_encode_page() {
   QGroupBox* page = Frame_encode;
-  enc_edit_ = add_grid(page, "MSF_Encode", kDtmfEntries + 1, 5, "Text_Encode", nullptr);
+  enc_edit_ = add_grid(page, "MSF_Encode", "Text_Encode", nullptr);
   MSF_Encode = enc_edit_->grid;
+  MSF_Encode->setRows(kDtmfEntries + 1);
+  MSF_Encode->setCols(5);
   wire_grid(MSF_Encode, {&DtmfForm::MSF_Encode_Click, &DtmfForm::MSF_Encode_LeaveCell});
   Text_Encode = enc_edit_->text_edit;
 
@@ -83,8 +85,10 @@ void frm_dtmf::build_encode_page() {
 
 void frm_dtmf::build_decode_page() {
   QGroupBox* page = Frame_decode;
-  dec_edit_ = add_grid(page, "MSF_Decode", kDtmfEntries + 1, 8, "Text_Decode", "Combo_Decode");
+  dec_edit_ = add_grid(page, "MSF_Decode", "Text_Decode", "Combo_Decode");
   MSF_Decode = dec_edit_->grid;
+  MSF_Decode->setRows(kDtmfEntries + 1);
+  MSF_Decode->setCols(8);
   wire_grid(MSF_Decode, {&DtmfForm::MSF_Decode_Click, &DtmfForm::MSF_Decode_LeaveCell});
   Text_Decode = dec_edit_->text_edit;
   Combo_Decode = dec_edit_->combo_edit;

@@ -64,10 +64,11 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
 
 GridEditing* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, GridEvents events,
                                   FloatingTextModel* text, FloatingListModel& list) {
-  GridEditing* editing =
-      add_grid(page, name, kRows, cols, text != nullptr ? text->box.name.c_str() : nullptr,
-               list.box.name.c_str());
+  GridEditing* editing = add_grid(page, name, text != nullptr ? text->box.name.c_str() : nullptr,
+                                  list.box.name.c_str());
   FlexGrid* grid = editing->grid;
+  grid->setCols(cols);
+  grid->setRows(kRows);  // with its columns: the current cell shows from the start
   // A click makes the cell under the mouse current before the form's handler runs.
   binding_->on(grid, &FlexGrid::Click, [this, grid, click = events.click] {
     const CellPos at = grid->mouse_cell();

@@ -39,11 +39,9 @@ QGroupBox* SignallingWindow::add_page(const char* name, const LangText& tab_capt
   return page;
 }
 
-GridEditing* SignallingWindow::add_grid(QGroupBox* page, const char* name, int rows, int cols,
-                                        const char* text_name, const char* combo_name) {
+GridEditing* SignallingWindow::add_grid(QGroupBox* page, const char* name, const char* text_name,
+                                        const char* combo_name) {
   auto* grid = named<FlexGrid>(page, name);
-  grid->setRows(rows);
-  grid->setCols(cols);
   grid->set_fixed_col_clicks(true);
   // The editors live on the grid's page: they hide and show again with it.
   return new GridEditing(page, grid, text_name, combo_name);

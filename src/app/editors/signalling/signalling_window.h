@@ -39,10 +39,10 @@ class SignallingWindow : public EditorWindow {
  protected:
   // The editor's constructor adds its pages in tab order (each a frame named `name`).
   QGroupBox* add_page(const char* name, const LangText& tab_caption);
-  // A grid of `rows` x `cols` on `page` with its floating editors there (a name of nullptr:
-  // no such editor), a click on a row number a click on the row.
-  GridEditing* add_grid(QGroupBox* page, const char* name, int rows, int cols,
-                        const char* text_name, const char* combo_name);
+  // A grid on `page` with its floating editors there (a name of nullptr: no such editor),
+  // a click on a row number a click on the row. The editor gives it its rows and columns.
+  GridEditing* add_grid(QGroupBox* page, const char* name, const char* text_name,
+                        const char* combo_name);
   const std::vector<QGroupBox*>& pages() const { return pages_; }
   const SigArea& area() const { return area_; }
 
