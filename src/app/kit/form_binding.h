@@ -30,7 +30,7 @@ class FlexGrid;
 class GridEditing;
 
 // A control the window keeps itself (a label, a frame, a grid): made in `parent` under its
-// spec name, which tests and accessibility tools find it by.
+// objectName, which tests and accessibility tools find it by.
 template <class W>
 W* named(QWidget* parent, const std::string& name) {
   auto* w = new W(parent);
