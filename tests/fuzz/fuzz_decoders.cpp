@@ -4,12 +4,17 @@
 // the first decode), then the data of receive rows 1..21 (69 bytes each, as a read stores
 // them; whatever is missing is 0). Invariants: nothing crashes or throws; decoding the same
 // area twice gives the same encode; and the encode of a decoded area, written to a radio by
-// the editor's link profile and read back by it, decodes to the same encode again.
+// the editor's link profile and read back by it, decodes to the same encode again. Channel
+// names are the exception: the writer carries digits and capitals only, each in its place,
+// and a read closes up the places it left out, so the first round trip keeps just those
+// characters and the write is stable from the second on (channel records from the first).
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
+#include "editors/channels/channel_name.h"
 #include "editors/channels/channel_profile.h"
 #include "editors/channels/channel_record.h"
 #include "editors/dtmf/dtmf_form.h"
@@ -208,6 +213,18 @@ void decode_settings(ProgramState& state, const RxTable& rx, bool defaults) {
                      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
+// What the radio can keep of a name cell: the digits and capitals of its first six
+// characters, in order.
+std::string writer_kept(const std::string& cell) {
+  const std::u32string chars = cell_chars(trim_blanks(cell));
+  std::u32string kept;
+  for (std::size_t j = 0; j < chars.size() && j < 6; ++j) {
+    const char32_t ch = chars[j];
+    if ((ch >= U'0' && ch <= U'9') || (ch >= U'A' && ch <= U'Z')) kept.push_back(ch);
+  }
+  return cell_text(kept);
+}
+
 void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
   const ToneLabels tones(state.Tone_Name);
   const int channels = 200;  // the most a radio holds
@@ -230,11 +247,31 @@ void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
   exchange.capture_count();
   const LinkProfile p = exchange.profile([&]() -> const RxTable& { return rx; },
                                          [&]() -> const RxTable& { return rx; });
-  survives_the_radio(
-      p, rx, rx, [] { return Lines{}; },
-      [&](const RxTable& back, const RxTable& back2) {
-        exchange.decode(back, back2, {p.read_base, 0});
-      });
+  auto names = [&] {
+    std::vector<std::string> out;
+    for (int r = 1; r <= channels; ++r) out.push_back(table.row(r)[chann_col::kName]);
+    return out;
+  };
+  auto read_back = [&](const Memory& m) {
+    RxTable back = rx, back2 = rx;
+    read_from(p, m, back, back2);
+    exchange.decode(back, back2, {p.read_base, 0});
+  };
+  const std::vector<std::string> read_names = names();
+  Memory m = memory_read(p, rx, rx);
+  const Lines sent = write_to(p, {}, m);
+  read_back(m);
+  const Lines second = write_to(p, {}, m);
+  const Plan plan = plan_of(p, Direction::Write);
+  FUZZ_CHECK(sent.size() == plan.size() && second.size() == plan.size());
+  for (std::size_t s = 0; s < plan.size(); ++s)
+    if (plan[s].part == 0) FUZZ_CHECK(second[s] == sent[s]);
+  std::vector<std::string> kept;
+  for (const std::string& name : read_names) kept.push_back(writer_kept(name));
+  FUZZ_CHECK(names() == kept);
+  read_back(m);
+  FUZZ_CHECK(names() == kept);
+  FUZZ_CHECK(write_to(p, {}, m) == second);
 }
 
 }  // namespace
