@@ -1,9 +1,14 @@
 // Every file kind's reader on arbitrary text. The first byte picks the kind, the rest is
-// the file. Invariant: an accepted file formats and parses back to the same records, and
-// every value it gives is 0..255.
+// the file. Invariants: every value an accepted file gives is the number written at its
+// place in the text (values are taken one after another, blanks, commas and line ends
+// between them), within its range, with nothing but separators after the last one unless
+// the kind ignores surplus values; and an accepted file formats and parses back to the same
+// records.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "editors/alignment/alignment_file.h"
 #include "editors/alignment/alignment_texts.h"
@@ -20,6 +25,44 @@ using namespace torven;
 
 namespace {
 
+// The numbers written in a text, in order: each whitespace-, comma- or line-separated word
+// as the whole number it spells (an optional "-", then digits), nullopt for a word that
+// spells none. Numbers of more than nine digits are nullopt too: no file value is that big.
+std::vector<std::optional<long long>> written_numbers(std::string_view text) {
+  std::vector<std::optional<long long>> out;
+  auto separator = [](char c) { return c == ' ' || c == ',' || c == '\r' || c == '\n'; };
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (separator(text[i])) {
+      ++i;
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && !separator(text[end])) ++end;
+    std::string_view word = text.substr(i, end - i);
+    i = end;
+    const bool negative = word.front() == '-';
+    if (negative) word.remove_prefix(1);
+    bool digits = !word.empty();
+    for (const char c : word) digits = digits && c >= '0' && c <= '9';
+    while (word.size() > 1 && word.front() == '0') word.remove_prefix(1);
+    if (!digits || word.size() > 9) {
+      out.emplace_back();
+      continue;
+    }
+    const long long magnitude = std::stoll(std::string(word));
+    out.emplace_back(negative ? -magnitude : magnitude);
+  }
+  return out;
+}
+
+// Value `index` of the text is `value`.
+void written_at(const std::vector<std::optional<long long>>& numbers, std::size_t index,
+                long long value) {
+  FUZZ_CHECK(index < numbers.size());
+  FUZZ_CHECK(numbers[index].has_value() && *numbers[index] == value);
+}
+
 // The one reader under every kind: accepted text re-formats to the same records.
 std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayout& layout,
                                      const FileTexts& texts) {
@@ -27,6 +70,12 @@ std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayo
   auto file = parse_number_file(text, layout, texts, failure);
   if (!file) return std::nullopt;
   FUZZ_CHECK(static_cast<int>(file->records.size()) == file->count);
+  const auto numbers = written_numbers(text);
+  std::size_t n = 0;
+  if (layout.count_line) written_at(numbers, n++, file->count);
+  for (const auto& record : file->records)
+    for (const auto v : record) written_at(numbers, n++, v);
+  if (!layout.surplus_allowed) FUZZ_CHECK(n == numbers.size());
   if (layout.count_line) {
     FUZZ_CHECK(file->count >= layout.min_records && file->count <= layout.max_records);
   } else {
@@ -51,6 +100,12 @@ void channels(std::string_view text) {
   const auto file = parse_chann_file(text, failure);
   FUZZ_CHECK(file.has_value() == generic.has_value());
   if (!file) return;
+  const auto numbers = written_numbers(text);
+  written_at(numbers, 0, file->count);
+  for (int c = 1; c <= file->count; ++c)
+    for (std::size_t k = 0; k < std::tuple_size_v<ChannLine>; ++k)
+      written_at(numbers, 1 + static_cast<std::size_t>(c - 1) * std::tuple_size_v<ChannLine> + k,
+                 file->lines.at(static_cast<std::size_t>(c))[k]);
   FileFailure again_failure;
   const auto again = parse_chann_file(chann_file_text(file->lines, file->count), again_failure);
   FUZZ_CHECK(again.has_value());
@@ -67,6 +122,10 @@ void settings(std::string_view text) {
   const auto rows = parse_settings_file(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
+  const auto numbers = written_numbers(text);
+  std::size_t n = 0;
+  for (const auto& row : *rows)
+    for (const auto v : row) written_at(numbers, n++, v);
   FileFailure again_failure;
   const auto again = parse_settings_file(format_settings_file(*rows), again_failure);
   FUZZ_CHECK(again.has_value());
@@ -78,8 +137,13 @@ void signalling(std::string_view text) {
   FileFailure failure;
   const auto image = parse_sig_file(text, texts, failure);
   if (!image) return;
+  const auto numbers = written_numbers(text);
+  std::size_t n = 0;
   for (const auto& line : *image)
-    for (const auto v : line) FUZZ_CHECK(v >= 0 && v <= 255);
+    for (const auto v : line) {
+      FUZZ_CHECK(v >= 0 && v <= 255);
+      written_at(numbers, n++, v);
+    }
   FileFailure again_failure;
   const auto again = parse_sig_file(format_sig_file(*image), texts, again_failure);
   FUZZ_CHECK(again.has_value());
