@@ -264,6 +264,7 @@ void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
   const Lines second = write_to(p, {}, m);
   const Plan plan = plan_of(p, Direction::Write);
   FUZZ_CHECK(sent.size() == plan.size() && second.size() == plan.size());
+  // Records come back as they went; names keep what the writer carries, then stay.
   for (std::size_t s = 0; s < plan.size(); ++s)
     if (plan[s].part == 0) FUZZ_CHECK(second[s] == sent[s]);
   std::vector<std::string> kept;

@@ -16,11 +16,15 @@
 // ack names no frame, so a stale or doubled one counts), and a read stored in each planned
 // row 69 bytes the line brought after its request, the replies in plan order, and decoded
 // once. A given-up read is never decoded, a given-up identification never reported.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
