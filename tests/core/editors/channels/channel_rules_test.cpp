@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel_test_support.h"
+#include "editors/channels/channel_form.h"
 #include "editors/channels/channel_name.h"
 
 namespace torven {
@@ -124,17 +125,19 @@ TEST(EntryRules, AMoveWithNoEditorOpenChangesNothing) {
 TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
   ChannelTable table(3);
   std::vector<std::string> told;
-  ChannelEntry entry(table, {[&](const BoxText& b) {
-                       told.push_back(b.text.chn);
-                       EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
-                     }});
-  GridEditSession ed{CellEditor::Text, 1, 1};
-  entry.MSF_Chann_LeaveCell(ed, "999", "", kBand);
+  ChannelForm form(table, {}, {[&](const BoxText& b) {
+                     told.push_back(b.text.chn);
+                     EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
+                   }});
+  form.Text_Edit.open({1, 1});
+  form.Text_Edit.box.Text = "999";
+  form.MSF_Chann_LeaveCell({1, 1}, kBand);
   EXPECT_EQ(told, std::vector<std::string>{entry_message_box(EntryMessage::RxRange).text.chn});
   EXPECT_EQ(table.row(1)[1], "136.00000");
   // Enter on a good frequency: nothing told, the row written.
-  ed = {CellEditor::Text, 2, 1};
-  const EnterResult out = entry.Text_Edit_Enter(ed, "145", kBand, 2);
+  form.Text_Edit.open({2, 1});
+  form.Text_Edit.box.Text = "145";
+  const EnterResult out = form.Text_Edit_Enter({2, 1}, kBand, 2);
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(table.row(2)[1], "145.00000");
   EXPECT_TRUE(out.move);
