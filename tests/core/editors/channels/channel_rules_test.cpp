@@ -143,6 +143,33 @@ TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
   EXPECT_TRUE(out.move);
 }
 
+// Enter walks the editing on as the rules say; a list takes only picks and commits into the
+// cell it opened on when Enter takes it on to the next column.
+TEST(EntryRules, EnterWalksTheGridFormOnAndTheListCommitsWhereItOpened) {
+  ChannelTable table(3);
+  const std::vector<std::string> tone_names{" OFF ", " 67.0"};
+  ChannelForm form(table, tone_names, {});
+  form.MSF_Chann_Click({1, 1});
+  ASSERT_TRUE(form.Text_Edit.holds_cell());
+  form.Text_Edit.box.Text = "145";
+  form.Text_Edit_Enter(form.current(), kBand, 2);
+  EXPECT_EQ(form.current(), (CellPos{1, 2}));
+  EXPECT_EQ(form.Text_Edit.cell(), (CellPos{1, 2}));
+  EXPECT_EQ(form.Text_Edit.box.Text, "145.00000");
+  form.Text_Edit_Enter(form.current(), kBand, 2);  // TX kept: on to the RX tone list
+  EXPECT_EQ(form.current(), (CellPos{1, 3}));
+  EXPECT_FALSE(form.Text_Edit.Visible);
+  ASSERT_TRUE(form.Combo_edit.holds_cell());
+  EXPECT_EQ(form.Combo_edit.box.items, (std::vector<std::string>{"OFF", "67.0"}));
+  const std::string shown = table.row(1)[3];
+  form.Combo_edit.box.edit("x");
+  EXPECT_EQ(form.Combo_edit.box.Text, shown);
+  form.Combo_edit.box.select(1);
+  form.Combo_edit_Enter(form.current(), kBand);
+  EXPECT_EQ(table.row(1)[3], "67.0");
+  EXPECT_EQ(form.current(), (CellPos{1, 4}));
+}
+
 TEST(EntryRules, WhichEditorACellOffers) {
   const ChannRow no_tx = default_row("145.00000", "");
   struct Case {
