@@ -132,6 +132,7 @@ void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, Floatin
   if (text != nullptr) {
     FloatingText* widget = editing->text_edit;
     TextBox* box = &text->box;
+    text->Hidden = [widget] { widget->hide(); };
     connect(widget, &QLineEdit::textEdited, this, [this, box](const QString& typed) {
       box->set(typed.toStdString());
       sync();
@@ -144,6 +145,7 @@ void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, Floatin
   if (list != nullptr) {
     FloatingCombo* combo = editing->combo_edit;
     PickList* box = &list->box;
+    list->Hidden = [combo] { combo->hide(); };
     connect(combo, &QComboBox::activated, this, [this, box](int index) {
       box->select(index);
       sync();

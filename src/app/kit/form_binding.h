@@ -90,9 +90,10 @@ class FormBinding : public QObject {
   }
 
   // A grid's floating editors: each shown over the cell its model holds while the model
-  // shows it, with the model's text; typing and picks go to the models (raising their
-  // rules), and a text or an item code puts in the widget is the model's too. `item_follows`:
-  // the list also selects the model's item (else the item its refill leaves).
+  // shows it (hidden at once when the model hides it), with the model's text; typing and picks go
+  // to the models (raising their rules), and a text or an item code puts in the widget is the
+  // model's too. `item_follows`: the list also selects the model's item (else the item its refill
+  // leaves).
   void editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
                bool item_follows = false);
 
