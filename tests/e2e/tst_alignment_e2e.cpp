@@ -34,7 +34,7 @@ class tst_alignment_e2e : public QObject {
 
     // 77 at the last point of item 2, picked from the list editor.
     grid->set_current(2, 15);
-    w->MSF_Chann_Click();
+    emit grid->Click();
     auto* combo = w->findChild<QComboBox*>("Combo_edit");
     QVERIFY(combo->isVisible());
     combo->setCurrentIndex(77);

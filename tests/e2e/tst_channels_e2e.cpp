@@ -47,7 +47,7 @@ class tst_channels_e2e : public QObject {
     // Edit the name of channel 3 with the text editor, then leave the cell.
     FlexGrid* grid = w->MSF_Chann;
     grid->set_current(3, 16);
-    w->Edit_Chann_Cell();
+    emit grid->Click();
     auto* text = w->findChild<QLineEdit*>("Text_Edit");
     QVERIFY(text->isVisible());
     text->setText("e2e");

@@ -39,7 +39,7 @@ class tst_fm_e2e : public QObject {
     // A name typed into preset 2, committed by leaving the cell.
     FlexGrid* grid = w->MSF_Chann;
     grid->set_current(2, 2);
-    w->Edit_Chann_Cell();
+    emit grid->Click();
     auto* text = w->findChild<QLineEdit*>("Text_Edit");
     QVERIFY(text->isVisible());
     text->setText("e2e");

@@ -591,7 +591,7 @@ void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
     form.set_current(row, col);
     auto commit = [&](const std::string& typed) {
       if (form.MSF_Chann_Click()) {
-        form.Combo_edit.edit(typed);
+        form.Combo_edit.box.edit(typed);
         form.MSF_Chann_LeaveCell();
       }
       return Outcome::Refused;

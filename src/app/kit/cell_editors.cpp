@@ -13,12 +13,8 @@ QRect cell_rect_in_parent(const FlexGrid& grid, int row, int col) {
 }
 
 namespace {
-// The character code of a key press, as the key handlers expect (Enter 13).
-int key_ascii(const QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return 13;
-  if (event->key() == Qt::Key_Escape) return 27;
-  const QString text = event->text();
-  return text.isEmpty() ? 0 : text.at(0).unicode();
+bool is_enter(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 }  // namespace
 
@@ -35,9 +31,8 @@ void FloatingText::open_over(const FlexGrid& grid, int row, int col, const QStri
 }
 
 void FloatingText::keyPressEvent(QKeyEvent* event) {
-  const int code = key_ascii(event);
-  if (code == 13) {
-    emit KeyPress(13);
+  if (is_enter(event)) {
+    emit Enter();
     event->accept();
     return;
   }
@@ -95,8 +90,8 @@ void FloatingCombo::focusInEvent(QFocusEvent* event) {
 }
 
 void FloatingCombo::keyPressEvent(QKeyEvent* event) {
-  if (key_ascii(event) == 13) {
-    emit KeyPress(13);
+  if (is_enter(event)) {
+    emit Enter();
     event->accept();
     return;
   }

@@ -23,7 +23,7 @@ class FloatingText : public QLineEdit {
   void open_over(const FlexGrid& grid, int row, int col, const QString& text);
 
  signals:
-  void KeyPress(int key_ascii);  // Enter is 13
+  void Enter();  // the one key the editors act on
   void GotFocus();
 
  protected:
@@ -47,7 +47,7 @@ class FloatingCombo : public QComboBox {
   QString Saved_Text;  // what the list showed when it last took the focus
 
  signals:
-  void KeyPress(int key_ascii);
+  void Enter();
   void GotFocus();
   void Change();  // the text changed other than by choosing an item
 

@@ -9,9 +9,9 @@
 #include <QPushButton>
 
 #include "kit/Form_file_name.h"
-#include "kit/flex_grid.h"
 #include "kit/form_binding.h"
 #include "kit/qt_text.h"
+#include "kit/twips.h"
 
 namespace torven {
 
@@ -121,8 +121,7 @@ void EditorWindow::load_frame() {
     frame->resize(size);
     frame->move((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
   } else if (frame_.width_twips > 0) {
-    frame->resize(FlexGrid::twips_to_pixels(frame_.width_twips, this),
-                  FlexGrid::twips_to_pixels(frame_.height_twips, this));
+    frame->resize(to_pixels(frame_.width_twips, this), to_pixels(frame_.height_twips, this));
   }
   frame->show();
 }

@@ -31,10 +31,6 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
 }
 
-int FlexGrid::twips_to_pixels(int twips, const QWidget* w) {
-  return to_pixels(twips, w);
-}
-
 void FlexGrid::setRows(int rows) {
   rows = std::max(rows, 1);
   if (row_ > rows - 1) set_current(rows - 1, col_);
@@ -146,7 +142,7 @@ void FlexGrid::setFormatString(const QString& format) {
 }
 
 void FlexGrid::setColWidth(int col, int twips) {
-  const int px = twips_to_pixels(twips, this);
+  const int px = to_pixels(twips, this);
   if (col == 0) {
     verticalHeader()->setFixedWidth(px);
   } else if (col < Cols()) {

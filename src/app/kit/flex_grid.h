@@ -49,8 +49,6 @@ class FlexGrid : public QTableWidget {
   // A cell's rectangle in the grid's own coordinates (empty when not shown).
   QRect cell_rect(int row, int col) const;
 
-  static int twips_to_pixels(int twips, const QWidget* w);
-
   // Widens every column narrower than its header text, and the fixed column to its corner
   // text and row labels; hidden (zero-width) columns stay hidden.
   void fit_to_texts();

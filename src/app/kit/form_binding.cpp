@@ -128,50 +128,40 @@ void FormBinding::grid(FlexGrid* grid, GridModel model) {
 
 void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
                           bool item_follows) {
-  Floating f;
-  f.editing = editing;
+  floating_.push_back({editing, text, list, item_follows});
   if (text != nullptr) {
-    f.text = &text->box;
-    f.text_open = [text] { return text->Visible; };
-    f.text_cell = [text] { return text->cell(); };
+    FloatingText* widget = editing->text_edit;
     TextBox* box = &text->box;
-    connect(editing->text_edit, &QLineEdit::textEdited, this, [this, box](const QString& typed) {
+    text->Hidden = [widget] { widget->hide(); };
+    connect(widget, &QLineEdit::textEdited, this, [this, box](const QString& typed) {
       box->set(typed.toStdString());
       sync();
     });
+    // A text put in by code is the model's too (no rule: nobody typed it).
+    connect(widget, &QLineEdit::textChanged, this, [this, box, widget] {
+      if (!showing_editors_) box->Text = widget->text().toStdString();
+    });
   }
   if (list != nullptr) {
-    f.list = &list->box;
-    f.list_open = [list] { return list->Visible; };
-    f.list_cell = [list] { return list->cell(); };
-    wire_list_editor(editing, &list->box);
+    FloatingCombo* combo = editing->combo_edit;
+    PickList* box = &list->box;
+    list->Hidden = [combo] { combo->hide(); };
+    connect(combo, &QComboBox::activated, this, [this, box](int index) {
+      box->select(index);
+      sync();
+    });
+    // Typing is the model's to judge; a pick-only list also puts its own text back.
+    connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
+      box->edit(combo->text().toStdString());
+      sync();
+    });
+    // An item code selects is the model's too (its pick raises the rule as `activated`).
+    connect(combo, &QComboBox::currentIndexChanged, this, [this, box, combo](int index) {
+      if (showing_editors_ || index < 0) return;
+      box->ListIndex = index;
+      box->Text = combo->text().toStdString();
+    });
   }
-  f.item_follows = item_follows;
-  floating_.push_back(std::move(f));
-}
-
-void FormBinding::list_editor(GridEditing* editing, PickList* box, std::function<bool()> open,
-                              std::function<CellPos()> cell) {
-  Floating f;
-  f.editing = editing;
-  f.list = box;
-  f.list_open = std::move(open);
-  f.list_cell = std::move(cell);
-  wire_list_editor(editing, box);
-  floating_.push_back(std::move(f));
-}
-
-void FormBinding::wire_list_editor(GridEditing* editing, PickList* box) {
-  FloatingCombo* combo = editing->combo_edit;
-  connect(combo, &QComboBox::activated, this, [this, box](int index) {
-    box->select(index);
-    sync();
-  });
-  // Typing is the model's to judge; a pick-only list also puts its own text back.
-  connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
-    box->edit(combo->text().toStdString());
-    sync();
-  });
 }
 
 void FormBinding::show_grid(Grid& bound, bool lists) {
@@ -179,19 +169,21 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
   const GridModel& m = bound.model;
   // Moving or reshaping the grid here is the model's doing, not the user's: no LeaveCell.
   const QSignalBlocker block(g);
-  g->setUpdatesEnabled(false);
-  const bool reshape = m.cols && lists;
-  if (reshape) {
-    const int cols = m.cols();
-    g->setCols(cols);
-    QStringList headers;
-    for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
-    g->setFormatString(headers.join(QLatin1Char('|')));
+  if (m.text) {
+    g->setUpdatesEnabled(false);
+    const bool reshape = m.cols && lists;
+    if (reshape) {
+      const int cols = m.cols();
+      g->setCols(cols);
+      QStringList headers;
+      for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
+      g->setFormatString(headers.join(QLatin1Char('|')));
+    }
+    for (int r = 1; r < g->Rows(); ++r)
+      for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
+    if (reshape && m.columns_set) m.columns_set();
+    g->setUpdatesEnabled(true);
   }
-  for (int r = 1; r < g->Rows(); ++r)
-    for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
-  if (reshape && m.columns_set) m.columns_set();
-  g->setUpdatesEnabled(true);
   if (m.current) {
     const CellPos at = m.current();
     if (lists || at != bound.shown_current) g->set_current(at.row, at.col);
@@ -201,28 +193,32 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
 
 void FormBinding::show_editors(const Floating& f) {
   GridEditing& e = *f.editing;
+  const bool was_showing = showing_editors_;
+  showing_editors_ = true;
   if (f.text != nullptr) {
-    const QString typed = q(f.text->Text);
-    if (!f.text_open()) {
+    const QString typed = q(f.text->box.Text);
+    if (!f.text->Visible) {
       e.text_edit->hide();
-    } else if (e.text_edit->isHidden() || e.text_at != f.text_cell()) {
-      e.show_text(f.text_cell(), typed);
+    } else if (e.text_edit->isHidden() || e.text_at != f.text->cell()) {
+      e.show_text(f.text->cell(), typed);
     }
     if (e.text_edit->text() != typed) e.text_edit->setText(typed);
   }
   if (f.list != nullptr) {
     FloatingCombo* combo = e.combo_edit;
-    const QString shown = q(f.list->Text);
-    if (!f.list_open()) {
+    const PickList& box = f.list->box;
+    const QString shown = q(box.Text);
+    if (!f.list->Visible) {
       combo->hide();
-    } else if (combo->isHidden() || e.combo_at != f.list_cell()) {
-      e.show_combo(f.list_cell(), shown, q_list(f.list->items));
+    } else if (combo->isHidden() || e.combo_at != f.list->cell()) {
+      e.show_combo(f.list->cell(), shown, q_list(box.items));
     }
     const QSignalBlocker block(combo);
-    if (f.item_follows && f.list_open() && combo->currentIndex() != f.list->ListIndex)
-      combo->setCurrentIndex(f.list->ListIndex);
+    if (f.item_follows && f.list->Visible && combo->currentIndex() != box.ListIndex)
+      combo->setCurrentIndex(box.ListIndex);
     if (combo->text() != shown) combo->setText(shown);
   }
+  showing_editors_ = was_showing;
 }
 
 void FormBinding::sync(bool lists) {
@@ -263,13 +259,6 @@ void FormBinding::sync(bool lists) {
   for (Grid& g : grids_) show_grid(g, lists);
   // Last: opening an editor takes the focus, and its rules may run.
   for (const Floating& f : floating_) show_editors(f);
-}
-
-void FormBinding::focus(const std::string& name) {
-  if (auto it = edits_.find(name); it != edits_.end())
-    it->second.widget->setFocus(Qt::OtherFocusReason);
-  else if (auto c = combos_.find(name); c != combos_.end())
-    c->second.first->setFocus(Qt::OtherFocusReason);
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {

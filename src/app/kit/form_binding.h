@@ -68,6 +68,7 @@ class FormBinding : public QObject {
   // What a grid shows of the model: the cells of rows 1.. and columns `first_col`.. (the
   // grid's own size); optionally its columns, with the header row, and its current cell.
   struct GridModel {
+    // None: the grid keeps its cells (and columns) itself; the model moves its current cell.
     std::function<std::string(int row, int col)> text;
     int first_col = 0;  // columns before it hold the window's own texts
     // The column count follows the model, row 0 its headers (each centred), at each fresh
@@ -89,13 +90,12 @@ class FormBinding : public QObject {
   }
 
   // A grid's floating editors: each shown over the cell its model holds while the model
-  // shows it, with the model's text; typing and picks go to the models. `item_follows`: the
-  // list also selects the model's item (else the item its refill leaves).
+  // shows it (hidden at once when the model hides it), with the model's text; typing and picks go
+  // to the models (raising their rules), and a text or an item code puts in the widget is the
+  // model's too. `item_follows`: the list also selects the model's item (else the item its refill
+  // leaves).
   void editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
                bool item_follows = false);
-  // A list editor whose form says itself whether and over which cell it is open.
-  void list_editor(GridEditing* editing, PickList* box, std::function<bool()> open,
-                   std::function<CellPos()> cell);
 
   // `signal` of `sender` runs `handler` (a form's event), then sync() shows the model.
   template <class Sender, class Signal, class Handler>
@@ -109,9 +109,6 @@ class FormBinding : public QObject {
   // Shows the model in the widgets. A fresh fill (`lists`: a load, the defaults, a read, a
   // file) also refills the pick lists' items and a grid's columns and current cell.
   void sync(bool lists = false);
-  // Puts the focus back into a text box or a list (a rule refused its text); a name not
-  // bound here is left alone.
-  void focus(const std::string& name);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -136,18 +133,13 @@ class FormBinding : public QObject {
   };
   struct Floating {
     GridEditing* editing = nullptr;
-    TextBox* text = nullptr;
-    std::function<bool()> text_open;
-    std::function<CellPos()> text_cell;
-    PickList* list = nullptr;
-    std::function<bool()> list_open;
-    std::function<CellPos()> list_cell;
+    FloatingTextModel* text = nullptr;
+    FloatingListModel* list = nullptr;
     bool item_follows = false;
   };
 
   QWidget* parent_or_owner(QWidget* parent) const { return parent ? parent : owner_; }
   QLineEdit* add_edit(const std::string& name, Edit bound, QWidget* parent);
-  void wire_list_editor(GridEditing* editing, PickList* box);
   void show_grid(Grid& g, bool lists);
   void show_editors(const Floating& f);
 
@@ -162,6 +154,7 @@ class FormBinding : public QObject {
   std::vector<Grid> grids_;
   std::vector<Floating> floating_;
   bool in_focus_rule_ = false;
+  bool showing_editors_ = false;  // the widgets' changes are sync()'s own
 };
 
 }  // namespace torven

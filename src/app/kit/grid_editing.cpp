@@ -20,20 +20,6 @@ GridEditing::GridEditing(QWidget* window, FlexGrid* g, const char* text_name,
   }
 }
 
-void GridEditing::open_text(int row, int col, const QString& cell) {
-  if (text_edit == nullptr) return;
-  if (combo_edit != nullptr) combo_edit->hide();
-  session.open_on(CellEditor::Text, row, col);
-  show_text({row, col}, cell);
-}
-
-void GridEditing::open_combo(int row, int col, const QString& cell, const QStringList& items) {
-  if (combo_edit == nullptr) return;
-  if (text_edit != nullptr) text_edit->hide();
-  session.open_on(CellEditor::Combo, row, col);
-  show_combo({row, col}, cell, items);
-}
-
 void GridEditing::show_text(CellPos at, const QString& text) {
   if (text_edit == nullptr) return;
   text_at = at;
@@ -50,22 +36,6 @@ void GridEditing::show_combo(CellPos at, const QString& text, const QStringList&
   combo_edit->set_items(items);
   combo_edit->setText(text);
   combo_edit->Saved_Text = text;
-}
-
-void GridEditing::hide_editors() {
-  if (text_edit != nullptr) {
-    text_edit->hide();
-    text_edit->clear();
-  }
-  if (combo_edit != nullptr) {
-    combo_edit->hide();
-    combo_edit->setText(QString());
-  }
-}
-
-void GridEditing::discard() {
-  session.close();
-  hide_editors();
 }
 
 }  // namespace torven

@@ -2,8 +2,11 @@
 // remembers the cell it was opened on (as a GridEditSession) and commits only into that cell,
 // so an editor left open never writes into a cell the grid has moved to since. Visible is what
 // the window shows; hiding keeps the cell, for the forms whose next leave still commits it.
+// Hidden is raised when code hides a shown editor, as the toolkit hides its widget at once
+// (a box the form tells next never stands over it).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -28,6 +31,7 @@ struct FloatingEditorModel {
   bool Visible = false;
   GridEditSession session;  // the cell it was opened on, while it holds one
   std::string opened_text;  // that cell's text when it opened
+  std::function<void()> Hidden;
 
   // Shown over (row, col), holding that cell; the form puts the text into the box its way.
   void open(CellPos at, std::string cell_text = {}) {
@@ -40,10 +44,14 @@ struct FloatingEditorModel {
   // Lets go of its cell: the cell when it held one that a rows x cols grid still has.
   std::optional<EditCell> take(int rows, int cols) { return session.take(rows, cols); }
 
-  void hide() { Visible = false; }
+  void hide() {
+    const bool was = Visible;
+    Visible = false;
+    if (was && Hidden) Hidden();
+  }
   // Hidden and no longer over a cell; the box keeps its text.
   void close() {
-    Visible = false;
+    hide();
     session.close();
   }
   // Closed and emptied: a pending text can never reach a cell.

@@ -80,7 +80,7 @@ class TstFormBinding : public QObject {
 
   // Each editor stands over the cell its model holds while the model shows it; a list
   // opened beside a text left open leaves the text over its own cell; typing and picks go
-  // to the models; a hidden editor keeps the model's text.
+  // to the models, and so does what code puts in; a hidden editor keeps the model's text.
   void floating_editors_stand_over_their_models_cells() {
     Window win;
     FloatingTextModel text;
@@ -117,6 +117,16 @@ class TstFormBinding : public QObject {
     QVERIFY(!text_edit->isVisible());
     QVERIFY(!combo->isVisible());
     QCOMPARE(text_edit->text(), QString("123"));
+
+    // What code puts in the editors is the models' too, with no rule raised: nobody typed it.
+    int changes = 0;
+    text.box.Change = [&changes] { ++changes; };
+    text_edit->setText("45");
+    QCOMPARE(text.box.Text, std::string("45"));
+    QCOMPARE(changes, 0);
+    combo->setCurrentIndex(1);
+    QCOMPARE(list.box.ListIndex, 1);
+    QCOMPARE(list.box.Text, std::string("two"));
   }
 
   // A text box over a form's TextBox runs its rule on the user's typing (the box raises it

@@ -42,11 +42,6 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   };
   init_engine(std::move(profile));
 
-  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_Adj_test::MSF_Chann_LeaveCell);
-  connect(MSF_Chann, &FlexGrid::Click, this, &frm_Adj_test::MSF_Chann_Click);
-  connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_Adj_test::MSF_Chann_LostFocus);
-  connect(Combo_edit, &FloatingCombo::KeyPress, this, &frm_Adj_test::Combo_edit_KeyPress);
-  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_.Combo_edit_GotFocus(); });
   build_controls();
   bind_grid();
 }
@@ -148,11 +143,15 @@ void frm_Adj_test::bind_grid() {
   grid.current = [this] { return CellPos{form_.Row(), form_.Col()}; };
   binding_->grid(MSF_Chann, std::move(grid));
   // Values can only be picked: the form puts back what the editor showed.
-  binding_->list_editor(
-      editing_, &form_.Combo_edit, [this] { return form_.editor_open(); },
-      [this] {
-        return CellPos{form_.Edit_Row(), form_.Edit_Col()};
-      });
+  binding_->editors(editing_, nullptr, &form_.Combo_edit);
+
+  FlexGrid* g = MSF_Chann;
+  binding_->on(g, &FlexGrid::LeaveCell, [this] { form_.MSF_Chann_LeaveCell(); });
+  binding_->on(g, &FlexGrid::Click, [this, g] { form_.MSF_Chann_Click(g->current_cell()); });
+  binding_->on(g, &FlexGrid::LostFocus,
+               [this, g] { form_.MSF_Chann_LostFocus(g->current_cell()); });
+  binding_->on(Combo_edit, &FloatingCombo::Enter, [this] { form_.Combo_edit_Enter(); });
+  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_.Combo_edit_GotFocus(); });
 }
 
 // ---- load, defaults, clear ----
@@ -196,31 +195,6 @@ void frm_Adj_test::size_columns() {
   const int pad = 2 * fm.horizontalAdvance(' ') + to_pixels(120, this);
   MSF_Chann->size_columns_to_headers(pad, fm.horizontalAdvance("000MГц") + pad);
   MSF_Chann->fit_to_texts();
-}
-
-void frm_Adj_test::follow_grid() {
-  form_.set_current(MSF_Chann->Row(), MSF_Chann->Col());
-}
-
-void frm_Adj_test::MSF_Chann_LeaveCell() {
-  form_.MSF_Chann_LeaveCell();
-  binding_->sync();
-}
-
-void frm_Adj_test::MSF_Chann_Click() {
-  follow_grid();
-  form_.MSF_Chann_Click();
-  binding_->sync();
-}
-
-void frm_Adj_test::MSF_Chann_LostFocus() {
-  follow_grid();
-  form_.MSF_Chann_LostFocus();
-}
-
-void frm_Adj_test::Combo_edit_KeyPress(int key_ascii) {
-  if (key_ascii != 13 || !form_.editor_open()) return;
-  if (form_.Combo_edit_Enter()) binding_->sync();
 }
 
 // ---- exchange ----

@@ -35,10 +35,6 @@ class frm_Adj_test : public EditorWindow {
 
   void Command_def_Click() { third_button_Click(); }
   void Command_clear_Click();
-  void MSF_Chann_LeaveCell();
-  void MSF_Chann_Click();
-  void MSF_Chann_LostFocus();
-  void Combo_edit_KeyPress(int key_ascii);
 
  protected:
   bool write_refused_before_busy() override;
@@ -53,12 +49,11 @@ class frm_Adj_test : public EditorWindow {
  private:
   void build_controls();
   void place_controls();
-  // The grid's headers, cells and current cell and its list editor follow the form.
+  // The grid's headers, cells and current cell and its list editor follow the form, its
+  // events go to the form.
   void bind_grid();
   void size_columns();
   void load_defaults();
-  // The model's current cell follows the grid's.
-  void follow_grid();
 
   AdjForm form_;
   FormBinding* binding_;

@@ -10,7 +10,6 @@
 #include "editors/channels/channel_file.h"
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
-#include "kit/form_binding.h"
 #include "kit/qt_text.h"
 #include "kit/twips.h"
 
@@ -39,31 +38,48 @@ class frm_chann::GridRows final : public ChannelRows {
 };
 
 frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
-    : EditorWindow(ctx, channel_descriptor(), parent) {
+    : EditorWindow(ctx, channel_descriptor(), parent), binding_(new FormBinding(this)) {
   MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setCols(kChannCols);
   editing_ = new GridEditing(this, MSF_Chann);
   Text_Edit = editing_->text_edit;
   Combo_edit = editing_->combo_edit;
+  Combo_edit->pick_only = false;  // held to its items by the form
   Label_chann = named<QLabel>(this, "Label_chann");
   Command_clear = button(EditorButton::Third);
 
   rows_ = std::make_unique<GridRows>(*MSF_Chann);
-  entry_ = std::make_unique<ChannelEntry>(*rows_, form_sink());
+  form_ = std::make_unique<ChannelForm>(*rows_, ctx.state.Tone_Name, form_sink());
   exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
   exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
   init_engine(exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
                                  [this]() -> const RxTable& { return engine().rx2(); }));
 
-  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_chann::MSF_Chann_LeaveCell);
-  connect(MSF_Chann, &FlexGrid::Click, this, &frm_chann::MSF_Chann_Click);
-  connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_chann::MSF_Chann_LostFocus);
-  connect(Combo_edit, &FloatingCombo::KeyPress, this, &frm_chann::Combo_edit_KeyPress);
-  connect(Text_Edit, &FloatingText::KeyPress, this, &frm_chann::Text_Edit_KeyPress);
+  bind_grid();
   place_controls();
 }
 
 frm_chann::~frm_chann() = default;  // where GridRows is complete
+
+void frm_chann::bind_grid() {
+  FlexGrid* g = MSF_Chann;
+  // The grid keeps its cells; it moves where the form's Enter walks.
+  FormBinding::GridModel grid;
+  grid.current = [this] { return form_->current(); };
+  binding_->grid(g, std::move(grid));
+  binding_->editors(editing_, &form_->Text_Edit, &form_->Combo_edit);
+
+  binding_->on(g, &FlexGrid::LeaveCell,
+               [this, g] { form_->MSF_Chann_LeaveCell(g->current_cell(), band()); });
+  binding_->on(g, &FlexGrid::Click, [this, g] { form_->MSF_Chann_Click(g->current_cell()); });
+  binding_->on(g, &FlexGrid::LostFocus, [this, g] { exchange_->MSF_Chann_LostFocus(g->Row()); });
+  binding_->on(g, &FlexGrid::Scroll, [this] { form_->MSF_Chann_Scroll(); });
+  binding_->on(Text_Edit, &FloatingText::Enter,
+               [this, g] { form_->Text_Edit_Enter(g->current_cell(), band(), g->Rows() - 1); });
+  binding_->on(Combo_edit, &FloatingCombo::Enter,
+               [this, g] { form_->Combo_edit_Enter(g->current_cell(), band()); });
+  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_->Combo_edit_GotFocus(); });
+}
 
 void frm_chann::place_controls() {
   const Twips t(this);
@@ -83,7 +99,6 @@ void frm_chann::Form_Load() {
   MSF_Chann->setFormatString(q(chann_texts::kHeader.pick(ctx_.state.Lang_Chn)));
   load_frame();
   MSF_Chann->resize(static_cast<int>(width() / 1.035), MSF_Chann->height());
-  editing_->hide_editors();
 
   number_rows(ctx_.state.Chann_Total + 1);
   reset_status();
@@ -176,69 +191,6 @@ void frm_chann::Open_File(const std::string& name) {
   MSF_Chann->setUpdatesEnabled(true);
   box(chann_texts::kOpened);
   reset_status();
-}
-
-// ---- the grid and its floating editors ----
-
-void frm_chann::MSF_Chann_LeaveCell() {
-  Text_Edit->hide();
-  entry_->MSF_Chann_LeaveCell(editing_->session, editing_->text(), editing_->combo_text(), band());
-  editing_->hide_editors();
-}
-
-void frm_chann::MSF_Chann_Click() {
-  Edit_Chann_Cell();
-}
-
-void frm_chann::Edit_Chann_Cell() {
-  const int r = MSF_Chann->Row();
-  const int c = MSF_Chann->Col();
-  if (!rows_->has_row(r) || c < 1 || c >= kChannCols) return;
-  const ChannRow row = rows_->row(r);
-  const QString cell = q(row[c]);
-  Combo_edit->Saved_Text = cell;
-  switch (editor_for(row, c)) {
-    case CellEditor::Text:
-      editing_->open_text(r, c, cell);
-      break;
-    case CellEditor::Combo:
-      editing_->open_combo(r, c, cell, q_list(list_items(c, ctx_.state.Tone_Name)));
-      break;
-    case CellEditor::None:
-      if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {
-        Text_Edit->hide();
-        Combo_edit->hide();
-      }
-      break;
-  }
-}
-
-void frm_chann::Combo_edit_KeyPress(int key_ascii) {
-  const GridEditSession& ed = editing_->session;
-  if (key_ascii != 13 || ed.Edit_Col < kRxTone || ed.Edit_Col > kSigCode) return;
-  MSF_Chann->setCol(MSF_Chann->Col() + 1);
-  Edit_Chann_Cell();
-}
-
-void frm_chann::Text_Edit_KeyPress(int key_ascii) {
-  if (key_ascii != 13) return;
-  Text_Edit->hide();
-  const EnterResult out =
-      entry_->Text_Edit_Enter(editing_->session, editing_->text(), band(), MSF_Chann->Rows() - 1);
-  Text_Edit->setText(q(out.text_edit));
-  if (!out.move) return;
-  MSF_Chann->set_current(out.next_row, out.next_col);
-  Edit_Chann_Cell();
-}
-
-void frm_chann::MSF_Chann_LostFocus() {
-  const int r = MSF_Chann->Row();
-  if (!rows_->has_row(r)) return;
-  const ChannLine line = Row_To_Image(rows_->row(r), ToneLabels(ctx_.state.Tone_Name));
-  if (r < static_cast<int>(exchange_->Mem_Data().size())) {
-    exchange_->Mem_Data()[static_cast<std::size_t>(r)] = line;
-  }
-  Label_chann->setText(q(label_values(line.data())));
 }
 
 }  // namespace torven

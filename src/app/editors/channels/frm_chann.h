@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <memory>
 
+#include "editors/channels/channel_form.h"
 #include "editors/channels/channel_profile.h"
-#include "editors/channels/channel_rules.h"
 #include "kit/editor_window.h"
+#include "kit/form_binding.h"
 #include "kit/grid_editing.h"
 
 namespace torven {
@@ -25,7 +26,6 @@ class frm_chann : public EditorWindow {
   void Form_Activate() override;
 
   ChannelExchange& exchange() { return *exchange_; }
-  const GridEditSession& editor_state() const { return editing_->session; }
 
   FlexGrid* MSF_Chann;
   FloatingText* Text_Edit;
@@ -34,12 +34,6 @@ class frm_chann : public EditorWindow {
   QPushButton* Command_clear;
 
   void Command_clear_Click() { third_button_Click(); }
-  void MSF_Chann_LeaveCell();
-  void MSF_Chann_Click();
-  void MSF_Chann_LostFocus();
-  void Edit_Chann_Cell();
-  void Combo_edit_KeyPress(int key_ascii);
-  void Text_Edit_KeyPress(int key_ascii);
   void Save_File(const std::string& name) override;
   void Open_File(const std::string& name) override;
 
@@ -55,10 +49,13 @@ class frm_chann : public EditorWindow {
   Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
   void number_rows(int channels);
   void place_controls();
+  // The grid's events go to the form; its editors and current cell follow the form.
+  void bind_grid();
 
   GridEditing* editing_;
+  FormBinding* binding_;
   std::unique_ptr<GridRows> rows_;
-  std::unique_ptr<ChannelEntry> entry_;
+  std::unique_ptr<ChannelForm> form_;
   std::unique_ptr<ChannelExchange> exchange_;
 };
 

@@ -28,11 +28,6 @@ constexpr int kGridRows = fm::kChannels + 1;
 // The band boxes are never narrower than this, whatever the window leaves them.
 constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
-const char* band_box_name(BandBox box) {
-  constexpr const char* kNames[] = {"Text_pvfo1_A", "Text_pvfo2_A", "Text_pvfo1_B", "Text_pvfo2_B"};
-  return kNames[static_cast<std::size_t>(box)];
-}
-
 }  // namespace
 
 frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
@@ -66,8 +61,8 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
   QLineEdit** band_edits[] = {&Text_pvfo1_A, &Text_pvfo2_A, &Text_pvfo1_B, &Text_pvfo2_B};
   for (const BandBox b : fm::kBandBoxes) {
     *band_edits[static_cast<std::size_t>(b)] = binding_->edit(
-        band_box_name(b), &editor_.band_box(b), [this, b] { band_box_Change(b); },
-        [this, b] { band_box_LostFocus(b); });
+        fm::kBandBoxNames[static_cast<std::size_t>(b)], &editor_.band_box(b),
+        [this, b] { band_box_Change(b); }, [this, b] { band_box_LostFocus(b); });
   }
   FormBinding::GridModel cells;
   cells.first_col = fm::col::kFreq;  // column 0 numbers the rows
@@ -76,15 +71,21 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
     return c == fm::col::kFreq ? row.freq : row.name;
   };
   binding_->grid(MSF_Chann, std::move(cells));
+  binding_->editors(editing_, &editor_.Text_Edit, nullptr);
   binding_->text(Label_chann, &editor_.Label_chann);
 
   LinkProfile profile = fm::make_fm_profile();
   profile.decode = [this](ExchangeBase) { decode_read(); };
   init_engine(std::move(profile));
 
-  connect(MSF_Chann, &FlexGrid::LeaveCell, this, &frm_FM::MSF_Chann_LeaveCell);
-  connect(MSF_Chann, &FlexGrid::Click, this, &frm_FM::MSF_Chann_Click);
-  connect(MSF_Chann, &FlexGrid::LostFocus, this, &frm_FM::MSF_Chann_LostFocus);
+  FlexGrid* grid = MSF_Chann;
+  binding_->on(grid, &FlexGrid::Click,
+               [this, grid] { editor_.MSF_Chann_Click(grid->current_cell()); });
+  binding_->on(grid, &FlexGrid::LeaveCell,
+               [this, grid] { editor_.MSF_Chann_LeaveCell(grid->current_cell(), limits()); });
+  binding_->on(grid, &FlexGrid::LostFocus,
+               [this, grid] { editor_.MSF_Chann_LostFocus(grid->current_cell()); });
+  binding_->on(grid, &FlexGrid::Scroll, [this] { editor_.MSF_Chann_Scroll(); });
 }
 
 // ---- load ----
@@ -184,7 +185,6 @@ void frm_FM::Form_Load() {
   load_frame();
   place_controls();
   grow_to_texts();
-  editing_->discard();
   number_rows();
   engine().reset();
   reset_status();
@@ -210,14 +210,7 @@ void frm_FM::Form_Activate() {
 
 // ---- model to controls ----
 
-void frm_FM::encode_row(int r) {
-  editor_.Row_To_Image(r);
-  binding_->sync();
-}
-
 void frm_FM::decode_read() {
-  // Fresh data: a text still pending in the cell editor must not overwrite it.
-  editing_->discard();
   editor_.Show_Read_Blocks(engine().rx());
   binding_->sync();
 }
@@ -233,7 +226,6 @@ Lines frm_FM::encode_for_write() {
 void frm_FM::third_button_action() {
   reset_status();
   engine().fill_receive_tables(0);
-  editing_->discard();
   editor_.clear_grid();
   binding_->sync();
 }
@@ -252,43 +244,10 @@ void frm_FM::Open_File(const std::string& name) {
   FileFailure failure;
   const auto rows = fm::open_fm_file(name, failure, ctx_.state.Lang_Chn);
   if (!rows) return show_file_failure(failure);
-  editing_->discard();
   editor_.show_file(*rows);
   binding_->sync();
   box(chann_texts::kOpened);
   reset_status();
-}
-
-// ---- the grid and its floating editor ----
-
-void frm_FM::MSF_Chann_Click() {
-  Edit_Chann_Cell();
-}
-
-void frm_FM::Edit_Chann_Cell() {
-  const int r = MSF_Chann->Row();
-  const int c = MSF_Chann->Col();
-  if (r < 1 || r > fm::kChannels || (c != fm::col::kFreq && c != fm::col::kName)) return;
-  editing_->open_text(r, c, MSF_Chann->TextMatrix(r, c));
-}
-
-void frm_FM::MSF_Chann_LeaveCell() {
-  Text_Edit->hide();
-  const int left = MSF_Chann->Row();
-  // Only an editor opened over a cell commits, and only into that cell.
-  const auto cell = editing_->session.take(MSF_Chann->Rows(), MSF_Chann->Cols());
-  if (cell && cell->row <= fm::kChannels) {
-    editor_.Commit_Cell(cell->row, cell->col, editing_->text(), limits());
-    if (cell->row != left) editor_.Row_To_Image(cell->row);
-  }
-  if (left >= 1 && left <= fm::kChannels) editor_.Row_To_Image(left);
-  editing_->hide_editors();
-  binding_->sync();
-}
-
-void frm_FM::MSF_Chann_LostFocus() {
-  const int r = MSF_Chann->Row();
-  if (r >= 1 && r <= fm::kChannels) encode_row(r);
 }
 
 // ---- band boxes ----

@@ -29,7 +29,7 @@ class frm_FM : public EditorWindow {
   void Form_Activate() override;
 
   const fm::FmEditor& editor() const { return editor_; }
-  const GridEditSession& editor_state() const { return editing_->session; }
+  const GridEditSession& editor_state() const { return editor_.Text_Edit.session; }
 
   FlexGrid* MSF_Chann;
   FloatingText* Text_Edit;
@@ -53,10 +53,6 @@ class frm_FM : public EditorWindow {
   QPushButton* Command_clear;
 
   void Command_clear_Click() { third_button_Click(); }
-  void MSF_Chann_Click();
-  void Edit_Chann_Cell();
-  void MSF_Chann_LeaveCell();
-  void MSF_Chann_LostFocus();
   // The user's typing in a band box: the length check.
   void band_box_Change(fm::BandBox box);
   // A band box lost the focus: range and order checks, then whole MHz with five decimals.
@@ -71,7 +67,6 @@ class frm_FM : public EditorWindow {
 
  private:
   fm::BandLimits limits() const { return fm::band_limits(ctx_.state); }
-  void encode_row(int r);
   void decode_read();
   void number_rows();
   void apply_captions();

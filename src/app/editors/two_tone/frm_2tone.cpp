@@ -58,9 +58,11 @@ void frm_2tone::build_encode_page() {
   binding_->cells(MSF_Encode, form_.encode.MSF_Encode);
   binding_->editors(encode_editing_, &form_.encode.Text_Encode, nullptr);
 
-  connect(MSF_Encode, &FlexGrid::Click, this, &frm_2tone::MSF_Encode_Click);
-  connect(MSF_Encode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Encode_LeaveCell);
-  connect(MSF_Encode, &FlexGrid::DblClick, this, &frm_2tone::MSF_Encode_DblClick);
+  FlexGrid* g = MSF_Encode;
+  binding_->on(g, &FlexGrid::Click, [this, g] { form_.Edit_Encode_Cell(g->Row(), g->Col()); });
+  binding_->on(g, &FlexGrid::LeaveCell, [this] { form_.MSF_Encode_LeaveCell(); });
+  binding_->on(g, &FlexGrid::DblClick,
+               [this, g] { form_.MSF_Encode_DblClick(g->MouseRow(), g->MouseCol()); });
   MSF_Encode->set_fixed_col_clicks(true);
 }
 
@@ -91,9 +93,13 @@ void frm_2tone::build_decode_page() {
   // The list shows the item the form selects: its arrow keys go on from there.
   binding_->editors(decode_editing_, nullptr, &form_.decode.Combo_Decode, true);
 
-  connect(MSF_Decode, &FlexGrid::Click, this, &frm_2tone::MSF_Decode_Click);
-  connect(MSF_Decode, &FlexGrid::LeaveCell, this, &frm_2tone::MSF_Decode_LeaveCell);
-  connect(MSF_Decode, &FlexGrid::DblClick, this, &frm_2tone::MSF_Decode_DblClick);
+  FlexGrid* g = MSF_Decode;
+  binding_->on(g, &FlexGrid::Click, [this, g] { form_.Edit_Decode_Cell(g->Row(), g->Col()); });
+  binding_->on(g, &FlexGrid::LeaveCell,
+               [this, g] { form_.MSF_Decode_LeaveCell(g->Row(), g->Col()); });
+  // The click before it has selected the row.
+  binding_->on(g, &FlexGrid::DblClick,
+               [this, g] { form_.MSF_Decode_DblClick(g->MouseRow(), g->MouseCol()); });
   // A click on a row number selects that decode row's tone set, as a click on its cells.
   MSF_Decode->set_fixed_col_clicks(true);
   connect(Combo_Decode, &FloatingCombo::GotFocus, this,
@@ -210,41 +216,6 @@ Lines frm_2tone::Form_To_Image() {
 void frm_2tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
   form_.Hide_Editors();
-  binding_->sync();
-}
-
-// ---- encode page ----
-
-void frm_2tone::MSF_Encode_Click() {
-  form_.Edit_Encode_Cell(MSF_Encode->Row(), MSF_Encode->Col());
-  binding_->sync();
-}
-
-void frm_2tone::MSF_Encode_LeaveCell() {
-  form_.MSF_Encode_LeaveCell();
-  binding_->sync();
-}
-
-void frm_2tone::MSF_Encode_DblClick() {
-  form_.MSF_Encode_DblClick(MSF_Encode->MouseRow(), MSF_Encode->MouseCol());
-  binding_->sync();
-}
-
-// ---- decode page ----
-
-void frm_2tone::MSF_Decode_Click() {
-  form_.Edit_Decode_Cell(MSF_Decode->Row(), MSF_Decode->Col());
-  binding_->sync();
-}
-
-void frm_2tone::MSF_Decode_LeaveCell() {
-  form_.MSF_Decode_LeaveCell(MSF_Decode->Row(), MSF_Decode->Col());
-  binding_->sync();
-}
-
-void frm_2tone::MSF_Decode_DblClick() {
-  // The click before it has selected the row.
-  form_.MSF_Decode_DblClick(MSF_Decode->MouseRow(), MSF_Decode->MouseCol());
   binding_->sync();
 }
 

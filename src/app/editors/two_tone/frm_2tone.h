@@ -46,13 +46,6 @@ class frm_2tone : public SignallingWindow {
   std::array<QLabel*, 4> tone_labels{};  // Label_A_tone, Label_B_Tone, Label_C_Tone, Label_D_Tone
   QLabel* Label_Reset;
 
-  void MSF_Encode_Click();
-  void MSF_Encode_LeaveCell();
-  void MSF_Encode_DblClick();
-  void MSF_Decode_Click();
-  void MSF_Decode_LeaveCell();
-  void MSF_Decode_DblClick();
-
  protected:
   void Load_Defaults() override;
   Lines Form_To_Image() override;

@@ -31,9 +31,9 @@ AdjForm::AdjForm(const ProgramState& state, FormSink sink)
                                                        &Combo_n_rg,  &Combo_n_rf, &Combo_A_mod2,
                                                        &Combo_A_tone} {
   cells_.assign(kRows, std::vector<std::string>(static_cast<std::size_t>(1 + kAdjLineBytes)));
-  Combo_edit.name = "Combo_edit";
+  Combo_edit.box.name = "Combo_edit";
   // Values can only be picked: a typed text goes back to what the editor showed.
-  Combo_edit.Change = [this] { Combo_edit.Text = edit_focus_text_; };
+  Combo_edit.box.Change = [this] { Combo_edit.box.Text = edit_focus_text_; };
   for (std::size_t i = 0; i < settings_.size(); ++i) {
     PickList* box = settings_[i];
     box->name = kAdjSettings[i].box;
@@ -74,9 +74,7 @@ void AdjForm::show_line(int r) {
 }
 
 void AdjForm::close_editor() {
-  editor_open_ = false;
-  Combo_edit.Text.clear();
-  Combo_edit.ListIndex = -1;
+  Combo_edit.clear();
 }
 
 void AdjForm::select_settings(const AdjLine& block) {
@@ -132,42 +130,51 @@ void AdjForm::set_current(int row, int col) {
 }
 
 void AdjForm::MSF_Chann_LeaveCell() {
-  if (!editor_open_) return;
-  if (edit_row_ >= 1 && edit_row_ < kRows && edit_col_ >= 1 && edit_col_ < Cols())
-    cells_[static_cast<std::size_t>(edit_row_)][static_cast<std::size_t>(edit_col_)] =
-        Combo_edit.Text;
+  if (!Combo_edit.holds_cell()) return;
+  if (const auto at = Combo_edit.take(kRows, Cols()))
+    cells_[static_cast<std::size_t>(at->row)][static_cast<std::size_t>(at->col)] =
+        Combo_edit.box.Text;
   close_editor();
 }
 
 bool AdjForm::MSF_Chann_Click() {
   if (row_ < 1 || row_ >= kRows || !has_point(col_)) return false;
-  edit_row_ = row_;
-  edit_col_ = col_;
-  Combo_edit.clear();
-  Combo_edit.items = number_list(kAdjItemTable[static_cast<std::size_t>(row_ - 1)].top);
-  Combo_edit.Text = TextMatrix(row_, col_);
-  editor_open_ = true;
+  close_editor();
+  Combo_edit.box.items = number_list(kAdjItemTable[static_cast<std::size_t>(row_ - 1)].top);
+  Combo_edit.open({row_, col_}, TextMatrix(row_, col_));
+  Combo_edit.box.Text = Combo_edit.opened_text;
   Combo_edit_GotFocus();
   return true;
+}
+
+void AdjForm::MSF_Chann_Click(CellPos current) {
+  set_current(current.row, current.col);
+  MSF_Chann_Click();
 }
 
 void AdjForm::MSF_Chann_LostFocus() {
   Row_To_Image(row_);
 }
 
+void AdjForm::MSF_Chann_LostFocus(CellPos current) {
+  set_current(current.row, current.col);
+  MSF_Chann_LostFocus();
+}
+
 void AdjForm::Combo_edit_GotFocus() {
-  edit_focus_text_ = Combo_edit.Text;
+  edit_focus_text_ = Combo_edit.box.Text;
 }
 
 bool AdjForm::Combo_edit_Enter() {
-  if (!editor_open_ || edit_col_ < 3 || edit_col_ > 15) return false;
-  set_current(edit_row_, edit_col_ + 1);
+  const CellPos at = Combo_edit.cell();
+  if (!Combo_edit.holds_cell() || at.col < 3 || at.col > 15) return false;
+  set_current(at.row, at.col + 1);
   MSF_Chann_Click();
   return true;
 }
 
 PickList* AdjForm::list(std::string_view name) {
-  if (name == Combo_edit.name) return &Combo_edit;
+  if (name == Combo_edit.box.name) return &Combo_edit.box;
   for (PickList* box : settings_)
     if (box->name == name) return box;
   return nullptr;

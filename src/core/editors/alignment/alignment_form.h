@@ -13,6 +13,7 @@
 #include "editors/alignment/alignment_image.h"
 #include "editors/alignment/alignment_layout.h"
 #include "editors/alignment/alignment_texts.h"
+#include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
 #include "link/link_profile.h"
@@ -73,13 +74,14 @@ class AdjForm {
   // Encodes the current row. A refusal leaves the row as it was without a word: the grid
   // loses the focus each time the list editor opens, so a write or a save says why.
   void MSF_Chann_LostFocus();
+  // The grid's events as the window hands them on, with the grid's current cell, which the
+  // form's follows first.
+  void MSF_Chann_Click(CellPos current);
+  void MSF_Chann_LostFocus(CellPos current);
 
-  // The list editor floating over the cell (Edit_Row, Edit_Col). Picking is select(i);
-  // typing (edit) is undone at once.
-  PickList Combo_edit;
-  bool editor_open() const { return editor_open_; }
-  int Edit_Row() const { return edit_row_; }
-  int Edit_Col() const { return edit_col_; }
+  // The list editor floating over the cell it was opened on. Picking is select(i); typing
+  // (edit) is undone at once.
+  FloatingListModel Combo_edit;
   void Combo_edit_GotFocus();
   // Enter over point columns 3..15 moves the current cell one column right (committing the
   // text) and opens the editor there when it has a point; true when the cell moved.
@@ -139,9 +141,6 @@ class AdjForm {
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   int row_ = 1;
   int col_ = 1;
-  bool editor_open_ = false;
-  int edit_row_ = 0;
-  int edit_col_ = 0;
   std::string edit_focus_text_;  // what the list editor showed when it got the focus
   std::array<PickList*, 7> settings_;
   AdjImage image_;

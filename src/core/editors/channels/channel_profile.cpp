@@ -114,6 +114,10 @@ Line ChannelExchange::encode_record(int row) {
   return out;
 }
 
+void ChannelExchange::MSF_Chann_LostFocus(int row) {
+  if (rows_.has_row(row)) encode_record(row);
+}
+
 Line ChannelExchange::encode_name(int row) {
   Line out;
   out.fill(255);

@@ -45,6 +45,9 @@ class ChannelExchange {
   // Row_To_Image and Get_Chann_Name of a grid row into this window's staged line.
   Line encode_record(int row);
   Line encode_name(int row);
+  // The grid lost the focus on `row`: its record staged as a write encodes it, and shown in
+  // Label_chann. A row the grid lacks changes nothing.
+  void MSF_Chann_LostFocus(int row);
   // Show_Read_Blocks, then Show_Read_Name, for the captured count and the read's bases.
   void decode(const RxTable& rx, const RxTable& rx2, ExchangeBase base);
 

@@ -237,23 +237,4 @@ EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string
   return out;
 }
 
-void ChannelEntry::apply(const CommitResult& out) {
-  if (out.message) sink_.tell(entry_message_box(*out.message));
-  if (out.committed) rows_.set_row(out.row, out.cells);
-}
-
-CommitResult ChannelEntry::MSF_Chann_LeaveCell(GridEditSession& ed, std::string_view text,
-                                               std::string_view combo, const Band& band) {
-  CommitResult out = leave_cell(ed, rows_, text, combo, band);
-  apply(out);
-  return out;
-}
-
-EnterResult ChannelEntry::Text_Edit_Enter(GridEditSession& ed, std::string_view text,
-                                          const Band& band, int last_row) {
-  EnterResult out = text_enter(ed, rows_, text, band, last_row);
-  apply(out);
-  return out;
-}
-
 }  // namespace torven

@@ -1,7 +1,7 @@
 // The channel entry rules: what a typed or picked text does to its row when it is
 // committed (leaving the cell, or Enter in the text editor), which editor a cell offers,
-// and the row defaults. Pure functions over row texts, and the grid's form that runs them
-// for the window.
+// and the row defaults. Pure functions over row texts; the grid's form (channel_form.h) runs
+// them.
 #pragma once
 
 #include <optional>
@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "editors/channels/channel_record.h"
-#include "kit/form_sink.h"
 #include "kit/grid_edit_session.h"
 #include "shared/lang_text.h"
 
@@ -65,26 +64,8 @@ struct EnterResult : CommitResult {
   int next_col = 0;
 };
 
-// Text_Edit_KeyPress with Enter: commits into the cell the text editor was opened on.
+// Enter in the text editor: commits into the cell it was opened on.
 EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                        const Band& band, int last_row);
-
-// The grid's commits as the window runs them: a refusal's box goes to the sink, then the
-// committed row back into the rows.
-class ChannelEntry {
- public:
-  ChannelEntry(ChannelRows& rows, FormSink sink) : rows_(rows), sink_(std::move(sink)) {}
-
-  CommitResult MSF_Chann_LeaveCell(GridEditSession& ed, std::string_view text,
-                                   std::string_view combo, const Band& band);
-  EnterResult Text_Edit_Enter(GridEditSession& ed, std::string_view text, const Band& band,
-                              int last_row);
-
- private:
-  void apply(const CommitResult& out);
-
-  ChannelRows& rows_;
-  FormSink sink_;
-};
 
 }  // namespace torven

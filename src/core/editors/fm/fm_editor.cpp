@@ -33,6 +33,7 @@ BandBox pair_of(BandBox box) {
 }  // namespace
 
 FmEditor::FmEditor(FormSink sink) : sink_(std::move(sink)), lines_(kWriteLines, empty_line(0xFF)) {
+  Text_Edit.box.name = "Text_Edit";
   tail_.fill(0xFF);
   for (std::size_t k = 0; k < kChannels; ++k) lines_[k] = encode_record(FmRow{});
 }
@@ -51,7 +52,36 @@ void FmEditor::load(const ProgramState& s) {
 }
 
 void FmEditor::clear_grid() {
+  Text_Edit.clear();
   std::fill(rows.begin(), rows.end(), FmRow{});
+}
+
+void FmEditor::MSF_Chann_Click(CellPos current) {
+  const auto [r, c] = current;
+  if (r < 1 || r > kChannels || (c != col::kFreq && c != col::kName)) return;
+  const FmRow& row = rows[static_cast<std::size_t>(r)];
+  Text_Edit.open(current, c == col::kFreq ? row.freq : row.name);
+  Text_Edit.box.Text = Text_Edit.opened_text;
+  sink_.put_focus(Text_Edit.box.name);
+}
+
+void FmEditor::MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits) {
+  Text_Edit.hide();
+  // Only an editor opened over a cell commits, and only into that cell.
+  if (const auto cell = Text_Edit.take(kChannels + 1, col::kName + 1)) {
+    Commit_Cell(cell->row, cell->col, Text_Edit.box.Text, limits);
+    if (cell->row != current.row) Row_To_Image(cell->row);
+  }
+  Row_To_Image(current.row);
+  Text_Edit.clear();
+}
+
+void FmEditor::MSF_Chann_LostFocus(CellPos current) {
+  Row_To_Image(current.row);
+}
+
+void FmEditor::MSF_Chann_Scroll() {
+  Text_Edit.hide();
 }
 
 void FmEditor::Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits) {
@@ -99,6 +129,8 @@ const Lines& FmEditor::encode_all() {
 }
 
 void FmEditor::Show_Read_Blocks(const RxTable& rx) {
+  // Fresh data: a text still pending in the cell editor must not overwrite it.
+  Text_Edit.clear();
   bool placed = false;
   for (int k = kFirstBlock; k <= kLastBlock; ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
@@ -142,6 +174,7 @@ NumberFile FmEditor::file_content() {
 }
 
 void FmEditor::show_file(const FileRows& file) {
+  Text_Edit.clear();
   for (std::size_t i = 0; i < file.size(); ++i) rows[i + 1] = file[i];
 }
 

@@ -1,8 +1,8 @@
-// What the FM window holds apart from its controls: the grid rows and band box texts, its
-// own staged lines (presets 1..16, then the band block), the band block's last four bytes
-// as the radio last sent them, and Label_chann; with the entry rules of the grid and the
-// band boxes (their messages go to the sink), the encoding of a row, the decoding of a read
-// and the file contents.
+// What the FM window holds apart from its controls: the grid rows, the grid's floating text
+// editor and the band box texts, its own staged lines (presets 1..16, then the band block),
+// the band block's last four bytes as the radio last sent them, and Label_chann; with the
+// grid's events and the entry rules of the grid and the band boxes (their messages go to
+// the sink), the encoding of a row, the decoding of a read and the file contents.
 #pragma once
 
 #include <array>
@@ -12,6 +12,7 @@
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_record.h"
 #include "editors/fm/fm_rules.h"
+#include "kit/floating_editor_model.h"
 #include "kit/form_sink.h"
 #include "link/link_profile.h"
 #include "shared/number_file.h"
@@ -32,6 +33,20 @@ class FmEditor {
   std::string Label_chann;
 
   std::string& band_box(BandBox box) { return band[static_cast<std::size_t>(box)]; }
+
+  // The grid's text editor: it commits only into the cell it was opened on. A load, a
+  // clear, a read and a file close it without committing.
+  FloatingTextModel Text_Edit;
+  // The grid's events, with its current cell. Click: Edit_Chann_Cell, the editor opened
+  // over a preset's frequency or name with the cell's text.
+  void MSF_Chann_Click(CellPos current);
+  // Leaving `current`: an editor holding a cell commits into it (Commit_Cell), that row and
+  // the row left are encoded; the editor closes.
+  void MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits);
+  // The grid lost the focus: the current row is encoded.
+  void MSF_Chann_LostFocus(CellPos current);
+  // The cell moved from under the editor: it hides, and still commits at the next leave.
+  void MSF_Chann_Scroll();
 
   // The load's values: the band boxes from the identified limits (the radio's own upper
   // limits), the demo presets, every other row blank.

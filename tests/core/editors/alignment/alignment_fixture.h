@@ -60,7 +60,7 @@ struct AdjHarness {
   void pick(int row, int col, int value) {
     form.set_current(row, col);
     form.MSF_Chann_Click();
-    form.Combo_edit.select(value);
+    form.Combo_edit.box.select(value);
   }
   void read() { form.Show_Read_Blocks(read_table()); }
   // Open_File and Save_File: the file module, then the form.

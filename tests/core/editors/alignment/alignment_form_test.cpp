@@ -252,20 +252,20 @@ TEST(AdjForm, TheListEditorOnlyPicks) {
   for (int row : {11, 13, 17, 19, 12, 1}) {
     f.set_current(row, 2);
     ASSERT_TRUE(f.MSF_Chann_Click());
-    EXPECT_EQ(f.Combo_edit.count(), row == 12 || row == 1 ? 256 : 8) << row;
+    EXPECT_EQ(f.Combo_edit.box.count(), row == 12 || row == 1 ? 256 : 8) << row;
   }
   f.set_current(5, 11);
   ASSERT_TRUE(f.MSF_Chann_Click());
-  EXPECT_EQ(f.Combo_edit.Text, " 140");
-  f.Combo_edit.edit("999");  // typing is undone at once
-  EXPECT_EQ(f.Combo_edit.Text, " 140");
-  f.Combo_edit.select(5);
-  f.Combo_edit.edit("5x");
-  EXPECT_EQ(f.Combo_edit.Text, " 140");  // back to what it showed when it got the focus
-  f.Combo_edit.select(5);
+  EXPECT_EQ(f.Combo_edit.box.Text, " 140");
+  f.Combo_edit.box.edit("999");  // typing is undone at once
+  EXPECT_EQ(f.Combo_edit.box.Text, " 140");
+  f.Combo_edit.box.select(5);
+  f.Combo_edit.box.edit("5x");
+  EXPECT_EQ(f.Combo_edit.box.Text, " 140");  // back to what it showed when it got the focus
+  f.Combo_edit.box.select(5);
   f.set_current(6, 2);
   EXPECT_EQ(f.TextMatrix(5, 11), "5");
-  EXPECT_FALSE(f.editor_open());
+  EXPECT_FALSE(f.Combo_edit.holds_cell());
   // A move with no editor open changes no cell.
   f.set_current(6, 0);
   f.set_current(6, 1);
@@ -284,11 +284,11 @@ TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
   EXPECT_TRUE(f.Combo_edit_Enter());
   EXPECT_EQ(f.TextMatrix(2, 3), "33");
   EXPECT_EQ(f.Col(), 4);
-  EXPECT_TRUE(f.editor_open());
-  EXPECT_EQ(f.Edit_Col(), 4);
+  EXPECT_TRUE(f.Combo_edit.holds_cell());
+  EXPECT_EQ(f.Combo_edit.cell().col, 4);
   h.pick(2, 15, 1);
   EXPECT_TRUE(f.Combo_edit_Enter());
-  EXPECT_EQ(f.Edit_Col(), 16);
+  EXPECT_EQ(f.Combo_edit.cell().col, 16);
   for (int col : {1, 2, 16, 17, 18}) {
     SCOPED_TRACE(col);
     h.pick(3, col, 2);
@@ -300,7 +300,7 @@ TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
   h15.pick(2, 15, 1);
   EXPECT_TRUE(h15.form.Combo_edit_Enter());
   EXPECT_EQ(h15.form.Col(), 16);
-  EXPECT_FALSE(h15.form.editor_open());
+  EXPECT_FALSE(h15.form.Combo_edit.holds_cell());
 }
 
 TEST(AdjForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
@@ -345,7 +345,7 @@ TEST(AdjForm, TypingInASettingsBoxSelectsItsFirstItem) {
   box->edit("77");
   EXPECT_EQ(box->ListIndex, 0);
   EXPECT_EQ(box->Text, "0");
-  EXPECT_EQ(h.form.list("Combo_edit"), &h.form.Combo_edit);
+  EXPECT_EQ(h.form.list("Combo_edit"), &h.form.Combo_edit.box);
   EXPECT_EQ(h.form.list("Combo_nothing"), nullptr);
 }
 

@@ -83,7 +83,7 @@ TEST(AdjProfile, AnEditDuringTheRetryPauseGoesOutWithTheNextAttempt) {
   ASSERT_TRUE(x.sim.clock().run_until([&] { return x.sim.radio().handshakes() == 2; }, 60000));
   x.form.set_current(5, 2);
   ASSERT_TRUE(x.form.MSF_Chann_Click());
-  x.form.Combo_edit.select(9);
+  x.form.Combo_edit.box.select(9);
   x.form.set_current(6, 2);
   ASSERT_TRUE(x.rig->run_until_idle());
   const auto writes =

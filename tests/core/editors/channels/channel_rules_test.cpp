@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "channel_test_support.h"
+#include "editors/channels/channel_form.h"
 #include "editors/channels/channel_name.h"
 
 namespace torven {
@@ -124,20 +125,49 @@ TEST(EntryRules, AMoveWithNoEditorOpenChangesNothing) {
 TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
   ChannelTable table(3);
   std::vector<std::string> told;
-  ChannelEntry entry(table, {[&](const BoxText& b) {
-                       told.push_back(b.text.chn);
-                       EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
-                     }});
-  GridEditSession ed{CellEditor::Text, 1, 1};
-  entry.MSF_Chann_LeaveCell(ed, "999", "", kBand);
+  ChannelForm form(table, {}, {[&](const BoxText& b) {
+                     told.push_back(b.text.chn);
+                     EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
+                   }});
+  form.Text_Edit.open({1, 1});
+  form.Text_Edit.box.Text = "999";
+  form.MSF_Chann_LeaveCell({1, 1}, kBand);
   EXPECT_EQ(told, std::vector<std::string>{entry_message_box(EntryMessage::RxRange).text.chn});
   EXPECT_EQ(table.row(1)[1], "136.00000");
   // Enter on a good frequency: nothing told, the row written.
-  ed = {CellEditor::Text, 2, 1};
-  const EnterResult out = entry.Text_Edit_Enter(ed, "145", kBand, 2);
+  form.Text_Edit.open({2, 1});
+  form.Text_Edit.box.Text = "145";
+  const EnterResult out = form.Text_Edit_Enter({2, 1}, kBand, 2);
   EXPECT_EQ(told.size(), 1u);
   EXPECT_EQ(table.row(2)[1], "145.00000");
   EXPECT_TRUE(out.move);
+}
+
+// Enter walks the editing on as the rules say; a list takes only picks and commits into the
+// cell it opened on when Enter takes it on to the next column.
+TEST(EntryRules, EnterWalksTheGridFormOnAndTheListCommitsWhereItOpened) {
+  ChannelTable table(3);
+  const std::vector<std::string> tone_names{" OFF ", " 67.0"};
+  ChannelForm form(table, tone_names, {});
+  form.MSF_Chann_Click({1, 1});
+  ASSERT_TRUE(form.Text_Edit.holds_cell());
+  form.Text_Edit.box.Text = "145";
+  form.Text_Edit_Enter(form.current(), kBand, 2);
+  EXPECT_EQ(form.current(), (CellPos{1, 2}));
+  EXPECT_EQ(form.Text_Edit.cell(), (CellPos{1, 2}));
+  EXPECT_EQ(form.Text_Edit.box.Text, "145.00000");
+  form.Text_Edit_Enter(form.current(), kBand, 2);  // TX kept: on to the RX tone list
+  EXPECT_EQ(form.current(), (CellPos{1, 3}));
+  EXPECT_FALSE(form.Text_Edit.Visible);
+  ASSERT_TRUE(form.Combo_edit.holds_cell());
+  EXPECT_EQ(form.Combo_edit.box.items, (std::vector<std::string>{"OFF", "67.0"}));
+  const std::string shown = table.row(1)[3];
+  form.Combo_edit.box.edit("x");
+  EXPECT_EQ(form.Combo_edit.box.Text, shown);
+  form.Combo_edit.box.select(1);
+  form.Combo_edit_Enter(form.current(), kBand);
+  EXPECT_EQ(table.row(1)[3], "67.0");
+  EXPECT_EQ(form.current(), (CellPos{1, 4}));
 }
 
 TEST(EntryRules, WhichEditorACellOffers) {

@@ -60,6 +60,31 @@ TEST_F(FmEditorTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
             (std::array<std::string, 4>{"400.00000", "470.00000", "136.00000", "174.00000"}));
 }
 
+// The cell editor commits once, into the cell it was opened on, even when a scroll hid it
+// and the grid has moved since; a leave with no editor open changes no cell.
+TEST_F(FmEditorTest, TheCellEditorCommitsOnlyIntoTheCellItOpenedOn) {
+  const BandLimits limits = band_limits(state);
+  ed.MSF_Chann_Click({2, col::kName});
+  ASSERT_TRUE(ed.Text_Edit.Visible);
+  EXPECT_EQ(ed.Text_Edit.box.Text, "CCTV1");
+  ed.Text_Edit.box.Text = "abc";
+  ed.MSF_Chann_Scroll();
+  EXPECT_FALSE(ed.Text_Edit.Visible);
+  ed.MSF_Chann_LeaveCell({5, col::kFreq}, limits);  // the grid moved on from row 5
+  EXPECT_EQ(ed.rows[2], (FmRow{"90.40000", "ABC"}));
+  EXPECT_EQ(ed.lines()[1], encode_record({"90.40000", "ABC"}));
+  EXPECT_FALSE(ed.Text_Edit.holds_cell());
+  const auto before = ed.rows;
+  ed.Text_Edit.box.Text = "zzz";
+  ed.MSF_Chann_LeaveCell({2, col::kName}, limits);
+  EXPECT_EQ(ed.rows, before);
+  // Neither the number column nor the header row opens the editor.
+  for (const CellPos at : {CellPos{3, 0}, CellPos{0, col::kFreq}}) {
+    ed.MSF_Chann_Click(at);
+    EXPECT_FALSE(ed.Text_Edit.Visible);
+  }
+}
+
 TEST_F(FmEditorTest, RowToImageEncodesTheRowTheBandBlockAndTheLabel) {
   ed.rows[3] = {"88.90000", "AB"};
   ed.band = {"400.00000", "469.00000", "136.00000", "173.00000"};

@@ -1,0 +1,104 @@
+#include "editors/channels/channel_form.h"
+
+namespace torven {
+
+using namespace chann_col;
+
+ChannelForm::ChannelForm(ChannelRows& rows, std::span<const std::string> tone_names, FormSink sink)
+    : rows_(rows), tone_names_(tone_names), sink_(std::move(sink)) {
+  Text_Edit.box.name = "Text_Edit";
+  Combo_edit.box.name = "Combo_edit";
+  // Typing into the list puts back what it showed when it got the focus.
+  Combo_edit.box.Change = [this] { Combo_edit.box.Text = focus_text_; };
+}
+
+void ChannelForm::apply(const CommitResult& out) {
+  if (out.message) sink_.tell(entry_message_box(*out.message));
+  if (out.committed) rows_.set_row(out.row, out.cells);
+}
+
+void ChannelForm::Edit_Chann_Cell() {
+  const auto [r, c] = current_;
+  if (!rows_.has_row(r) || c < 1 || c >= kChannCols) return;
+  const ChannRow row = rows_.row(r);
+  const std::string& cell = row[static_cast<std::size_t>(c)];
+  switch (editor_for(row, c)) {
+    case CellEditor::Text:
+      Combo_edit.close();
+      Text_Edit.open(current_, cell);
+      Text_Edit.box.Text = cell;
+      sink_.put_focus(Text_Edit.box.name);
+      break;
+    case CellEditor::Combo:
+      Text_Edit.close();
+      Combo_edit.box.items = list_items(c, tone_names_);
+      Combo_edit.box.ListIndex = -1;
+      Combo_edit.open(current_, cell);
+      Combo_edit.box.Text = cell;
+      focus_text_ = cell;
+      sink_.put_focus(Combo_edit.box.name);
+      break;
+    case CellEditor::None:
+      if (c == kTxTone && !trim_blanks(row[kRx]).empty()) {
+        Text_Edit.hide();
+        Combo_edit.hide();
+      }
+      break;
+  }
+}
+
+void ChannelForm::MSF_Chann_Click(CellPos current) {
+  current_ = current;
+  Edit_Chann_Cell();
+}
+
+CommitResult ChannelForm::leave(const Band& band) {
+  Text_Edit.hide();
+  // One editor at a time holds a cell: opening one closes the other.
+  GridEditSession& ed = Combo_edit.holds_cell() ? Combo_edit.session : Text_Edit.session;
+  const CommitResult out = leave_cell(ed, rows_, Text_Edit.box.Text, Combo_edit.box.Text, band);
+  apply(out);
+  Text_Edit.clear();
+  Combo_edit.clear();
+  return out;
+}
+
+CommitResult ChannelForm::MSF_Chann_LeaveCell(CellPos current, const Band& band) {
+  current_ = current;
+  return leave(band);
+}
+
+void ChannelForm::MSF_Chann_Scroll() {
+  Text_Edit.hide();
+}
+
+void ChannelForm::move_to(CellPos to, const Band& band) {
+  if (to != current_) {
+    leave(band);
+    current_ = to;
+  }
+  Edit_Chann_Cell();
+}
+
+EnterResult ChannelForm::Text_Edit_Enter(CellPos current, const Band& band, int last_row) {
+  current_ = current;
+  Text_Edit.hide();
+  EnterResult out = text_enter(Text_Edit.session, rows_, Text_Edit.box.Text, band, last_row);
+  apply(out);
+  Text_Edit.box.Text = out.text_edit;
+  if (out.move) move_to({out.next_row, out.next_col}, band);
+  return out;
+}
+
+void ChannelForm::Combo_edit_Enter(CellPos current, const Band& band) {
+  current_ = current;
+  const int c = Combo_edit.cell().col;
+  if (c < kRxTone || c > kSigCode) return;
+  move_to({current_.row, current_.col + 1}, band);
+}
+
+void ChannelForm::Combo_edit_GotFocus() {
+  focus_text_ = Combo_edit.box.Text;
+}
+
+}  // namespace torven
