@@ -46,13 +46,13 @@ std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayo
 }
 
 void channels(std::string_view text) {
-  const auto generic = round_trip(text, kChannFileLayout, chann_texts::kFile);
+  const auto generic = round_trip(text, kChannFile.layout, chann_texts::kFile);
   FileFailure failure;
-  const auto file = parse_chann_file(text, failure);
+  const auto file = kChannFile.parse(text, failure);
   FUZZ_CHECK(file.has_value() == generic.has_value());
   if (!file) return;
   FileFailure again_failure;
-  const auto again = parse_chann_file(chann_file_text(file->lines, file->count), again_failure);
+  const auto again = kChannFile.parse(kChannFile.format({file->count, file->lines}), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(again->count == file->count);
   for (int c = 1; c <= file->count; ++c)
@@ -62,32 +62,31 @@ void channels(std::string_view text) {
 
 void settings(std::string_view text) {
   const FileTexts texts{};
-  const auto generic = round_trip(text, kSettingsFileLayout, texts);
+  const auto generic = round_trip(text, kSettingsFile.layout, texts);
   FileFailure failure;
-  const auto rows = parse_settings_file(text, failure);
+  const auto rows = kSettingsFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
   FileFailure again_failure;
-  const auto again = parse_settings_file(format_settings_file(*rows), again_failure);
+  const auto again = kSettingsFile.parse(kSettingsFile.format(*rows), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *rows);
 }
 
 void signalling(std::string_view text) {
-  const FileTexts texts{};
   FileFailure failure;
-  const auto image = parse_sig_file(text, texts, failure);
+  const auto image = kSigFile.parse(text, failure);
   if (!image) return;
   for (const auto& line : *image)
     for (const auto v : line) FUZZ_CHECK(v >= 0 && v <= 255);
   FileFailure again_failure;
-  const auto again = parse_sig_file(format_sig_file(*image), texts, again_failure);
+  const auto again = kSigFile.parse(kSigFile.format(*image), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *image);
 }
 
 void alignment(std::string_view text) {
-  const auto file = round_trip(text, adj_file_layout(), adj_texts::kFile);
+  const auto file = round_trip(text, kAdjFile.layout, adj_texts::kFile);
   if (!file) return;
   // Through the editor's image and back: the file's lines come out as they went in.
   AdjImage image;
@@ -97,9 +96,9 @@ void alignment(std::string_view text) {
 }
 
 void fm_presets(std::string_view text) {
-  const auto generic = round_trip(text, fm::file_layout(), fm_texts::kFile);
+  const auto generic = round_trip(text, fm::kFmFile.layout, fm_texts::kFile);
   FileFailure failure;
-  const auto rows = fm::parse_fm_file(text, failure);
+  const auto rows = fm::kFmFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
   // A row's frequency is either empty or the eight-digit form with its point.

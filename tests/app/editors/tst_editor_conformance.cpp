@@ -203,7 +203,7 @@ class TstEditorConformance : public QObject {
   static void editors() {
     QTest::addColumn<QString>("window");
     for (const EditorEntry& e : editor_registry()) {
-      QTest::newRow(e.window) << QString(e.window);
+      QTest::newRow(e.window().c_str()) << QString::fromStdString(e.window());
     }
   }
   static void editors_at_each_speed() {
@@ -211,7 +211,8 @@ class TstEditorConformance : public QObject {
     QTest::addColumn<QString>("speed");
     for (const EditorEntry& e : editor_registry()) {
       for (const char* speed : {"paced", "instant"})
-        QTest::addRow("%s %s", e.window, speed) << QString(e.window) << QString(speed);
+        QTest::addRow("%s %s", e.window().c_str(), speed)
+            << QString::fromStdString(e.window()) << QString(speed);
     }
   }
 };
