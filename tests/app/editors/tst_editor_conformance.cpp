@@ -1,7 +1,7 @@
-// What every editor of the registry must do, run against each: the busy guard on every
-// button, a file round trip and malformed files, a read then a write that gives the radio
-// back every byte (against a 9600-baud radio and one that answers at once), a close during
-// an exchange, and a file request that waits for it.
+// What every editor of the registry must do, run against each: the window its row's
+// descriptor names, the busy guard on every button, a file round trip and malformed files, a
+// read then a write that gives the radio back every byte (against a 9600-baud radio and one
+// that answers at once), a close during an exchange, and a file request that waits for it.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -58,6 +58,16 @@ class TstEditorConformance : public QObject {
   Q_OBJECT
 
  private slots:
+  // The registry names an editor by its descriptor: the window it makes is that editor's.
+  void the_row_makes_its_descriptors_window_data() { editors(); }
+  void the_row_makes_its_descriptors_window() {
+    QFETCH(QString, window);
+    EditorRig r(window.toStdString());
+    QVERIFY(r.w);
+    QCOMPARE(&r.w->descriptor(), &editor_by_window(window.toStdString())->descriptor());
+    QCOMPARE(r.w->objectName(), window);
+  }
+
   void busy_guard_on_every_button_data() { editors(); }
   void busy_guard_on_every_button() {
     QFETCH(QString, window);

@@ -79,7 +79,7 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
 void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels) {
   for (int i = 2; i <= blocks + 1 && i < static_cast<int>(rx2.size()); ++i) {
     const auto& reply = rx2[static_cast<std::size_t>(i)];
-    const int a = reply[kReplyAddrHigh] - 0x10;
+    const int a = reply[kReplyAddrHigh] - high_byte(kNameArea);
     if (a < 0 || a > 31) return;
     const long c = first_row(a, reply[kReplyAddrLow]);
     for (int j = 0; j < 4; ++j) {
