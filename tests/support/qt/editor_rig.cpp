@@ -1,6 +1,5 @@
 #include "editor_rig.h"
 
-#include <QMdiSubWindow>
 #include <QtTest>
 
 #include "dialogs/file_poll.h"
