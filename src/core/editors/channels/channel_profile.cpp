@@ -65,7 +65,7 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
   for (int k = 1; k <= blocks && k < static_cast<int>(rx.size()); ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
     const long c = first_row(reply[kReplyAddrHigh] - hi_base, reply[kReplyAddrLow] - lo_base);
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       Chann_Rec rec;
       std::ranges::transform(reply_record(reply, j), rec.begin(), byte_of);
@@ -82,7 +82,7 @@ void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int chann
     const int a = reply[kReplyAddrHigh] - high_byte(kNameArea);
     if (a < 0 || a > 31) return;
     const long c = first_row(a, reply[kReplyAddrLow]);
-    for (int j = 0; j < 4; ++j) {
+    for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       uint8_t name[6];
       std::ranges::transform(reply_record(reply, j).first<6>(), name, byte_of);

@@ -104,7 +104,7 @@ void FmEditor::Show_Read_Blocks(const RxTable& rx) {
     // The row the echoed address names, rounded halves to even.
     const double g = round_half_even(16.0 * (reply[kReplyAddrHigh] - kAddrHiBase) +
                                      (reply[kReplyAddrLow] - kAddrLoBase) / 16.0 + 1);
-    const int records = k < kLastBlock ? 4 : 1;  // the band block only at offset 0
+    const int records = k < kLastBlock ? kReplyRecords : 1;  // the band block only at offset 0
     for (int j = 0; j < records; ++j) {
       const double row = g + j;
       if (row < 1 || row > kChannels) continue;
