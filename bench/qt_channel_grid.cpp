@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
   for (int r = 1; r <= 200; ++r)
     lines[static_cast<std::size_t>(r)] = Row_To_Image(sample_row(r, tones), tones);
   std::string error;
-  write_text_file_atomic(path, chann_file_text(lines, 200), error);
+  write_text_file_atomic(path, kChannFile.format({200, lines}), error);
   const double file_ms = median_ms(21, clear, [&] {
     state.files.File_Name = path;
     w->Open_File(state.files.File_Name);

@@ -39,12 +39,12 @@ int main(int argc, char** argv) {
 
   int open = 0;
   for (const torven::EditorEntry& e : torven::editor_registry()) {
-    if (std::string(e.window) == "frm_Adj_test") {
+    if (e.window() == "frm_Adj_test") {
       w.Open_Adj_Test();
     } else {
-      w.open_editor(e.window);
+      w.open_editor(e.window());
     }
-    torven::EditorWindow* editor = w.open_editor_window(e.window);
+    torven::EditorWindow* editor = w.open_editor_window(e.window());
     if (editor == nullptr) continue;
     ++open;
     editor->button(torven::EditorButton::Read)->click();

@@ -95,9 +95,9 @@ std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayo
 }
 
 void channels(std::string_view text) {
-  const auto generic = round_trip(text, kChannFileLayout, chann_texts::kFile);
+  const auto generic = round_trip(text, kChannFile.layout, chann_texts::kFile);
   FileFailure failure;
-  const auto file = parse_chann_file(text, failure);
+  const auto file = kChannFile.parse(text, failure);
   FUZZ_CHECK(file.has_value() == generic.has_value());
   if (!file) return;
   const auto numbers = written_numbers(text);
@@ -107,7 +107,7 @@ void channels(std::string_view text) {
       written_at(numbers, 1 + static_cast<std::size_t>(c - 1) * std::tuple_size_v<ChannLine> + k,
                  file->lines.at(static_cast<std::size_t>(c))[k]);
   FileFailure again_failure;
-  const auto again = parse_chann_file(chann_file_text(file->lines, file->count), again_failure);
+  const auto again = kChannFile.parse(kChannFile.format({file->count, file->lines}), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(again->count == file->count);
   for (int c = 1; c <= file->count; ++c)
@@ -117,9 +117,9 @@ void channels(std::string_view text) {
 
 void settings(std::string_view text) {
   const FileTexts texts{};
-  const auto generic = round_trip(text, kSettingsFileLayout, texts);
+  const auto generic = round_trip(text, kSettingsFile.layout, texts);
   FileFailure failure;
-  const auto rows = parse_settings_file(text, failure);
+  const auto rows = kSettingsFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
   const auto numbers = written_numbers(text);
@@ -127,15 +127,14 @@ void settings(std::string_view text) {
   for (const auto& row : *rows)
     for (const auto v : row) written_at(numbers, n++, v);
   FileFailure again_failure;
-  const auto again = parse_settings_file(format_settings_file(*rows), again_failure);
+  const auto again = kSettingsFile.parse(kSettingsFile.format(*rows), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *rows);
 }
 
 void signalling(std::string_view text) {
-  const FileTexts texts{};
   FileFailure failure;
-  const auto image = parse_sig_file(text, texts, failure);
+  const auto image = kSigFile.parse(text, failure);
   if (!image) return;
   const auto numbers = written_numbers(text);
   std::size_t n = 0;
@@ -145,13 +144,13 @@ void signalling(std::string_view text) {
       written_at(numbers, n++, v);
     }
   FileFailure again_failure;
-  const auto again = parse_sig_file(format_sig_file(*image), texts, again_failure);
+  const auto again = kSigFile.parse(kSigFile.format(*image), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *image);
 }
 
 void alignment(std::string_view text) {
-  const auto file = round_trip(text, adj_file_layout(), adj_texts::kFile);
+  const auto file = round_trip(text, kAdjFile.layout, adj_texts::kFile);
   if (!file) return;
   // Through the editor's image and back: the file's lines come out as they went in.
   AdjImage image;
@@ -161,9 +160,9 @@ void alignment(std::string_view text) {
 }
 
 void fm_presets(std::string_view text) {
-  const auto generic = round_trip(text, fm::file_layout(), fm_texts::kFile);
+  const auto generic = round_trip(text, fm::kFmFile.layout, fm_texts::kFile);
   FileFailure failure;
-  const auto rows = fm::parse_fm_file(text, failure);
+  const auto rows = fm::kFmFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
   // A row's frequency is either empty or the eight-digit form with its point.

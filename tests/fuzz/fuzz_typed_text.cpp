@@ -31,6 +31,8 @@
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
 #include "radio_sim.h"
+#include "shared/cell_text.h"
+#include "shared/numbers.h"
 #include "shared/radio_text.h"
 #include "shared/tables.h"
 

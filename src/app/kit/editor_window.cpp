@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
@@ -14,18 +13,6 @@
 #include "kit/twips.h"
 
 namespace torven {
-
-namespace {
-
-// A text or item set before the window is first shown reaches no layout (its controls are
-// still hidden): the window's least size is worked out afresh from all of them.
-QSize fresh_minimum_size(QWidget* frame) {
-  for (QWidget* w : frame->findChildren<QWidget*>()) w->updateGeometry();
-  for (QLayout* l : frame->findChildren<QLayout*>()) l->invalidate();
-  return frame->minimumSizeHint();
-}
-
-}  // namespace
 
 EditorWindow::EditorWindow(AppContext& ctx, const EditorDescriptor& descriptor, QWidget* parent)
     : QWidget(parent),
@@ -114,10 +101,8 @@ void EditorWindow::load_frame() {
     const QSize outer = ctx_.main_window->frameGeometry().size();
     const QSize inner =
         ctx_.mdi != nullptr ? ctx_.mdi->viewport()->size() : ctx_.main_window->size();
-    // A window its layout places is never made smaller than its texts need.
-    const QSize size = QSize(static_cast<int>(outer.width() / frame_.width_divisor),
-                             static_cast<int>(outer.height() / frame_.height_divisor))
-                           .expandedTo(fresh_minimum_size(frame));
+    const QSize size(static_cast<int>(outer.width() / frame_.width_divisor),
+                     static_cast<int>(outer.height() / frame_.height_divisor));
     frame->resize(size);
     frame->move((inner.width() - size.width()) / 2, (inner.height() - size.height()) / 2);
   } else if (frame_.width_twips > 0) {

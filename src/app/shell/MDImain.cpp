@@ -14,6 +14,13 @@
 #include "dialogs/Form_setup.h"
 #include "dialogs/Form_type.h"
 #include "dialogs/frmAbout.h"
+#include "editors/alignment/alignment_descriptor.h"
+#include "editors/channels/channel_descriptor.h"
+#include "editors/dtmf/dtmf_descriptor.h"
+#include "editors/five_tone/five_tone_descriptor.h"
+#include "editors/fm/fm_descriptor.h"
+#include "editors/settings/settings_descriptor.h"
+#include "editors/two_tone/two_tone_descriptor.h"
 #include "kit/editor_window.h"
 #include "kit/qt_text.h"
 #include "kit/text_room.h"
@@ -87,21 +94,6 @@ class MDImain::View final : public LinkView {
  private:
   MessageBoxes& boxes_;
 };
-
-bool is_window_open(const QWidget* w) {
-  if (w == nullptr) return false;
-  const QWidget* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
-  return !(sub ? sub : w)->isHidden();
-}
-
-void unload_window(QWidget* w) {
-  if (!is_window_open(w)) return;
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-    sub->close();
-  } else {
-    w->close();
-  }
-}
 
 MDImain::MDImain(ProgramState& state, Platform& platform, MessageBoxes& boxes, QWidget* parent)
     : QMainWindow(parent),
@@ -307,46 +299,35 @@ void MDImain::on_identified() {
 }
 
 EditorWindow* MDImain::open_editor(std::string_view window) {
-  const EditorEntry* e = editor_by_window(window);
-  if (e == nullptr) return nullptr;
-  if (e->closes_first != nullptr) unload_window(editors_[e->closes_first]);
-  QPointer<QWidget>& slot = editors_[e->window];
-  if (is_window_open(slot.data())) return nullptr;
-  EditorWindow* w = e->make(ctx_);
-  slot = w;
-  mdi_->addSubWindow(w);
-  w->Form_Load();
-  return w;
+  return editors_.open(window);
 }
 
 EditorWindow* MDImain::open_editor_window(std::string_view window) const {
-  const auto it = editors_.find(window);
-  if (it == editors_.end() || !is_window_open(it->second.data())) return nullptr;
-  return qobject_cast<EditorWindow*>(it->second.data());
+  return editors_.find(window);
 }
 
 void MDImain::fm_chann_edit_Click() {
-  open_editor("frm_FM");
+  open_editor(fm_descriptor().frame.name);
 }
 
 void MDImain::chann_edit_Click() {
-  open_editor("frm_chann");
+  open_editor(channel_descriptor().frame.name);
 }
 
 void MDImain::sys_edit_Click() {
-  open_editor("frm_option");
+  open_editor(settings_descriptor().frame.name);
 }
 
 void MDImain::Sig_dtmf_Click() {
-  open_editor("frm_dtmf");
+  open_editor(dtmf_descriptor().frame.name);
 }
 
 void MDImain::Sig_2tone_Click() {
-  open_editor("frm_2tone");
+  open_editor(two_tone_descriptor().frame.name);
 }
 
 void MDImain::Sig_5tone_Click() {
-  open_editor("frm_5tone");
+  open_editor(five_tone_descriptor().frame.name);
 }
 
 void MDImain::proc_setup_Click() {
@@ -365,7 +346,7 @@ void MDImain::about_Click() {
 }
 
 void MDImain::Open_Adj_Test() {
-  open_editor("frm_Adj_test");
+  open_editor(alignment_descriptor().frame.name);
 }
 
 void MDImain::Open_Form_type() {
@@ -396,7 +377,7 @@ void MDImain::unload_children() {
   // The dialogs that Exit unloads by name, then the registry's editors, in one order.
   std::vector<std::pair<int, QPointer<QWidget>>> order{{5, Form_type_}, {25, frmAbout_}};
   for (const EditorEntry& e : editor_registry()) {
-    if (e.exit_order > 0) order.emplace_back(e.exit_order, editors_[e.window]);
+    if (e.exit_order > 0) order.emplace_back(e.exit_order, editors_.slot(e.window()));
   }
   std::stable_sort(order.begin(), order.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -8,7 +8,6 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <array>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +16,7 @@
 #include "link/link_engine.h"
 #include "link/link_view.h"
 #include "shared/message_boxes.h"
+#include "shell/editor_windows.h"
 
 class QAction;
 namespace torven {
@@ -25,23 +25,6 @@ class EditorWindow;
 class QMenu;
 
 namespace torven {
-
-// A child window counts as open from its load until it is closed.
-bool is_window_open(const QWidget* w);
-// Closes (unloads) a child window if open: its close handler runs, then it goes.
-void unload_window(QWidget* w);
-
-// Loads the window W into the MDI area and runs its Form_Load, unless the one in `slot` is
-// open. Returns the window when it was loaded now, nullptr when it was already open.
-template <typename W>
-W* load_once(QPointer<QWidget>& slot, AppContext& ctx) {
-  if (is_window_open(slot.data())) return nullptr;
-  auto* w = new W(ctx);
-  slot = w;
-  ctx.mdi->addSubWindow(w);
-  w->Form_Load();
-  return w;
-}
 
 class MDImain final : public QMainWindow, public StatusPanels, public MainLink {
   Q_OBJECT
@@ -132,7 +115,7 @@ class MDImain final : public QMainWindow, public StatusPanels, public MainLink {
 
   // The child windows the main window loads or unloads by name.
   QPointer<QWidget> Form_type_, frmAbout_, Form_setup_;
-  std::map<std::string, QPointer<QWidget>, std::less<>> editors_;
+  EditorWindows editors_{ctx_};
 
   std::unique_ptr<View> view_;
   std::unique_ptr<SerialPort> MSC_;

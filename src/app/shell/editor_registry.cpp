@@ -3,13 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "editors/alignment/alignment_descriptor.h"
 #include "editors/alignment/frm_Adj_test.h"
+#include "editors/channels/channel_descriptor.h"
 #include "editors/channels/frm_chann.h"
+#include "editors/dtmf/dtmf_descriptor.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/five_tone/five_tone_descriptor.h"
 #include "editors/five_tone/frm_5tone.h"
+#include "editors/fm/fm_descriptor.h"
 #include "editors/fm/frm_FM.h"
 #include "editors/settings/frm_option.h"
+#include "editors/settings/settings_descriptor.h"
 #include "editors/two_tone/frm_2tone.h"
+#include "editors/two_tone/two_tone_descriptor.h"
 
 namespace torven {
 
@@ -23,16 +30,17 @@ EditorWindow* make(AppContext& ctx) {
 // Exit's order: the model dialog (5), the channel editor, the settings editor, the About
 // box (25), the alignment editor.
 constexpr std::array<EditorEntry, 7> kEditors{{
-    {"frm_chann", nullptr, &make<frm_chann>, 10, "channels"},
-    {"frm_option", nullptr, &make<frm_option>, 20, "settings"},
-    {"frm_FM", "frm_chann", &make<frm_FM>, 0, "fm"},
-    {"frm_dtmf", nullptr, &make<frm_dtmf>, 0, "dtmf"},
-    {"frm_2tone", nullptr, &make<frm_2tone>, 0, "two-tone"},
-    {"frm_5tone", nullptr, &make<frm_5tone>, 0, "five-tone"},
-    {"frm_Adj_test", nullptr, &make<frm_Adj_test>, 30, "alignment"},
+    {&channel_descriptor, nullptr, &make<frm_chann>, 10, "channels"},
+    {&settings_descriptor, nullptr, &make<frm_option>, 20, "settings"},
+    {&fm_descriptor, &channel_descriptor, &make<frm_FM>, 0, "fm"},
+    {&dtmf_descriptor, nullptr, &make<frm_dtmf>, 0, "dtmf"},
+    {&two_tone_descriptor, nullptr, &make<frm_2tone>, 0, "two-tone"},
+    {&five_tone_descriptor, nullptr, &make<frm_5tone>, 0, "five-tone"},
+    {&alignment_descriptor, nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
-static_assert(std::ranges::all_of(kEditors,
-                                  [](const EditorEntry& e) { return e.make != nullptr; }));
+static_assert(std::ranges::all_of(kEditors, [](const EditorEntry& e) {
+  return e.descriptor != nullptr && e.make != nullptr;
+}));
 
 }  // namespace
 
@@ -42,7 +50,7 @@ std::span<const EditorEntry> editor_registry() {
 
 const EditorEntry* editor_by_window(std::string_view window) {
   for (const EditorEntry& e : kEditors) {
-    if (window == e.window) return &e;
+    if (window == e.window()) return &e;
   }
   return nullptr;
 }
@@ -50,7 +58,7 @@ const EditorEntry* editor_by_window(std::string_view window) {
 std::string editor_list() {
   std::string list;
   for (const EditorEntry& e : kEditors) {
-    list += std::string(e.window) + " " + e.screenshot + "\n";
+    list += e.window() + " " + e.screenshot + "\n";
   }
   return list;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/numbers.h"
+
 namespace torven {
 namespace {
 
@@ -103,13 +105,6 @@ constexpr char kSeparator = '/';
 bool invalid_char(char c) {
   const auto u = static_cast<unsigned char>(c);
   return u < 0x20 || u == 0x7F || kInvalidChars.find(c) != std::string_view::npos;
-}
-
-std::string_view trim_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "link/link_texts.h"
 #include "shared/lang_text.h"
 
 namespace torven {
@@ -46,11 +47,10 @@ enum class ExchangeEnd {
 };
 
 struct LinkTexts {
-  NumberText read_progress{{"正在读取 ", "        "}, {" 数据块", "           "}};
-  NumberText write_progress{{"正在写入  ", "Запись"}, {"  数据块", "  Data Block"}};
+  NumberText read_progress = link_texts::kReadProgress;
+  NumberText write_progress = link_texts::kWriteProgress;
   LangText read_done_label;
-  BoxText read_done_box{{"从对讲机中读取数据完毕 ！", "Чтение данных из устройства завершено."},
-                        {kTitleChn, kTitleRusUpper}};
+  BoxText read_done_box = link_texts::kReadDoneBox;
   Order read_done_order = Order::LabelThenBox;
   BoxText write_done_box;
   LangText write_done_label;

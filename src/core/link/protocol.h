@@ -1,5 +1,6 @@
 // The radio's programming frames: builders for what the program sends, the address of a
-// read block or write line, and the identification reply's check and values.
+// read block or write line, where a read reply holds its data, and the identification
+// reply's check and values.
 #pragma once
 
 #include <array>
@@ -20,6 +21,26 @@ inline constexpr uint8_t kReadCommand = 0x53;   // 'S'
 inline constexpr uint8_t kWriteCommand = 0x58;  // 'X'
 inline constexpr uint8_t kReadLength = 0x40;
 inline constexpr uint8_t kWriteLength = 0x10;
+
+// A read reply: 'W', 0, the echoed address (high, low), the length, then the block's 64 data
+// bytes as four records of 16, each one line of radio memory.
+inline constexpr std::size_t kReplyAddrHigh = 2;
+inline constexpr std::size_t kReplyAddrLow = 3;
+inline constexpr std::size_t kReplyData = 5;
+inline constexpr std::size_t kRecordBytes = kWriteLength;
+inline constexpr int kReplyRecords = kReadLength / kWriteLength;
+
+// Where data byte `byte` of record `record` stands in a read reply.
+constexpr std::size_t reply_at(int record, int byte) {
+  return kReplyData + kRecordBytes * static_cast<std::size_t>(record) +
+         static_cast<std::size_t>(byte);
+}
+// The 16 values of record `record` (0..3) of the read reply held in `row` (a receive-table
+// row or any row of at least 69 values), to read or to lay out.
+template <class Row>
+auto reply_record(Row& row, int record) {
+  return std::span(row).subspan(reply_at(record, 0)).template first<kRecordBytes>();
+}
 
 constexpr uint16_t make_address(uint8_t hi, uint8_t lo) {
   return static_cast<uint16_t>((hi << 8) | lo);

@@ -1,7 +1,7 @@
 // The editors' data files as one shape: an optional count line, then records of a fixed
 // number of values 0..255 in the number-text convention. One reader, one writer and one
-// failure type serve every editor's file; a file is read whole and checked before any
-// caller changes anything.
+// failure type serve every editor's file, and every editor declares its file as one
+// EditorFile; a file is read whole and checked before any caller changes anything.
 #pragma once
 
 #include <cstdint>
@@ -57,5 +57,37 @@ std::optional<NumberFile> open_number_file(const std::string& path, const Number
 bool save_number_file(const std::string& path, const NumberFileLayout& layout,
                       const NumberFile& file, const FileTexts& texts, FileFailure& failure,
                       int lang_chn);
+
+// One editor's file: its layout, its failure boxes and the conversions between the file's
+// records and what the editor saves (Saved) and is given by an open (Opened).
+template <class Saved, class Opened = Saved>
+struct EditorFile {
+  NumberFileLayout layout;
+  const FileTexts* texts;
+  NumberFile (*records)(const Saved&);
+  Opened (*opened)(const NumberFile&);
+
+  std::string format(const Saved& data) const { return format_number_file(layout, records(data)); }
+  std::optional<Opened> parse(std::string_view text, FileFailure& failure) const {
+    return take(parse_number_file(text, layout, *texts, failure));
+  }
+  std::optional<Opened> open(const std::string& path, FileFailure& failure, int lang_chn) const {
+    return take(open_number_file(path, layout, *texts, failure, lang_chn));
+  }
+  bool save(const std::string& path, const Saved& data, FileFailure& failure, int lang_chn) const {
+    return save_number_file(path, layout, records(data), *texts, failure, lang_chn);
+  }
+
+ private:
+  std::optional<Opened> take(const std::optional<NumberFile>& file) const {
+    if (!file) return std::nullopt;
+    return opened(*file);
+  }
+};
+
+// The conversion of an editor that saves or is given the records themselves.
+inline NumberFile as_records(const NumberFile& file) {
+  return file;
+}
 
 }  // namespace torven

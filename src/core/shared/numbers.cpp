@@ -101,11 +101,15 @@ double round_half_even(double v) {
   return std::fmod(low, 2.0) == 0.0 ? low : low + 1.0;
 }
 
-std::string trim(std::string_view text) {
+std::string_view trim_blanks(std::string_view text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string_view::npos) return {};
   const std::size_t last = text.find_last_not_of(' ');
-  return std::string(text.substr(first, last - first + 1));
+  return text.substr(first, last - first + 1);
+}
+
+std::string trim(std::string_view text) {
+  return std::string(trim_blanks(text));
 }
 
 bool is_blank(std::string_view text) {
@@ -115,6 +119,12 @@ bool is_blank(std::string_view text) {
 std::string signed_text(long long v) {
   if (v < 0) return "-" + std::to_string(-(v + 1) + 1ULL);
   return " " + std::to_string(v);
+}
+
+std::string label_values(const uint8_t* values, std::size_t count) {
+  std::string s;
+  for (std::size_t i = 0; i < count; ++i) s += " " + std::to_string(values[i]);
+  return s;
 }
 
 }  // namespace torven

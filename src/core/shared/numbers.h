@@ -1,7 +1,10 @@
 // Number and text helpers every editor uses: the leading-number value of a typed text,
-// rounding with halves to even, and blank trimming. Locale-free and exception-free.
+// rounding with halves to even, blank trimming and values as a label shows them. Locale-free and
+// exception-free.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,6 +22,7 @@ double leading_number(std::string_view text);
 double round_half_even(double v);
 
 // `text` without its leading and trailing blanks (the space character only).
+std::string_view trim_blanks(std::string_view text);
 std::string trim(std::string_view text);
 
 // True when nothing but blanks is in `text`.
@@ -27,5 +31,8 @@ bool is_blank(std::string_view text);
 // A whole number as the number-to-text conversion writes it: "-" for a negative value,
 // one blank otherwise, then the digits (400 -> " 400", -1 -> "-1").
 std::string signed_text(long long v);
+
+// Label_chann's text of `count` values: each in decimal with one blank in front.
+std::string label_values(const uint8_t* values, std::size_t count = 16);
 
 }  // namespace torven

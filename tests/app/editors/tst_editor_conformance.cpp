@@ -1,7 +1,7 @@
-// What every editor of the registry must do, run against each: the busy guard on every
-// button, a file round trip and malformed files, a read then a write that gives the radio
-// back every byte (against a 9600-baud radio and one that answers at once), a close during
-// an exchange, and a file request that waits for it.
+// What every editor of the registry must do, run against each: the window its row's
+// descriptor names, the busy guard on every button, a file round trip and malformed files, a
+// read then a write that gives the radio back every byte (against a 9600-baud radio and one
+// that answers at once), a close during an exchange, and a file request that waits for it.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -58,6 +58,16 @@ class TstEditorConformance : public QObject {
   Q_OBJECT
 
  private slots:
+  // The registry names an editor by its descriptor: the window it makes is that editor's.
+  void the_row_makes_its_descriptors_window_data() { editors(); }
+  void the_row_makes_its_descriptors_window() {
+    QFETCH(QString, window);
+    EditorRig r(window.toStdString());
+    QVERIFY(r.w);
+    QCOMPARE(&r.w->descriptor(), &editor_by_window(window.toStdString())->descriptor());
+    QCOMPARE(r.w->objectName(), window);
+  }
+
   void busy_guard_on_every_button_data() { editors(); }
   void busy_guard_on_every_button() {
     QFETCH(QString, window);
@@ -203,7 +213,7 @@ class TstEditorConformance : public QObject {
   static void editors() {
     QTest::addColumn<QString>("window");
     for (const EditorEntry& e : editor_registry()) {
-      QTest::newRow(e.window) << QString(e.window);
+      QTest::newRow(e.window().c_str()) << QString::fromStdString(e.window());
     }
   }
   static void editors_at_each_speed() {
@@ -211,7 +221,8 @@ class TstEditorConformance : public QObject {
     QTest::addColumn<QString>("speed");
     for (const EditorEntry& e : editor_registry()) {
       for (const char* speed : {"paced", "instant"})
-        QTest::addRow("%s %s", e.window, speed) << QString(e.window) << QString(speed);
+        QTest::addRow("%s %s", e.window().c_str(), speed)
+            << QString::fromStdString(e.window()) << QString(speed);
     }
   }
 };

@@ -142,7 +142,7 @@ class TstTextFit : public QObject {
     QTest::addColumn<QString>("window");
     QTest::addColumn<bool>("chinese");
     QStringList windows{"MDImain", "Form_setup", "Form_type", "frmAbout"};
-    for (const EditorEntry& e : editor_registry()) windows << QString::fromLatin1(e.window);
+    for (const EditorEntry& e : editor_registry()) windows << QString::fromStdString(e.window());
     for (const QString& w : windows) {
       QTest::addRow("%s/ru", qPrintable(w)) << w << false;
       QTest::addRow("%s/zh", qPrintable(w)) << w << true;

@@ -5,7 +5,6 @@
 #include <cstdio>
 
 #include "radio_sim.h"
-#include "shell/editor_registry.h"
 
 namespace torven::test {
 
@@ -36,13 +35,8 @@ EditorWindow* E2eRig::open_window(const std::string& window) {
     qWarning("radio-sim did not report ready");
     return nullptr;
   }
-  const EditorEntry* entry = editor_by_window(window);
-  if (entry == nullptr) {
-    qWarning("no editor %s", window.c_str());
-    return nullptr;
-  }
-  w = entry->make(ctx);
-  w->Form_Load();
+  w = editors.open(window);
+  if (!w) qWarning("no editor %s", window.c_str());
   return w;
 }
 

@@ -17,6 +17,7 @@
 #include "recording_message_boxes.h"
 #include "recording_view.h"
 #include "shared/program_state.h"
+#include "shell/editor_windows.h"
 
 namespace torven::test {
 
@@ -62,6 +63,7 @@ class E2eRig {
   RecordingMessageBoxes boxes;
   RecordingView panels;
   AppContext ctx;
+  EditorWindows editors{ctx};  // the main window's own way of opening them
   QPointer<EditorWindow> w;
 
  private:

@@ -1,11 +1,9 @@
 #include "editor_rig.h"
 
-#include <QMdiSubWindow>
 #include <QtTest>
 
 #include "dialogs/file_poll.h"
 #include "shared/tables.h"
-#include "shell/editor_registry.h"
 #include "user_input.h"
 
 namespace torven::test {
@@ -20,11 +18,7 @@ EditorRig::EditorRig(const std::string& window, int16_t lang)
   main.setCentralWidget(mdi);
   main.resize(1480, 900);
   main.show();
-  const EditorEntry* entry = editor_by_window(window);
-  if (entry == nullptr) return;
-  w = entry->make(ctx);
-  mdi->addSubWindow(w);
-  w->Form_Load();
+  w = editors.open(window);
 }
 
 // The main window (and with it every editor) goes before the platform its ports and
@@ -48,17 +42,11 @@ void EditorRig::request_save(const std::string& path) {
 }
 
 void EditorRig::close_frame() {
-  if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-    sub->close();
-  } else {
-    w->close();
-  }
+  unload_window(w);
 }
 
 bool EditorRig::is_open() const {
-  if (!w) return false;
-  const QWidget* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget());
-  return !(sub ? sub : static_cast<const QWidget*>(w.data()))->isHidden();
+  return is_window_open(w);
 }
 
 void add_language_rows() {

@@ -1,5 +1,6 @@
-// One editor window of the registry, in an MDI area of a main window, on the simulated radio
-// in virtual time, with its message boxes recorded: the rig every window test can stand on.
+// One editor window of the registry, opened as the main window opens it in an MDI area of a
+// main window, on the simulated radio in virtual time, with its message boxes recorded: the
+// rig every window test can stand on.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +15,7 @@
 #include "recording_message_boxes.h"
 #include "recording_view.h"
 #include "shared/program_state.h"
+#include "shell/editor_windows.h"
 #include "sim_platform.h"
 
 namespace torven::test {
@@ -69,6 +71,7 @@ class EditorRig {
   QMainWindow main;
   QMdiArea* mdi;
   AppContext ctx;
+  EditorWindows editors{ctx};  // the main window's own way of opening them
   QPointer<EditorWindow> w;
 };
 

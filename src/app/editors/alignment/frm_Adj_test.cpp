@@ -224,7 +224,7 @@ void frm_Adj_test::exchange_finished(ExchangeEnd end) {
 
 void frm_Adj_test::Open_File(const std::string& name) {
   FileFailure failure;
-  const auto file = open_adj_file(name, failure, ctx_.state.Lang_Chn);
+  const auto file = kAdjFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!file) return show_file_failure(failure);
   form_.Show_File(*file);
   binding_->sync(true);
@@ -239,7 +239,7 @@ void frm_Adj_test::Save_File(const std::string& name) {
   if (form_.Encode_For_File()) return;
   Label_tr_count->setText(q(adj_texts::kSaving.pick(lang)));
   FileFailure failure;
-  const bool written = save_adj_file(name, form_.image(), failure, lang);
+  const bool written = kAdjFile.save(name, form_.image(), failure, lang);
   end_save(written, failure, adj_texts::kSavedLabel, adj_texts::kSaved);
 }
 

@@ -12,6 +12,7 @@
 #include "editors/channels/channel_texts.h"
 #include "kit/qt_text.h"
 #include "kit/twips.h"
+#include "shared/numbers.h"
 
 namespace torven {
 
@@ -167,13 +168,13 @@ void frm_chann::Save_File(const std::string& name) {
     if (r == n) Label_chann->setText(q(label_values(line.data())));
   }
   FileFailure failure;
-  const bool written = save_chann_file(name, mem, n, failure, lang);
+  const bool written = kChannFile.save(name, {n, mem}, failure, lang);
   end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
 }
 
 void frm_chann::Open_File(const std::string& name) {
   FileFailure failure;
-  const auto file = open_chann_file(name, failure, ctx_.state.Lang_Chn);
+  const auto file = kChannFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!file) return show_file_failure(failure);
   const int n = file->count;
   ctx_.state.Chann_Total = static_cast<int16_t>(n);

@@ -18,7 +18,6 @@ namespace {
 
 namespace t = five_texts;
 
-constexpr const char* kWindow = "frm_5tone";
 constexpr int kRows = five::kGridRows;
 
 SignallingFrame five_tone_frame() {
@@ -33,7 +32,8 @@ std::string indexed(const char* name, int i) {
 
 frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
     : SignallingWindow(ctx, five_tone_frame(), parent),
-      form_(ctx.state, editor_keep<five::Kept>(ctx.state, kWindow), form_sink()),
+      form_(ctx.state, editor_keep<five::Kept>(ctx.state, five_tone_descriptor().frame.name),
+            form_sink()),
       binding_(new FormBinding(this)) {
   Frame_std = add_page("Frame_std", t::kTabs[0]);
   Frame_encode = add_page("Frame_encode", t::kTabs[1]);

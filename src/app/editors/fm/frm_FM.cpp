@@ -8,15 +8,15 @@
 #include <initializer_list>
 #include <vector>
 
-#include "editors/channels/channel_record.h"
-#include "editors/channels/channel_texts.h"
 #include "editors/fm/fm_descriptor.h"
 #include "editors/fm/fm_file.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
+#include "kit/channel_grid_texts.h"
 #include "kit/qt_text.h"
 #include "kit/text_room.h"
 #include "kit/twips.h"
+#include "shared/numbers.h"
 
 namespace torven {
 
@@ -232,21 +232,21 @@ void frm_FM::third_button_action() {
 
 void frm_FM::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
-  Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
+  Label_tr_count->setText(q(channel_grid_texts::kSaving.pick(lang)));
   const NumberFile content = editor_.file_content();
   binding_->sync();
   FileFailure failure;
-  const bool written = fm::save_fm_file(name, content, failure, lang);
-  end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
+  const bool written = fm::kFmFile.save(name, content, failure, lang);
+  end_save(written, failure, channel_grid_texts::kSavedLabel, channel_grid_texts::kSaved);
 }
 
 void frm_FM::Open_File(const std::string& name) {
   FileFailure failure;
-  const auto rows = fm::open_fm_file(name, failure, ctx_.state.Lang_Chn);
+  const auto rows = fm::kFmFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!rows) return show_file_failure(failure);
   editor_.show_file(*rows);
   binding_->sync();
-  box(chann_texts::kOpened);
+  box(channel_grid_texts::kOpened);
   reset_status();
 }
 

@@ -208,7 +208,7 @@ void frm_option::third_button_action() {
 
 void frm_option::Open_File(const std::string& name) {
   FileFailure failure;
-  const auto rows = open_settings_file(name, failure, ctx_.state.Lang_Chn);
+  const auto rows = kSettingsFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!rows) return show_file_failure(failure);
   form_.Image_To_Form(stage_from_file(*rows));
   binding_->sync();
@@ -218,7 +218,7 @@ void frm_option::Open_File(const std::string& name) {
 
 void frm_option::Save_File(const std::string& name) {
   FileFailure failure;
-  if (!save_settings_file(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
+  if (!kSettingsFile.save(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
     return show_file_failure(failure);
   box(settings_texts::kSaved);
 }

@@ -4,12 +4,6 @@
 
 namespace torven {
 
-const NumberFileLayout& adj_file_layout() {
-  static const NumberFileLayout layout{false, kAdjFileLines, kAdjFileLines, kAdjValues, false, 0,
-                                       255};
-  return layout;
-}
-
 NumberFile adj_file_records(const AdjImage& image) {
   NumberFile file;
   file.count = kAdjFileLines;
@@ -30,19 +24,13 @@ void apply_adj_file(AdjImage& image, const NumberFile& file) {
   }
 }
 
-std::string format_adj_file(const AdjImage& image) {
-  return format_number_file(adj_file_layout(), adj_file_records(image));
-}
-
-std::optional<NumberFile> open_adj_file(const std::string& path, FileFailure& failure,
-                                        int lang_chn) {
-  return open_number_file(path, adj_file_layout(), adj_texts::kFile, failure, lang_chn);
-}
-
-bool save_adj_file(const std::string& path, const AdjImage& image, FileFailure& failure,
-                   int lang_chn) {
-  return save_number_file(path, adj_file_layout(), adj_file_records(image), adj_texts::kFile,
-                          failure, lang_chn);
-}
+constinit const EditorFile<AdjImage, NumberFile> kAdjFile{
+    .layout = {.min_records = kAdjFileLines,
+               .max_records = kAdjFileLines,
+               .values_per_record = kAdjValues},
+    .texts = &adj_texts::kFile,
+    .records = adj_file_records,
+    .opened = as_records,
+};
 
 }  // namespace torven

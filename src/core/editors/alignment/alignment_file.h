@@ -3,9 +3,6 @@
 // read whole and checked before anything changes; a save replaces the file atomically.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "editors/alignment/alignment_image.h"
 #include "shared/number_file.h"
 
@@ -15,20 +12,12 @@ inline constexpr int kAdjFileFirstLine = 1;
 inline constexpr int kAdjFileLines = 33;                           // lines 1..33
 inline constexpr int kAdjFileValues = kAdjFileLines * kAdjValues;  // 726
 
-const NumberFileLayout& adj_file_layout();
-
 // The file records of lines 1..33.
 NumberFile adj_file_records(const AdjImage& image);
 // Lines 1..33 from a parsed file, which then hold this editor's own data.
 void apply_adj_file(AdjImage& image, const NumberFile& file);
 
-std::string format_adj_file(const AdjImage& image);
-
-// The checked records of lines 1..33, or nullopt with `failure` saying why.
-std::optional<NumberFile> open_adj_file(const std::string& path, FileFailure& failure,
-                                        int lang_chn);
-// Lines 1..33 of `image`.
-bool save_adj_file(const std::string& path, const AdjImage& image, FileFailure& failure,
-                   int lang_chn);
+// A save writes lines 1..33 of the image; an open gives the checked records of lines 1..33.
+extern const EditorFile<AdjImage, NumberFile> kAdjFile;
 
 }  // namespace torven

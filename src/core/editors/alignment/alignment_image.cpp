@@ -1,6 +1,7 @@
 #include "editors/alignment/alignment_image.h"
 
 #include "editors/alignment/alignment_exchange.h"
+#include "link/protocol.h"
 
 namespace torven {
 
@@ -30,9 +31,10 @@ void Unpack_Rx_Line(AdjImage& image, const RxTable& rx, int rx_row, int line, in
 void place_read_blocks(AdjImage& image, const RxTable& rx) {
   for (int n = kAdjFirstRxRow; n < kAdjFirstRxRow + kAdjReadBlocks; ++n) {
     const auto& reply = rx[static_cast<std::size_t>(n)];
-    const auto first = reply_first_line(reply[2] & 0xFF, reply[3] & 0xFF);
+    const auto first = reply_first_line(reply[kReplyAddrHigh] & 0xFF, reply[kReplyAddrLow] & 0xFF);
     if (!first) continue;
-    for (int q = 0; q < 4; ++q) Unpack_Rx_Line(image, rx, n, *first + q, 5 + 16 * q);
+    for (int q = 0; q < kReplyRecords; ++q)
+      Unpack_Rx_Line(image, rx, n, *first + q, static_cast<int>(reply_at(q, 0)));
   }
 }
 

@@ -8,7 +8,8 @@ namespace torven {
 
 namespace {
 
-NumberFile number_file(const std::vector<ChannLine>& lines, int count) {
+NumberFile number_file(const ChannFile& chann) {
+  const auto& [count, lines] = chann;
   NumberFile file{count, {}};
   file.records.reserve(static_cast<std::size_t>(std::max(count, 0)));
   for (int r = 1; r <= count; ++r) {
@@ -32,27 +33,15 @@ ChannFile chann_file(const NumberFile& file) {
 
 }  // namespace
 
-std::string chann_file_text(const std::vector<ChannLine>& lines, int count) {
-  return format_number_file(kChannFileLayout, number_file(lines, count));
-}
-
-std::optional<ChannFile> parse_chann_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, kChannFileLayout, chann_texts::kFile, failure);
-  if (!file) return std::nullopt;
-  return chann_file(*file);
-}
-
-std::optional<ChannFile> open_chann_file(const std::string& path, FileFailure& failure,
-                                         int lang_chn) {
-  const auto file = open_number_file(path, kChannFileLayout, chann_texts::kFile, failure, lang_chn);
-  if (!file) return std::nullopt;
-  return chann_file(*file);
-}
-
-bool save_chann_file(const std::string& path, const std::vector<ChannLine>& lines, int count,
-                     FileFailure& failure, int lang_chn) {
-  return save_number_file(path, kChannFileLayout, number_file(lines, count), chann_texts::kFile,
-                          failure, lang_chn);
-}
+constinit const EditorFile<ChannFile> kChannFile{
+    .layout = {.count_line = true,
+               .min_records = 1,
+               .max_records = kMaxChannels,
+               .values_per_record = static_cast<int>(std::tuple_size_v<ChannLine>),
+               .surplus_allowed = true},
+    .texts = &chann_texts::kFile,
+    .records = number_file,
+    .opened = chann_file,
+};
 
 }  // namespace torven

@@ -1,10 +1,12 @@
 #include "editors/channels/channel_profile.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editors/channels/channel_descriptor.h"
 #include "editors/channels/channel_name.h"
 #include "link/protocol.h"
+#include "shared/numbers.h"
 
 namespace torven {
 
@@ -62,12 +64,11 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
                       uint8_t hi_base, uint8_t lo_base, const ToneLabels& tones) {
   for (int k = 1; k <= blocks && k < static_cast<int>(rx.size()); ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
-    const long c = first_row(reply[2] - hi_base, reply[3] - lo_base);
-    for (int j = 0; j < 4; ++j) {
+    const long c = first_row(reply[kReplyAddrHigh] - hi_base, reply[kReplyAddrLow] - lo_base);
+    for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       Chann_Rec rec;
-      for (int b = 0; b < 16; ++b)
-        rec[b] = byte_of(reply[static_cast<std::size_t>(5 + 16 * j + b)]);
+      std::ranges::transform(reply_record(reply, j), rec.begin(), byte_of);
       ChannRow row = rows.row(static_cast<int>(c + j));
       Show_Chann_Rec(row, rec, tones);
       rows.set_row(static_cast<int>(c + j), row);
@@ -78,14 +79,13 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
 void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels) {
   for (int i = 2; i <= blocks + 1 && i < static_cast<int>(rx2.size()); ++i) {
     const auto& reply = rx2[static_cast<std::size_t>(i)];
-    const int a = reply[2] - 0x10;
+    const int a = reply[kReplyAddrHigh] - high_byte(kNameArea);
     if (a < 0 || a > 31) return;
-    const long c = first_row(a, reply[3]);
-    for (int j = 0; j < 4; ++j) {
+    const long c = first_row(a, reply[kReplyAddrLow]);
+    for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       uint8_t name[6];
-      for (int b = 0; b < 6; ++b)
-        name[b] = byte_of(reply[static_cast<std::size_t>(5 + 16 * j + b)]);
+      std::ranges::transform(reply_record(reply, j).first<6>(), name, byte_of);
       ChannRow row = rows.row(static_cast<int>(c + j));
       row[chann_col::kName] = Show_Chann_Name(name);
       rows.set_row(static_cast<int>(c + j), row);

@@ -2,17 +2,12 @@
 
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
+#include "shared/file_name_code.h"
+#include "shared/numbers.h"
 
 namespace torven {
 
 using namespace chann_col;
-
-std::string_view trim_blanks(std::string_view s) {
-  const auto first = s.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  const auto last = s.find_last_not_of(' ');
-  return s.substr(first, last - first + 1);
-}
 
 ToneLabels::ToneLabels(const std::array<std::string, 261>& names) : names_(names) {
   trimmed_.reserve(names.size());
@@ -187,12 +182,6 @@ ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones) {
   const auto codes = File_Name_Code(row[kName]);
   for (int i = 0; i < 6; ++i) line[16 + i] = codes[i];
   return line;
-}
-
-std::string label_values(const uint8_t* values, std::size_t count) {
-  std::string s;
-  for (std::size_t i = 0; i < count; ++i) s += " " + std::to_string(values[i]);
-  return s;
 }
 
 }  // namespace torven

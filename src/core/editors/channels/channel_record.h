@@ -23,9 +23,6 @@ inline constexpr int kRx = 1, kTx = 2, kRxTone = 3, kTxTone = 4, kPower = 5, kWi
                      kScanAdd = 13, kScrambler = 14, kSigCode = 15, kName = 16;
 }
 
-// Leading and trailing blanks removed.
-std::string_view trim_blanks(std::string_view s);
-
 // The Tone_Name labels, with their trimmed forms for the encoder's look-up.
 class ToneLabels {
  public:
@@ -58,8 +55,6 @@ void Clear_Row(ChannRow& row);
 void Show_Chann_Rec(ChannRow& row, const Chann_Rec& rec, const ToneLabels& tones);
 // Encodes a row: the record and its six file name codes.
 ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones);
-// Label_chann's text for 16 values: each in decimal with one blank in front.
-std::string label_values(const uint8_t* values, std::size_t count = 16);
 
 }  // namespace torven
 

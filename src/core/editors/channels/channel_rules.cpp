@@ -5,6 +5,7 @@
 
 #include "editors/channels/channel_name.h"
 #include "editors/channels/channel_texts.h"
+#include "shared/cell_text.h"
 #include "shared/numbers.h"
 
 namespace torven {
@@ -97,20 +98,6 @@ ResetValue reset_value(double band_low) {
     return {s, false};
   }
   return {freq_cell_text(band_low), false};
-}
-
-std::string upper_text(std::string_view text) {
-  std::u32string chars = cell_chars(text);
-  for (char32_t& ch : chars) {
-    if (ch >= U'a' && ch <= U'z') {
-      ch -= 0x20;
-    } else if (ch >= 0x0430 && ch <= 0x044F) {
-      ch -= 0x20;
-    } else if (ch >= 0x0450 && ch <= 0x045F) {
-      ch -= 0x50;
-    }
-  }
-  return cell_text(chars);
 }
 
 namespace {

@@ -41,8 +41,6 @@ struct ResetValue {
   bool completed = false;  // the band's low limit had two or three digits
 };
 ResetValue reset_value(double band_low);
-// Upper case, ASCII and Cyrillic.
-std::string upper_text(std::string_view text);
 
 struct CommitResult {
   bool committed = false;  // an editor was open over an existing cell

@@ -1,10 +1,11 @@
 // Every text of the channel window, in both languages, exactly as shown, and the grid's
-// cell words.
+// cell words. The texts it shares with the FM window are named here from the kit.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "kit/channel_grid_texts.h"
 #include "kit/frame_texts.h"
 #include "link/link_texts.h"
 #include "shared/lang_text.h"
@@ -23,15 +24,12 @@ inline constexpr std::array<const char*, 6> kOptSig{"ZKPN",  "DTMF",     "2 То
                                                     "5 Tон", "ZKR 1200", "ZKR 2400"};
 inline constexpr std::array<const char*, 3> kSquelch{"QT", "И", "OR"};
 
-inline const BoxText kRxRange{{"接收频率超出范围 ！", "Частота приёмника за пределами диапаз"},
-                              {kTitleChn, kTitleRusLower}};
+using channel_grid_texts::kNameLength;
+using channel_grid_texts::kRxRange;
 inline const BoxText kTxWithoutRx{{"请先输入接收频率 ！", "Введите верную част. приёмника"},
                                   {kTitleChn, kTitleRusLower}};
 inline const BoxText kTxRange{{"发射频率超出范围 ！", "Част. Передатчика за перделами диапаз."},
                               {kTitleChn, kTitleRusLower}};
-inline const BoxText kNameLength{
-    {"信道名称的字符个数最大为 6 位 ！", "Имя канала должно быть макимум 6 бит. "},
-    {kTitleChn, kTitleRusUpper}};
 
 inline const LangText kCaption{"信道参数编辑", "Информация канала"};
 inline const EditorTexts kFrameTexts =
@@ -54,18 +52,12 @@ inline const BoxText kWriteDone{{"向对讲机写入数据完毕 ！", "Запи
 inline const LangText kWriteDoneLabel{"信道数据写入完毕 ！", std::string(21, ' ')};
 
 // File.
-inline const LangText kSaving{"正在保存信道参数。。。", "Сохранение параметров канала..."};
-inline const LangText kSavedLabel{"保存信道参数正常 ！", std::string(32, ' ')};
-inline const BoxText kSaved{{"信道参数保存完毕 ！", "Парам. канала сохранены успешно"},
-                            {kTitleChn, kTitleRusLower}};
-inline const BoxText kOpened{{"信道参数从文件调入成功 ！", "Загрузка параметров канала успешна."},
-                             {kTitleChn, kTitleRusLower}};
-// Our own wording, in the window's style, for file failures.
-inline const BoxText kSaveFailed{{"信道参数保存失败 ！", "Ошибка сохранения параметров канала"},
-                                 {kTitleChn, kTitleRusLower}};
-inline const BoxText kOpenFailed{
-    {"信道参数文件错误，未调入 ！", "Ошибка файла параметров канала. Не загружено"},
-    {kTitleChn, kTitleRusLower}};
+using channel_grid_texts::kOpened;
+using channel_grid_texts::kOpenFailed;
+using channel_grid_texts::kSaved;
+using channel_grid_texts::kSavedLabel;
+using channel_grid_texts::kSaveFailed;
+using channel_grid_texts::kSaving;
 // A file that cannot be opened or is not a channel file, and one that cannot be written.
 inline const FileTexts kFile{kOpenFailed, kOpenFailed, kSaveFailed};
 

@@ -6,6 +6,7 @@
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_file.h"
 #include "editors/signalling/signalling_texts.h"
+#include "link/protocol.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -272,9 +273,10 @@ void DtmfForm::select_code(PickList& box, uint8_t byte, uint8_t& code) {
 void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
   clear_floating_editors();
   for (int k = 0; k < kDtmfReadBlocks; ++k)
-    for (int j = 0; j < 4; ++j)
-      for (int b = 0; b < 16; ++b)
-        image_[4 * k + j][b] = static_cast<uint8_t>(rx[kSigFirstRxRow + k][5 + 16 * j + b] & 0xFF);
+    for (int j = 0; j < kReplyRecords; ++j)
+      std::ranges::transform(reply_record(rx[kSigFirstRxRow + k], j),
+                             image_[kReplyRecords * k + j].begin(),
+                             [](int16_t v) { return static_cast<uint8_t>(v & 0xFF); });
 
   for (int n = 1; n <= kDtmfEntries; ++n) show_encode_entry(n);
   const Line sending = image_[kEncodeSettingsLine];

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "editors/channels/channel_record.h"
 #include "editors/fm/fm_exchange.h"
 #include "editors/fm/fm_rules.h"
 #include "editors/fm/fm_texts.h"
+#include "link/protocol.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -16,7 +16,6 @@ namespace {
 constexpr std::size_t kBandLine = kChannels;  // staged line 16
 constexpr int kFirstBlock = 2;                // Rx rows of the read's replies: 2..6
 constexpr int kLastBlock = kFirstBlock + kReadBlocks - 1;
-constexpr std::size_t kData = 5;  // reply bytes 5..68: the 64 data bytes
 
 Line empty_line(uint8_t fill) {
   Line line;
@@ -135,27 +134,26 @@ void FmEditor::Show_Read_Blocks(const RxTable& rx) {
   for (int k = kFirstBlock; k <= kLastBlock; ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
     // The row the echoed address names, rounded halves to even.
-    const double g =
-        round_half_even(16.0 * (reply[2] - kAddrHiBase) + (reply[3] - kAddrLoBase) / 16.0 + 1);
-    const int records = k < kLastBlock ? 4 : 1;  // the band block only at offset 0
+    const double g = round_half_even(16.0 * (reply[kReplyAddrHigh] - kAddrHiBase) +
+                                     (reply[kReplyAddrLow] - kAddrLoBase) / 16.0 + 1);
+    const int records = k < kLastBlock ? kReplyRecords : 1;  // the band block only at offset 0
     for (int j = 0; j < records; ++j) {
       const double row = g + j;
       if (row < 1 || row > kChannels) continue;
-      const auto record = std::span<const int16_t, 16>(reply.data() + kData + 16 * j, 16);
-      rows[static_cast<std::size_t>(row)] = decode_record(record);
+      rows[static_cast<std::size_t>(row)] = decode_record(reply_record(reply, j));
       placed = true;
     }
   }
-  const auto& block = rx[kLastBlock];
+  const auto band = reply_record(rx[kLastBlock], 0);
   if (placed) {
     for (const BandBox box : kBandBoxes) {
-      const auto bytes = std::span<const int16_t, 3>(block.data() + kData + band_offset(box), 3);
+      const auto bytes = band.subspan(band_offset(box)).first<3>();
       // An erased block (0xFF bytes) leaves the box as it was.
       if (auto text = band_box_text(bytes)) band_box(box) = std::move(*text);
     }
   }
   for (std::size_t i = 0; i < tail_.size(); ++i) {
-    const int16_t v = block[kData + kBandTail + i];
+    const int16_t v = band[kBandTail + i];
     if (v >= 0 && v <= 255) tail_[i] = static_cast<uint8_t>(v);
   }
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "editors/channels/channel_name.h"
 #include "editors/fm/fm_texts.h"
+#include "shared/file_name_code.h"
 #include "shared/numbers.h"
 
 namespace torven::fm {
@@ -21,14 +21,15 @@ FileRows rows_of(const NumberFile& file) {
 
 }  // namespace
 
-NumberFileLayout file_layout() {
-  NumberFileLayout layout;
-  layout.count_line = true;
-  layout.min_records = 1;
-  layout.max_records = kMaxFileLines;
-  layout.values_per_record = kFileValues;
-  return layout;
-}
+constinit const EditorFile<NumberFile, FileRows> kFmFile{
+    .layout = {.count_line = true,
+               .min_records = 1,
+               .max_records = kMaxFileLines,
+               .values_per_record = kFileValues},
+    .texts = &fm_texts::kFile,
+    .records = as_records,
+    .opened = rows_of,
+};
 
 std::vector<uint8_t> file_line(const FM_Channel_Record& record, const FmRow& row) {
   std::vector<uint8_t> line(record.begin(), record.end());
@@ -46,23 +47,6 @@ FmRow file_row(std::span<const uint8_t, kFileValues> values) {
   Digit_Freq digits{};
   std::copy_n(values.begin(), digits.size(), digits.begin());
   return {Cov_Freq(digits), File_Name_Text(values.data() + 16)};
-}
-
-std::optional<FileRows> parse_fm_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, file_layout(), fm_texts::kFile, failure);
-  if (!file) return std::nullopt;
-  return rows_of(*file);
-}
-
-std::optional<FileRows> open_fm_file(const std::string& path, FileFailure& failure, int lang_chn) {
-  const auto file = open_number_file(path, file_layout(), fm_texts::kFile, failure, lang_chn);
-  if (!file) return std::nullopt;
-  return rows_of(*file);
-}
-
-bool save_fm_file(const std::string& path, const NumberFile& file, FileFailure& failure,
-                  int lang_chn) {
-  return save_number_file(path, file_layout(), file, fm_texts::kFile, failure, lang_chn);
 }
 
 }  // namespace torven::fm

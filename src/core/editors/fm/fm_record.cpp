@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/channels/channel_name.h"
+#include "shared/cell_text.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 #include "shared/radio_text.h"

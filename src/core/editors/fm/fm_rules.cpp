@@ -2,9 +2,8 @@
 
 #include <charconv>
 
-#include "editors/channels/channel_name.h"
-#include "editors/channels/channel_rules.h"
 #include "editors/fm/fm_texts.h"
+#include "shared/cell_text.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -58,9 +57,9 @@ BoxText message_box(FmMessage message, const BandLimits& limits) {
   namespace t = fm_texts;
   switch (message) {
     case FmMessage::FreqRange:
-      return chann_texts::kRxRange;
+      return channel_grid_texts::kRxRange;
     case FmMessage::NameLength:
-      return chann_texts::kNameLength;
+      return channel_grid_texts::kNameLength;
     case FmMessage::LowARange:
       return t::kLowARange;
     case FmMessage::HighARange:

@@ -1,14 +1,14 @@
 // Every text of the FM window, in both languages, exactly as shown: captions, the grid
 // header, the demo presets of the load, the band box messages, and the exchange and file
-// texts. The window shares the channel window's entry and file texts and the signalling
+// texts. The window shares the channel grid's entry and file texts and the signalling
 // editors' write texts.
 #pragma once
 
 #include <array>
 #include <string>
 
-#include "editors/channels/channel_texts.h"
 #include "editors/signalling/signalling_texts.h"
+#include "kit/channel_grid_texts.h"
 #include "kit/frame_texts.h"
 #include "link/link_texts.h"
 #include "shared/lang_text.h"
@@ -52,7 +52,7 @@ inline constexpr std::array<DemoPreset, 9> kDemoPresets{{
     {16, "105.90000", "CCTV9"},
 }};
 
-// Band box messages (the grid's are the channel window's).
+// Band box messages (the grid's are the channel grid's).
 inline const BoxText kLowARange{
     {" A 段下限频率超出范围 ！", "Частота группы А ниже допустимого предела."},
     {kTitleChn, kTitleRusLower}};
@@ -95,6 +95,7 @@ inline const LangText kReadDoneLabel{" FM 收音机参数读出正常 ！", std:
 inline const BoxText kOpenFailed{
     {"信道参数文件无法读取 ！", "Не удалось прочитать файл параметров канала"},
     {kTitleChn, kTitleRusLower}};
-inline const FileTexts kFile{kOpenFailed, chann_texts::kOpenFailed, chann_texts::kSaveFailed};
+inline const FileTexts kFile{kOpenFailed, channel_grid_texts::kOpenFailed,
+                             channel_grid_texts::kSaveFailed};
 
 }  // namespace torven::fm_texts

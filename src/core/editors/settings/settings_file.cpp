@@ -23,29 +23,14 @@ FileRows file_rows(const NumberFile& file) {
 
 }  // namespace
 
-std::string format_settings_file(const FileRows& rows) {
-  return format_number_file(kSettingsFileLayout, number_file(rows));
-}
-
-std::optional<FileRows> parse_settings_file(std::string_view text, FileFailure& failure) {
-  const auto file = parse_number_file(text, kSettingsFileLayout, settings_texts::kFile, failure);
-  if (!file) return std::nullopt;
-  return file_rows(*file);
-}
-
-std::optional<FileRows> open_settings_file(const std::string& path, FileFailure& failure,
-                                           int lang_chn) {
-  const auto file =
-      open_number_file(path, kSettingsFileLayout, settings_texts::kFile, failure, lang_chn);
-  if (!file) return std::nullopt;
-  return file_rows(*file);
-}
-
-bool save_settings_file(const std::string& path, const FileRows& rows, FileFailure& failure,
-                        int lang_chn) {
-  return save_number_file(path, kSettingsFileLayout, number_file(rows), settings_texts::kFile,
-                          failure, lang_chn);
-}
+constinit const EditorFile<FileRows> kSettingsFile{
+    .layout = {.min_records = kFileRows,
+               .max_records = kFileRows,
+               .values_per_record = static_cast<int>(std::tuple_size_v<Line>)},
+    .texts = &settings_texts::kFile,
+    .records = number_file,
+    .opened = file_rows,
+};
 
 FileRows file_rows(const WriteLines& lines) {
   FileRows rows{};

@@ -2,6 +2,7 @@
 // rows a read and a file fill, and the addresses of the 14 write lines.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "link/link_profile.h"
+#include "link/protocol.h"
 #include "shared/settings_offsets.h"
 
 namespace torven {
@@ -115,14 +117,14 @@ uint16_t override_write_address(uint16_t computed);
 std::array<uint8_t, 2> tone_pair(int row);
 int tone_row(uint8_t first, uint8_t second);
 
-// Stage rows 0..19 from a read: Rx_Data rows 2..6, data bytes 5..68.
+// Stage rows 0..19 from a read: the records of Rx_Data rows 2..6.
 template <typename RxRows>
 Stage stage_from_blocks(const RxRows& rx) {
   Stage stage{};
   for (int b = 0; b < kReadBlocks; ++b)
-    for (int k = 0; k < 4; ++k)
-      for (int j = 0; j < 16; ++j)
-        stage[4 * b + k][j] = static_cast<uint8_t>(rx[b + 2][5 + 16 * k + j] & 0xFF);
+    for (int k = 0; k < kReplyRecords; ++k)
+      std::ranges::transform(reply_record(rx[b + 2], k), stage[kReplyRecords * b + k].begin(),
+                             [](auto v) { return static_cast<uint8_t>(v & 0xFF); });
   return stage;
 }
 

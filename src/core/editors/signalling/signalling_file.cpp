@@ -32,35 +32,23 @@ SigImage to_image(const NumberFile& file) {
   return image;
 }
 
-std::optional<SigImage> read_sig_file(const std::string& path, const FileTexts& texts,
-                                      FileFailure& failure, int lang_chn) {
-  const auto file = open_number_file(path, sig_file_layout(), texts, failure, lang_chn);
-  if (!file) return std::nullopt;
-  return to_image(*file);
-}
+constexpr NumberFileLayout kSigLayout{.min_records = kSigLines,
+                                      .max_records = kSigLines,
+                                      .values_per_record = kSigLineValues,
+                                      .surplus_allowed = true};
+
+// The file as a save meets it: an existing file it must read first has boxes of its own.
+constinit const EditorFile<SigImage> kSigSaving{.layout = kSigLayout,
+                                                .texts = &sig_texts::kSaveFile,
+                                                .records = to_number_file,
+                                                .opened = to_image};
 
 }  // namespace
 
-NumberFileLayout sig_file_layout() {
-  NumberFileLayout layout;
-  layout.count_line = false;
-  layout.min_records = kSigLines;
-  layout.max_records = kSigLines;
-  layout.values_per_record = kSigLineValues;
-  layout.surplus_allowed = true;
-  return layout;
-}
-
-std::string format_sig_file(const SigImage& image) {
-  return format_number_file(sig_file_layout(), to_number_file(image));
-}
-
-std::optional<SigImage> parse_sig_file(std::string_view text, const FileTexts& texts,
-                                       FileFailure& failure) {
-  const auto file = parse_number_file(text, sig_file_layout(), texts, failure);
-  if (!file) return std::nullopt;
-  return to_image(*file);
-}
+constinit const EditorFile<SigImage> kSigFile{.layout = kSigLayout,
+                                              .texts = &sig_texts::kFile,
+                                              .records = to_number_file,
+                                              .opened = to_image};
 
 Lines sig_lines(const SigImage& image, const SigArea& area) {
   Lines lines(static_cast<std::size_t>(area.line_count));
@@ -82,7 +70,7 @@ void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx) 
 
 bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_image, Lines& lines,
                    RxTable& rx, FileFailure& failure, int lang_chn) {
-  const auto image = read_sig_file(path, sig_texts::kFile, failure, lang_chn);
+  const auto image = kSigFile.open(path, failure, lang_chn);
   if (!image) return false;
   sig_image = *image;
   lines = sig_lines(sig_image, area);
@@ -95,14 +83,12 @@ bool save_sig_file(const std::string& path, const SigArea& area, std::span<const
   SigImage image = sig_image;
   if (!path_missing(path)) {
     // The other editors' lines of an existing file survive the save, so it must be read.
-    const auto read = read_sig_file(path, sig_texts::kSaveFile, failure, lang_chn);
+    const auto read = kSigSaving.open(path, failure, lang_chn);
     if (!read) return false;
     image = *read;
   }
   put_sig_lines(image, area, lines);
-  if (!save_number_file(path, sig_file_layout(), to_number_file(image), sig_texts::kSaveFile,
-                        failure, lang_chn))
-    return false;
+  if (!kSigSaving.save(path, image, failure, lang_chn)) return false;
   sig_image = image;
   return true;
 }

@@ -11,13 +11,12 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <type_traits>
 
 #include "link/link_profile.h"
+#include "link/protocol.h"
 #include "shared/number_file.h"
 #include "shared/program_state.h"
 
@@ -52,26 +51,23 @@ inline constexpr SigArea kFiveToneSig{0, 144, 64, 20};
 inline constexpr SigArea kDtmfSig{144, 64, 144, 16};
 inline constexpr SigArea kTwoToneSig{208, 48, 208, 12};
 
-// The layout every signalling file has: exactly 4096 values 0..255 are read, line breaks
-// carry no meaning and whatever follows the 4096th value is not read.
-NumberFileLayout sig_file_layout();
-
-std::string format_sig_file(const SigImage& image);
-std::optional<SigImage> parse_sig_file(std::string_view text, const FileTexts& texts,
-                                       FileFailure& failure);
+// Every signalling file: exactly 4096 values 0..255 are read, line breaks carry no meaning
+// and whatever follows the 4096th value is not read.
+extern const EditorFile<SigImage> kSigFile;
 
 // The editor's staged lines as the image holds them.
 Lines sig_lines(const SigImage& image, const SigArea& area);
 // The editor's encoded lines into its lines of the image; nothing else changes.
 void put_sig_lines(SigImage& image, const SigArea& area, std::span<const Line> lines);
 // Lines first .. first + count - 1 of `lines` (rows of 16 values) laid out as a radio read
-// stores them: line first + 4k + j, byte b in row k + 2, byte 5 + 16 j + b. Header bytes 0..4
-// and other rows keep their values.
+// stores them: line first + 4k + j as record j of row k + 2. The replies' headers and other
+// rows keep their values.
 template <class Rows>
 void lay_out_read_lines(const Rows& lines, int first, int count, RxTable& rx) {
   for (int j = 0; j < count; ++j) {
     const auto& line = lines[static_cast<std::size_t>(first + j)];
-    std::copy(line.begin(), line.end(), rx[kSigFirstRxRow + j / 4].begin() + 5 + 16 * (j % 4));
+    std::ranges::copy(
+        line, reply_record(rx[kSigFirstRxRow + j / kReplyRecords], j % kReplyRecords).begin());
   }
 }
 // The editor's read area of the image laid out so.

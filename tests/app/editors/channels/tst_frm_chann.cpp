@@ -245,7 +245,7 @@ class TstFrmChann : public QObject {
     lines[1] = Row_To_Image(radio_row(77, *tones), *tones);
     lines[2] = Row_To_Image(radio_row(78, *tones), *tones);
     std::string error;
-    QVERIFY(write_text_file_atomic(path, chann_file_text(lines, 2), error));
+    QVERIFY(write_text_file_atomic(path, kChannFile.format({2, lines}), error));
     load_radio(200);
     click("Command_read");
     platform->clock().advance_ms(300);

@@ -445,7 +445,7 @@ class TstFrmDtmf : public QObject {
     file[144 + 1][0] = 9;
     file[144 + 1][1] = 8;
     const QString path = dir.filePath("area.sig");
-    { std::ofstream(path.toStdString(), std::ios::binary) << format_sig_file(file); }
+    { std::ofstream(path.toStdString(), std::ios::binary) << kSigFile.format(file); }
 
     r.click_cell("MSF_Encode", 2, 1);
     r.type("Text_Encode", "12");
@@ -464,7 +464,7 @@ class TstFrmDtmf : public QObject {
     r.advance(600);
     QCOMPARE(r.last_box(), std::string("Параметры сигнала сохранены."));
     FileFailure failure;
-    const auto saved = parse_sig_file(slurp(path), sig_texts::kFile, failure);
+    const auto saved = kSigFile.parse(slurp(path), failure);
     QVERIFY(saved);
     for (int l : {0, 143, 208, 255}) QCOMPARE((*saved)[l], file[l]);
 

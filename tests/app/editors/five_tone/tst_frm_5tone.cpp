@@ -378,9 +378,7 @@ class TstFrm5tone : public QObject {
     r.close_frame();
     QCoreApplication::processEvents();
     QVERIFY(!r.is_open());
-    r.w = editor_by_window("frm_5tone")->make(r.ctx);
-    r.mdi->addSubWindow(r.w);
-    r.w->Form_Load();
+    r.w = r.editors.open("frm_5tone");
     r.tab(3);
     // Code 1 has its default options again; code 3 kept its box.
     QVERIFY(r.control<QCheckBox>("Check_Disp(0)")->isChecked());

@@ -75,7 +75,7 @@ TEST_F(AdjFileTest, HoldsLinesOneToThirtyThreeAsThirtyThreeLinesOfTwentyTwo) {
   const auto lines = file_lines(text);
   ASSERT_EQ(lines.size(), 33u);
   for (const auto& line : lines) EXPECT_EQ(line.size(), 22u);
-  EXPECT_EQ(text, format_adj_file(h_.form.image()));
+  EXPECT_EQ(text, kAdjFile.format(h_.form.image()));
   // File line 1 is alignment line 1 (grid row 2): line 0 is not in the file.
   EXPECT_EQ(lines[0][0], std::to_string(radio_byte(0x3C10)));
   EXPECT_EQ(lines[0][15], lines[0][14]);
@@ -101,7 +101,7 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   records.records[31][9] = 4;  // line 32, Combo_A_tg
   FileFailure failure;
   ASSERT_TRUE(
-      save_number_file(path("in.adj"), adj_file_layout(), records, adj_texts::kFile, failure, 0));
+      save_number_file(path("in.adj"), kAdjFile.layout, records, adj_texts::kFile, failure, 0));
   ASSERT_TRUE(h_.open(path("in.adj")).ok());
   EXPECT_EQ(h_.form.TextMatrix(22, 4), " 9");
   EXPECT_EQ(h_.form.Combo_A_tg.ListIndex, 4);

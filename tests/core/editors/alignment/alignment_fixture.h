@@ -67,7 +67,7 @@ struct AdjHarness {
   AdjFileOutcome open(const std::string& path) {
     AdjFileOutcome out;
     FileFailure failure;
-    const auto file = open_adj_file(path, failure, state.Lang_Chn);
+    const auto file = kAdjFile.open(path, failure, state.Lang_Chn);
     if (!file) {
       out.failure = std::move(failure);
       return out;
@@ -80,7 +80,7 @@ struct AdjHarness {
     out.refusal = form.Encode_For_File();
     if (out.refusal) return out;
     FileFailure failure;
-    if (!save_adj_file(path, form.image(), failure, state.Lang_Chn))
+    if (!kAdjFile.save(path, form.image(), failure, state.Lang_Chn))
       out.failure = std::move(failure);
     return out;
   }

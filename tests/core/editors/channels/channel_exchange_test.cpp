@@ -11,6 +11,7 @@
 #include "fake_serial_port.h"
 #include "link/link_engine.h"
 #include "recording_view.h"
+#include "shared/numbers.h"
 #include "sim_platform.h"
 
 namespace torven {

@@ -26,7 +26,7 @@ std::vector<ChannLine> lines_of(const std::vector<ChannRow>& rows) {
 TEST(ChannelFile, OneChannelFileHasExactBytes) {
   ChannRow row = default_row("145.12500", "145.12500");
   row[16] = "A+";
-  const std::string text = chann_file_text(lines_of({row}), 1);
+  const std::string text = kChannFile.format({1, lines_of({row})});
   EXPECT_EQ(text,
             " 1 \r\n"
             " 0  37  81  20  0  37  81  20  255  255  255  255  0  0  1  4  10  37  255  255  255 "
@@ -42,10 +42,10 @@ TEST(ChannelFile, SaveAndOpenGiveBackTheCountAndEveryValue) {
     rows.push_back(row);
   }
   const auto lines = lines_of(rows);
-  const std::string text = chann_file_text(lines, 200);
+  const std::string text = kChannFile.format({200, lines});
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 201);
   FileFailure failure;
-  const auto file = parse_chann_file(text, failure);
+  const auto file = kChannFile.parse(text, failure);
   ASSERT_TRUE(file) << failure.text(0);
   EXPECT_EQ(file->count, 200);
   for (int r = 1; r <= 200; ++r) EXPECT_EQ(file->lines[r], lines[r]) << r;
@@ -53,9 +53,9 @@ TEST(ChannelFile, SaveAndOpenGiveBackTheCountAndEveryValue) {
 
 TEST(ChannelFile, RewrappedAndCommaSeparatedFilesOpenTheSame) {
   const auto lines = lines_of({default_row("145.12500", "145.12500"), ChannRow{}});
-  const std::string text = chann_file_text(lines, 2);
+  const std::string text = kChannFile.format({2, lines});
   FileFailure failure;
-  const auto straight = parse_chann_file(text, failure);
+  const auto straight = kChannFile.parse(text, failure);
   ASSERT_TRUE(straight);
 
   std::string one_line, commas;
@@ -66,7 +66,7 @@ TEST(ChannelFile, RewrappedAndCommaSeparatedFilesOpenTheSame) {
   std::string per_value;  // every value on its own line
   for (const char ch : one_line) per_value += ch == ' ' ? std::string("\r\n") : std::string(1, ch);
   for (const std::string& variant : {one_line, commas, per_value}) {
-    const auto file = parse_chann_file(variant, failure);
+    const auto file = kChannFile.parse(variant, failure);
     ASSERT_TRUE(file) << failure.text(0);
     EXPECT_EQ(file->count, 2);
     EXPECT_EQ(file->lines[1], straight->lines[1]);
@@ -111,7 +111,7 @@ TEST(ChannelFile, MalformedFilesAreRefusedWithAReason) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FileFailure failure;
-    EXPECT_FALSE(parse_chann_file(c.text, failure));
+    EXPECT_FALSE(kChannFile.parse(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.kind);
     EXPECT_EQ(failure.box.text.rus, chann_texts::kOpenFailed.text.rus);
     for (const int lang : {0, -1}) {
@@ -121,14 +121,14 @@ TEST(ChannelFile, MalformedFilesAreRefusedWithAReason) {
     }
   }
   FileFailure failure;
-  EXPECT_TRUE(parse_chann_file(" 1 \r\n" + row22, failure));
+  EXPECT_TRUE(kChannFile.parse(" 1 \r\n" + row22, failure));
 }
 
 TEST(ChannelFile, ValuesAfterTheLastChannelAreIgnored) {
   const std::string row22 =
       " 0  37  81  20  0  37  81  20  255  255  255  255  0  0  1  4  1  2  255  255  255  255 ";
   FileFailure failure;
-  const auto file = parse_chann_file(" 1 \r\n" + row22 + "\r\n 7  x  -3 \r\n", failure);
+  const auto file = kChannFile.parse(" 1 \r\n" + row22 + "\r\n 7  x  -3 \r\n", failure);
   ASSERT_TRUE(file) << failure.text(0);
   EXPECT_EQ(file->count, 1);
   ASSERT_EQ(file->lines.size(), 2u);
@@ -139,7 +139,7 @@ TEST(ChannelFile, ValuesAfterTheLastChannelAreIgnored) {
 TEST(ChannelFile, AChannelMissingFromTheLinesIsWrittenEmpty) {
   const auto lines = lines_of({default_row("145.12500", "145.12500")});  // channel 1 only
   FileFailure failure;
-  const auto file = parse_chann_file(chann_file_text(lines, 3), failure);
+  const auto file = kChannFile.parse(kChannFile.format({3, lines}), failure);
   ASSERT_TRUE(file) << failure.text(0);  // the count and the lines agree
   EXPECT_EQ(file->count, 3);
   EXPECT_EQ(file->lines[1], lines[1]);
@@ -165,8 +165,8 @@ TEST_F(ChannelFileOnDisk, SaveAndOpenGiveBackEveryChannel) {
   const auto lines = lines_of({default_row("145.12500", "150.00000"), ChannRow{}});
   const std::string path = (dir_ / "a.chann").string();
   FileFailure failure;
-  ASSERT_TRUE(save_chann_file(path, lines, 2, failure, 0)) << failure.text(0);
-  const auto file = open_chann_file(path, failure, 0);
+  ASSERT_TRUE(kChannFile.save(path, {2, lines}, failure, 0)) << failure.text(0);
+  const auto file = kChannFile.open(path, failure, 0);
   ASSERT_TRUE(file) << failure.text(0);
   EXPECT_EQ(file->count, 2);
   EXPECT_EQ(file->lines[1], lines[1]);
@@ -175,12 +175,12 @@ TEST_F(ChannelFileOnDisk, SaveAndOpenGiveBackEveryChannel) {
 
 TEST_F(ChannelFileOnDisk, FailuresCarryTheSystemsReason) {
   FileFailure failure;
-  EXPECT_FALSE(open_chann_file((dir_ / "missing.chann").string(), failure, -1));
+  EXPECT_FALSE(kChannFile.open((dir_ / "missing.chann").string(), failure, -1));
   EXPECT_EQ(failure.box.text.chn, chann_texts::kOpenFailed.text.chn);
   EXPECT_EQ(failure.text(-1), chann_texts::kOpenFailed.text.chn + "\n文件不存在");
 
   const auto lines = lines_of({default_row("145.12500", "145.12500")});
-  EXPECT_FALSE(save_chann_file(dir_.string(), lines, 1, failure, 0));  // a folder
+  EXPECT_FALSE(kChannFile.save(dir_.string(), {1, lines}, failure, 0));  // a folder
   EXPECT_EQ(failure.box.text.rus, chann_texts::kSaveFailed.text.rus);
   EXPECT_EQ(failure.text(0), chann_texts::kSaveFailed.text.rus + "\nэто папка, а не файл");
 }

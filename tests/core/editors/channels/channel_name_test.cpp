@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "channel_test_support.h"
+#include "shared/file_name_code.h"
+#include "shared/numbers.h"
 
 namespace torven {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "channel_test_support.h"
 #include "editors/channels/channel_name.h"
+#include "shared/numbers.h"
 
 namespace torven {
 namespace {

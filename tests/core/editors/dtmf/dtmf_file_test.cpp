@@ -37,7 +37,7 @@ class DtmfFileTest : public DtmfFormTest {
     std::ostringstream s;
     s << in.rdbuf();
     FileFailure f;
-    const auto image = parse_sig_file(s.str(), sig_texts::kFile, f);
+    const auto image = kSigFile.parse(s.str(), f);
     EXPECT_TRUE(image);
     return image.value_or(SigImage{});
   }
@@ -77,7 +77,7 @@ TEST_F(DtmfFileTest, AnOpenThenAWriteSendsTheFilesBytes) {
   area[39][10] = 0x03;
   area[55] = hex("01 02 FF FF FF 08 00 03 01 02 04 08 10 1F 77 88");
   const SigImage file = file_with_dtmf(area);
-  write_file("a.sig", format_sig_file(file));
+  write_file("a.sig", kSigFile.format(file));
 
   ASSERT_TRUE(open("a.sig")) << failure.text(0);
   EXPECT_EQ(state.Sig_Image, file);
@@ -99,7 +99,7 @@ TEST_F(DtmfFileTest, ASaveInAFreshRunHoldsOnlyTheDtmfArea) {
 TEST_F(DtmfFileTest, ASaveOverAFileKeepsTheOtherEditorsLinesAndItsNotManagedBytes) {
   const DtmfImage area = with_random_unmanaged(default_area(), 12);
   const SigImage file = file_with_dtmf(area);
-  write_file("a.sig", format_sig_file(file));
+  write_file("a.sig", kSigFile.format(file));
   ASSERT_TRUE(open("a.sig"));
   form.enc.MSF_Encode[2][1] = "42";
   ASSERT_TRUE(save("a.sig")) << failure.text(0);

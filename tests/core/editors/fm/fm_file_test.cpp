@@ -61,7 +61,7 @@ class FmFileTest : public testing::Test {
 TEST_F(FmFileTest, TheSaveIsTheCountSixteenThenOneLineOfTwentyTwoValuesPerPreset) {
   ed.clear_grid();
   ed.rows[1] = {"88.90000", "AB"};
-  const std::string text = format_number_file(file_layout(), ed.file_content());
+  const std::string text = kFmFile.format(ed.file_content());
   EXPECT_EQ(text, " 16 \r\n" + line_text({0,  8,  8,   9,   0,   0,  0,  0,   255, 255, 255,
                                           65, 66, 255, 255, 255, 10, 11, 255, 255, 255, 255}) +
                       file_text(15, {}).substr(line_text({15}).size()));
@@ -69,14 +69,14 @@ TEST_F(FmFileTest, TheSaveIsTheCountSixteenThenOneLineOfTwentyTwoValuesPerPreset
 }
 
 TEST_F(FmFileTest, ASavedFileOpensAsTheSameRows) {
-  ASSERT_TRUE(save_fm_file(path("demo.chann"), ed.file_content(), failure, 0));
-  const auto rows = open_fm_file(path("demo.chann"), failure, 0);
+  ASSERT_TRUE(kFmFile.save(path("demo.chann"), ed.file_content(), failure, 0));
+  const auto rows = kFmFile.open(path("demo.chann"), failure, 0);
   ASSERT_TRUE(rows) << failure.text(0);
   EXPECT_EQ(*rows, rows_of(ed));
 }
 
 TEST_F(FmFileTest, AChannelEditorFileOpensLikeAnFmFile) {
-  const std::string fm_text = format_number_file(file_layout(), ed.file_content());
+  const std::string fm_text = kFmFile.format(ed.file_content());
   // The channel editor's file of 200 channels whose first 16 lines are the same.
   std::vector<ChannLine> chann_lines(201);
   for (int r = 17; r <= 200; ++r) {
@@ -84,15 +84,15 @@ TEST_F(FmFileTest, AChannelEditorFileOpensLikeAnFmFile) {
     row[16] = "CH" + std::to_string(r);
     chann_lines[static_cast<std::size_t>(r)] = Row_To_Image(row, torven::test::tones());
   }
-  const auto fm_rows = parse_fm_file(fm_text, failure);
+  const auto fm_rows = kFmFile.parse(fm_text, failure);
   ASSERT_TRUE(fm_rows) << failure.text(0);
   // Channel lines 17..200 as the channel editor writes them, after the FM lines.
   std::string combined = line_text({200}) + fm_text.substr(line_text({16}).size());
-  const std::string channel_only = chann_file_text(chann_lines, 200);
+  const std::string channel_only = kChannFile.format({200, chann_lines});
   std::size_t pos = channel_only.find('\n') + 1;
   for (int i = 0; i < 16; ++i) pos = channel_only.find('\n', pos) + 1;
   combined += channel_only.substr(pos);
-  const auto chann_rows = parse_fm_file(combined, failure);
+  const auto chann_rows = kFmFile.parse(combined, failure);
   ASSERT_TRUE(chann_rows) << failure.text(0);
   EXPECT_EQ(*chann_rows, *fm_rows);
 }
@@ -106,7 +106,7 @@ TEST_F(FmFileTest, ChannelRecordsShowOnlyWhenTheirBytesAreDigitsAndNamesComeFrom
   // A line whose record bytes happen to be digits: bytes 8..15 spell "XX", codes "CCTV1".
   chann_lines[3] = {0,   8,   8,   9,   0,   0,  0,  0,  255, 255, 255,
                     'X', 'X', 255, 255, 255, 12, 12, 29, 31,  1,   255};
-  const auto rows = parse_fm_file(chann_file_text(chann_lines, 3), failure);
+  const auto rows = kFmFile.parse(kChannFile.format({3, chann_lines}), failure);
   ASSERT_TRUE(rows) << failure.text(0);
   EXPECT_EQ((*rows)[0], FmRow{});
   EXPECT_EQ((*rows)[1], FmRow{});
@@ -138,7 +138,7 @@ TEST_F(FmFileTest, RecordsWithoutAStationOpenAsEmptyRows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto rows = parse_fm_file(file_text(16, {c.line}), failure);
+    const auto rows = kFmFile.parse(file_text(16, {c.line}), failure);
     ASSERT_TRUE(rows) << failure.text(0);
     EXPECT_EQ((*rows)[0], c.row);
   }
@@ -147,7 +147,7 @@ TEST_F(FmFileTest, RecordsWithoutAStationOpenAsEmptyRows) {
 TEST_F(FmFileTest, OnlyTheFirstSixteenLinesCountAndAShortFileEmptiesTheRest) {
   const std::string station = line_text(
       {1, 0, 1, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 1, 255, 255, 255, 255, 255});
-  const auto two = parse_fm_file(file_text(2, {station, station}), failure);
+  const auto two = kFmFile.parse(file_text(2, {station, station}), failure);
   ASSERT_TRUE(two) << failure.text(0);
   EXPECT_EQ((*two)[1], (FmRow{"101.00000", "1"}));
   for (std::size_t i = 2; i < 16; ++i) EXPECT_EQ((*two)[i], FmRow{}) << i;
@@ -155,13 +155,13 @@ TEST_F(FmFileTest, OnlyTheFirstSixteenLinesCountAndAShortFileEmptiesTheRest) {
   std::vector<std::string> lines(17, station);
   lines[16] = line_text(
       {1, 0, 2, 0, 0, 0, 0, 0, 255, 255, 255, 255, 255, 255, 255, 255, 2, 255, 255, 255, 255, 255});
-  const auto seventeen = parse_fm_file(file_text(17, lines), failure);
+  const auto seventeen = kFmFile.parse(file_text(17, lines), failure);
   ASSERT_TRUE(seventeen) << failure.text(0);
   for (const FmRow& row : *seventeen) EXPECT_EQ(row, (FmRow{"101.00000", "1"}));
 }
 
 TEST_F(FmFileTest, MalformedFilesAreRefusedWithTheBadFileBoxInBothLanguages) {
-  const std::string good = format_number_file(file_layout(), ed.file_content());
+  const std::string good = kFmFile.format(ed.file_content());
   std::string cut = good.substr(0, good.rfind(" 255 "));
   std::string high = good;
   high.replace(high.find(" 8 "), 3, " 256 ");
@@ -187,7 +187,7 @@ TEST_F(FmFileTest, MalformedFilesAreRefusedWithTheBadFileBoxInBothLanguages) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FileFailure f;
-    EXPECT_FALSE(parse_fm_file(c.text, f));
+    EXPECT_FALSE(kFmFile.parse(c.text, f));
     EXPECT_EQ(f.box.text.chn, fm_texts::kFile.bad_file.text.chn);
     EXPECT_EQ(f.box.title.rus, "Подтв.операции");
     EXPECT_TRUE(f.text(-1).starts_with("信道参数文件错误，未调入 ！"));
@@ -196,9 +196,9 @@ TEST_F(FmFileTest, MalformedFilesAreRefusedWithTheBadFileBoxInBothLanguages) {
 }
 
 TEST_F(FmFileTest, MissingAndUnwritableFilesGiveTheirBoxes) {
-  EXPECT_FALSE(open_fm_file(path("none.chann"), failure, 0));
+  EXPECT_FALSE(kFmFile.open(path("none.chann"), failure, 0));
   EXPECT_EQ(failure.box.text.rus, fm_texts::kFile.open_failed.text.rus);
-  EXPECT_FALSE(save_fm_file((dir_ / "no" / "x.chann").string(), ed.file_content(), failure, -1));
+  EXPECT_FALSE(kFmFile.save((dir_ / "no" / "x.chann").string(), ed.file_content(), failure, -1));
   EXPECT_EQ(failure.box.text.chn, fm_texts::kFile.save_failed.text.chn);
   EXPECT_FALSE(fs::exists(dir_ / "no"));
 }

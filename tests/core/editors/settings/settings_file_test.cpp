@@ -37,7 +37,7 @@ class SettingsFileTest : public testing::Test {
 };
 
 TEST_F(SettingsFileTest, WritesThirteenLinesOfSixteenNumbers) {
-  const std::string text = format_settings_file(counting_rows());
+  const std::string text = kSettingsFile.format(counting_rows());
   std::istringstream in(text);
   std::string line;
   int lines = 0;
@@ -55,7 +55,7 @@ TEST_F(SettingsFileTest, ReadsTheSameValuesWhateverTheLineBreaks) {
   FileFailure failure;
   for (const char* sep : {" ", "\r\n", ",", " ,\n  "}) {
     SCOPED_TRACE(testing::PrintToString(sep));
-    const auto rows = parse_settings_file(numbers_text(208, sep), failure);
+    const auto rows = kSettingsFile.parse(numbers_text(208, sep), failure);
     ASSERT_TRUE(rows);
     EXPECT_EQ(*rows, counting_rows());
   }
@@ -83,7 +83,7 @@ TEST_F(SettingsFileTest, RefusesAnythingButExactly208Bytes) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     FileFailure failure;
-    EXPECT_FALSE(parse_settings_file(c.text, failure));
+    EXPECT_FALSE(kSettingsFile.parse(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.error);
     EXPECT_EQ(failure.surplus_after, c.surplus ? 208 : 0);
     EXPECT_TRUE(failure.text(0).starts_with("Неверный формат файла параметров"));
@@ -103,12 +103,12 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
     for (int i = 0; i < 100; ++i) out << numbers_text(16, " ") << "\r\n";
   }
   FileFailure failure;
-  ASSERT_TRUE(save_settings_file(p, counting_rows(), failure, 0));
+  ASSERT_TRUE(kSettingsFile.save(p, counting_rows(), failure, 0));
   std::ifstream in(p, std::ios::binary);
   std::stringstream ss;
   ss << in.rdbuf();
-  EXPECT_EQ(ss.str(), format_settings_file(counting_rows()));
-  const auto rows = open_settings_file(p, failure, 0);
+  EXPECT_EQ(ss.str(), kSettingsFile.format(counting_rows()));
+  const auto rows = kSettingsFile.open(p, failure, 0);
   ASSERT_TRUE(rows);
   EXPECT_EQ(*rows, counting_rows());
   // The open copies the VFO rows where the decoder looks for them.
@@ -120,18 +120,18 @@ TEST_F(SettingsFileTest, SaveReplacesALongerFileAndOpensBack) {
 
 TEST_F(SettingsFileTest, MissingFileAndUnwritableFolderFailWithTheSystemsReason) {
   FileFailure failure;
-  EXPECT_FALSE(open_settings_file(path("missing.menu"), failure, -1));
+  EXPECT_FALSE(kSettingsFile.open(path("missing.menu"), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数文件打开失败 ！");
   EXPECT_EQ(failure.text(-1), "可选参数文件打开失败 ！\n文件不存在");
-  EXPECT_FALSE(open_settings_file(dir_.string(), failure, 0));
+  EXPECT_FALSE(kSettingsFile.open(dir_.string(), failure, 0));
   EXPECT_EQ(failure.text(0), "Ошибка открытия файла параметров.\nэто папка, а не файл");
 
   EXPECT_FALSE(
-      save_settings_file((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure, -1));
+      kSettingsFile.save((dir_ / "no" / "such" / "x.menu").string(), counting_rows(), failure, -1));
   EXPECT_EQ(failure.box.text.chn, "可选参数保存失败 ！");
   EXPECT_EQ(failure.text(-1), "可选参数保存失败 ！\n" + failure.reason);
   EXPECT_FALSE(failure.reason.empty());
-  EXPECT_FALSE(save_settings_file(dir_.string(), counting_rows(), failure, 0));
+  EXPECT_FALSE(kSettingsFile.save(dir_.string(), counting_rows(), failure, 0));
   EXPECT_EQ(failure.text(0), "Ошибка сохранения файла параметров.\nэто папка, а не файл");
   EXPECT_EQ(failure.box.title.rus, "Подтв.Операции");
 }

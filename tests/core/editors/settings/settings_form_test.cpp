@@ -113,7 +113,7 @@ TEST(SettingsDefaults, ImageMatchesTheGoldenFile) {
   std::ifstream in(std::string(TORVEN_TEST_DATA) + "/settings_default.menu", std::ios::binary);
   std::stringstream golden;
   golden << in.rdbuf();
-  EXPECT_EQ(format_settings_file(file_rows(lines)), golden.str());
+  EXPECT_EQ(kSettingsFile.format(file_rows(lines)), golden.str());
   EXPECT_EQ(lines[13], Line{});
   EXPECT_TRUE(h.messages.empty());
 }

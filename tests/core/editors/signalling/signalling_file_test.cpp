@@ -83,7 +83,7 @@ class SigFileTest : public testing::Test {
 TEST_F(SigFileTest, WritesEveryValueWithItsSignBlankAndEveryLineWithCrLf) {
   SigImage image{};
   image[0] = {1, 2, 3, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-  const std::string text = format_sig_file(image);
+  const std::string text = kSigFile.format(image);
 
   std::string line0 = " 1  2  3 ";
   for (int i = 0; i < 13; ++i) line0 += " 255 ";
@@ -103,16 +103,16 @@ TEST_F(SigFileTest, ReadsTheSameImageWhateverSeparatesTheValues) {
     std::string text;
   };
   const Case cases[] = {
-      {"as saved", format_sig_file(image)},
+      {"as saved", kSigFile.format(image)},
       {"all on one line", values_text(image, kSigValues, " ")},
       {"eight per line", values_text(image, 8, " ")},
       {"comma separated", values_text(image, 16, ",")},
       {"commas and blanks, LF only", values_text(image, 5, " , ") + "\n"},
-      {"values after the 4096th are not read", format_sig_file(image) + " 1 2 x -7 300\r\n"},
+      {"values after the 4096th are not read", kSigFile.format(image) + " 1 2 x -7 300\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto back = parse_sig_file(c.text, sig_texts::kFile, failure);
+    const auto back = kSigFile.parse(c.text, failure);
     ASSERT_TRUE(back) << failure.text(0);
     EXPECT_EQ(*back, image);
   }
@@ -136,7 +136,7 @@ TEST_F(SigFileTest, MalformedFilesAreRefusedWithTheReason) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_FALSE(parse_sig_file(c.text, sig_texts::kFile, failure));
+    EXPECT_FALSE(kSigFile.parse(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.kind);
     EXPECT_EQ(failure.box.text.chn, sig_texts::kBadFile.text.chn);
     EXPECT_NE(failure.text(-1), sig_texts::kBadFile.text.chn);  // says what was found
@@ -146,7 +146,7 @@ TEST_F(SigFileTest, MalformedFilesAreRefusedWithTheReason) {
 
 TEST_F(SigFileTest, OpenTakesTheWholeImageTheEditorsLinesAndItsReadArea) {
   const SigImage file_image = numbered_image();
-  write_all(path("a.sig"), format_sig_file(file_image));
+  write_all(path("a.sig"), kSigFile.format(file_image));
   struct Case {
     const char* name;
     SigArea area;
@@ -211,7 +211,7 @@ TEST_F(SigFileTest, ANewFileTakesTheOtherEditorsLinesFromTheImage) {
   const Lines dtmf = filled_lines(64, 0x3C);
   ASSERT_TRUE(save_sig_file(path("new.sig"), kDtmfSig, dtmf, sig, failure, 0));
 
-  const auto saved = parse_sig_file(read_all(dir_ / "new.sig"), sig_texts::kFile, failure);
+  const auto saved = kSigFile.parse(read_all(dir_ / "new.sig"), failure);
   ASSERT_TRUE(saved);
   for (int i = 0; i < kSigLines; ++i) {
     const int16_t expected = i < 144 ? 0 : i < 208 ? 0x3C : 0xA5;
@@ -236,7 +236,7 @@ TEST_F(SigFileTest, ASaveOverAFileKeepsItsOtherLines) {
 
     SigImage expected = before;
     put_sig_lines(expected, kTwoToneSig, two_tone);
-    EXPECT_EQ(read_all(file), format_sig_file(expected));
+    EXPECT_EQ(read_all(file), kSigFile.format(expected));
     EXPECT_EQ(sig, expected);  // the other editors' lines now hold the file's values
   }
 }
@@ -245,7 +245,7 @@ TEST_F(SigFileTest, AnOpenedFileReachesTheNextEditorsSave) {
   // DTMF opens a file, then the two-tone editor saves a new one: lines 0..207 as the
   // opened file had them, lines 208..255 the two-tone editor's.
   const SigImage opened = numbered_image();
-  write_all(path("in.sig"), format_sig_file(opened));
+  write_all(path("in.sig"), kSigFile.format(opened));
   SigImage sig{};
   Lines lines;
   RxTable rx{};
@@ -255,7 +255,7 @@ TEST_F(SigFileTest, AnOpenedFileReachesTheNextEditorsSave) {
 
   SigImage expected = opened;
   put_sig_lines(expected, kTwoToneSig, two_tone);
-  EXPECT_EQ(read_all(dir_ / "out.sig"), format_sig_file(expected));
+  EXPECT_EQ(read_all(dir_ / "out.sig"), kSigFile.format(expected));
 }
 
 TEST_F(SigFileTest, ASaveOverAFileThatCannotBeReadLeavesItAndTheImageAlone) {
