@@ -1,50 +1,125 @@
 #!/usr/bin/env python3
-"""Lists every include in src/ that runs from a lower layer to a higher one, and any Qt
-include in the core or the simulator; exits 1 when there is one."""
+"""Lists every include in src/ and tools/ that runs against the layering (README, Layering):
+to a layer the file does not stand on, from one editor into another (only the signalling
+kit is shared), a quoted include that resolves to no file, and a Qt include outside src/app.
+Exits 1 when there is one. Argument: the tree's root (default: this script's repository)."""
 import os
 import re
 import sys
 
-# Lowest first; a file may include its own layer and those below it.
-RANK = {
-    'core/shared': 0, 'core/link': 1, 'sim': 2, 'core/dialogs': 2, 'core/kit': 3,
-    'core/editors': 4, 'app/link': 5, 'app/kit': 6, 'app/dialogs': 7, 'app/editors': 7,
-    'app/shell': 8,
+# Each layer and the layers it stands on directly; a file may include its own layer and
+# everything its layer stands on, directly or through another.
+STANDS_ON = {
+    'src/core/shared': [],
+    'src/core/link': ['src/core/shared'],
+    'src/core/dialogs': ['src/core/link'],
+    'src/core/kit': ['src/core/dialogs'],
+    'src/core/editors': ['src/core/kit'],
+    'src/sim': ['src/core/link'],
+    'src/app/link': ['src/core/editors'],
+    'src/app/kit': ['src/app/link'],
+    'src/app/dialogs': ['src/app/kit'],
+    'src/app/editors': ['src/app/kit'],
+    'src/app/shell': ['src/app/dialogs', 'src/app/editors'],
+    'tools/radio-sim': ['src/sim'],
 }
-# Where a quoted include is looked for, by library.
-ROOTS = {'core': ['src/core'], 'sim': ['src/sim', 'src/core'], 'app': ['src/app', 'src/core']}
-INCLUDE = re.compile(r'#include ([<"])([^">]+)[">]')
+# Where an include is looked for, by the top folder of the including file (its build
+# target's include path); a quoted include is first looked for beside the file.
+INCLUDE_PATH = {
+    'src/core': ['src/core'],
+    'src/sim': ['src/sim', 'src/core'],
+    'src/app': ['src/app', 'src/core'],
+    'tools/radio-sim': ['src/sim', 'src/core'],
+}
+# Headers the build writes (configure_file), by the template they come from.
+GENERATED = {'build_config.h': 'src/core/shared/build_config.h.in'}
+# The editors' folders; an editor includes no other editor but this kit.
+EDITORS = ('src/core/editors', 'src/app/editors')
+SHARED_EDITOR_KIT = 'signalling'
+SCANNED = ('src', 'tools')
+SOURCE = ('.h', '.hpp', '.cpp', '.cc')
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^">]+)[">]', re.MULTILINE)
+
+
+def under(path, folder):
+    return path == folder or path.startswith(folder + '/')
 
 
 def layer(path):
-    rel = path[len('src/'):]
-    for name in sorted(RANK, key=len, reverse=True):
-        if rel.startswith(name + '/'):
-            return name
-    sys.exit(f'check_layers: {path} is in no layer')
+    return next((name for name in sorted(STANDS_ON, key=len, reverse=True) if under(path, name)),
+                None)
+
+
+def reach(name):
+    """The layers a file of layer `name` may include."""
+    seen, todo = set(), [name]
+    while todo:
+        current = todo.pop()
+        if current not in seen:
+            seen.add(current)
+            todo.extend(STANDS_ON[current])
+    return seen
+
+
+def editor(path):
+    """The editor a path belongs to, or None outside the editors' folders."""
+    for folder in EDITORS:
+        if under(path, folder):
+            rest = path[len(folder) + 1:].split('/')
+            return rest[0] if len(rest) > 1 else None
+    return None
+
+
+def include_path(path):
+    return next(roots for top, roots in INCLUDE_PATH.items() if under(path, top))
+
+
+def resolve(path, kind, target):
+    """Where our tree holds the included file: the including file's own search path first,
+    then any of our include folders (a file outside its path still names the layer it
+    reaches for); None when the tree has no such file."""
+    beside = [os.path.dirname(path)] if kind == '"' else []
+    everywhere = sorted({root for roots in INCLUDE_PATH.values() for root in roots})
+    for root in beside + include_path(path) + everywhere:
+        found = os.path.normpath(os.path.join(root, target))
+        if os.path.isfile(found) and not found.startswith('..'):
+            return found
+    return GENERATED.get(target) if kind == '"' else None
+
+
+def faults_in(path):
+    mine = layer(path)
+    if mine is None:
+        return [f'{path}: in no layer (state its layer in scripts/check_layers.py)']
+    faults = []
+    with open(path, encoding='utf-8') as source:
+        text = source.read()
+    for kind, target in INCLUDE.findall(text):
+        found = resolve(path, kind, target)
+        if found is None:
+            if kind == '"':
+                faults.append(f'{path}: includes "{target}", which is no file of the tree')
+            elif target.startswith('Q') and not under(path, 'src/app'):
+                faults.append(f'{path}: Qt header <{target}> outside src/app')
+            continue  # a system or library header
+        theirs = layer(found)
+        if theirs not in reach(mine):
+            faults.append(f'{path}: includes "{target}" from {theirs or found}, '
+                          f'which {mine} does not stand on')
+        elif editor(path) and editor(found) not in (None, editor(path), SHARED_EDITOR_KIT):
+            faults.append(f'{path}: includes "{target}" from the {editor(found)} editor')
+    return faults
 
 
 def main():
     os.chdir(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
     faults = []
-    for folder, _, names in os.walk('src'):
-        for name in sorted(names):
-            if not name.endswith(('.h', '.cpp')):
-                continue
-            path = os.path.join(folder, name)
-            mine = layer(path)
-            library = mine.split('/')[0]
-            for kind, target in INCLUDE.findall(open(path, encoding='utf-8').read()):
-                if kind == '<':
-                    if library != 'app' and target.startswith('Q'):
-                        faults.append(f'{path}: Qt header <{target}> outside src/app')
-                    continue
-                found = next((os.path.join(r, target) for r in ROOTS[library]
-                              if os.path.exists(os.path.join(r, target))), None)
-                if found is None:
-                    continue  # generated (build_config.h, moc) or beside the file
-                if RANK[layer(found)] > RANK[mine]:
-                    faults.append(f'{path}: includes "{target}" from the higher layer {layer(found)}')
+    for top in SCANNED:
+        for folder, dirs, names in os.walk(top):
+            dirs.sort()
+            for name in sorted(names):
+                if name.endswith(SOURCE):
+                    faults += faults_in(os.path.join(folder, name))
     for fault in faults:
         print(fault)
     return 1 if faults else 0

@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStringList>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@
 #include "kit/qt_message_boxes.h"
 #include "link/qt_platform.h"
 #include "shell/MDImain.h"
-#include "shell/editor_registry.h"
+#include "shell/command_line.h"
 #include "shell/startup_probe.h"
 
 namespace {
@@ -98,14 +99,16 @@ void arm_screenshot(torven::MDImain& w) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The editors there are, for scripts/screenshots: window name and picture name per line.
-  if (argc > 1 && std::string(argv[1]) == "--list-editors") {
-    std::fputs(torven::editor_list().c_str(), stdout);
-    return 0;
+  // Before the application object: the help, the version and the editor list need no display.
+  torven::name_program();
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  const torven::CommandLine line = torven::read_command_line(arguments);
+  if (!line.run) {
+    std::fputs(line.out.toLocal8Bit().constData(), stdout);
+    std::fputs(line.err.toLocal8Bit().constData(), stderr);
+    return line.exit_code;
   }
-  // The alignment editor has no menu entry: a service engineer starts the program with it.
-  bool alignment = false;
-  for (int i = 1; i < argc; ++i) alignment = alignment || std::string(argv[i]) == "--alignment";
   torven::ProbedApplication app(argc, argv);
   torven::ProgramState state;
   torven::QtPlatform platform;
@@ -113,8 +116,7 @@ int main(int argc, char** argv) {
   torven::MDImain w(state, platform, boxes);
   app.watch(&w);
   w.MDIForm_Load();
-  // Once the main window runs: the editor's own boxes must not hold up the start.
-  if (alignment) QTimer::singleShot(0, &w, [&w] { w.Open_Adj_Test(); });
+  torven::open_requested(w, line);
   arm_screenshot(w);
   return app.exec();
 }
