@@ -163,11 +163,14 @@ void TstQtSerialPort::terminal_gone_ends_in_one_closed_port_and_one_report() {
   QVERIFY(!port->is_open());
   QVERIFY(!platform.registry().held(kCom));
   QTest::qWait(50);  // nothing posted meanwhile reports again
-  QVERIFY(errors <= 1);
+  // A write meets the fault and reports it; a close the owner asked for may close a dead
+  // terminal without a word. Never twice.
+  if (QTest::currentDataTag() == QByteArray("close")) {
+    QVERIFY(errors <= 1);
+  } else {
+    QCOMPARE(errors, 1);
+  }
   QVERIFY(!open_in_on_error);  // the port had closed itself before it reported
-  // A close the owner asked for may see the fault first and say nothing: the port is
-  // closed either way. Every fault seen while writing is reported.
-  if (QTest::currentDataTag() != QByteArray("close")) QCOMPARE(errors, 1);
   port->close();
   QCOMPARE(port->open(kCom), false);  // the terminal is gone
 }
