@@ -88,6 +88,7 @@ struct Figures {
   std::map<std::string, int> ends;
   double longest_close_ms = 0;
   int closes = 0;
+  double longest_write_ms = 0;  // a write that meets the fault closes the port itself
 };
 std::map<std::string, Figures> g_figures;  // by cell
 
@@ -139,6 +140,12 @@ void TstLinkFaultMatrix::rows(const Exchange& ex) {
   for (bool busy : {false, true}) {
     std::seed_seq seq{seed, static_cast<int>(ex.kind), ex.count, busy ? 1 : 0};
     std::mt19937 rng(seq);
+    if (ex.kind == Kind::Identify) {
+      // The case that overflowed the stack: the radio gone after 4 bytes of the handshake,
+      // noticed by the next byte's write rather than by the read notifier.
+      QTest::newRow(busy ? "busy: host byte 4, paced" : "idle: host byte 4, paced")
+          << busy << false << 4 << QString("paced");
+    }
     for (int r = 0; r < runs; ++r) {
       // Any byte of the exchange, either way, equally likely.
       const int k = std::uniform_int_distribution<int>(1, host + radio)(rng);
@@ -164,6 +171,7 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
   QFETCH(int, byte);
   QFETCH(QString, speed);
   const QString where = QString::fromUtf8(QTest::currentDataTag());
+  qInfo("run %s", QTest::currentDataTag());  // named before a crash could cut the log
 
   test::RadioSimProcess sim;
   QVERIFY2(sim.start({"--speed", speed.toStdString(),
@@ -216,6 +224,9 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
   QVERIFY2(
       platform.longest_close_ms < kCloseLimitMs,
       qPrintable(QStringLiteral("a close took %1 ms: ").arg(platform.longest_close_ms) + where));
+  QVERIFY2(
+      platform.longest_write_ms < kCloseLimitMs,
+      qPrintable(QStringLiteral("a write took %1 ms: ").arg(platform.longest_write_ms) + where));
 
   // The texts of the end that came, and no other's.
   const int lang = state.Lang_Chn;
@@ -256,6 +267,7 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
   ++f.ends[end_name(end)];
   f.closes += platform.closes;
   f.longest_close_ms = std::max(f.longest_close_ms, platform.longest_close_ms);
+  f.longest_write_ms = std::max(f.longest_write_ms, platform.longest_write_ms);
   engine.reset();
   qunsetenv("TORVEN_PORT_DIR");
 }
@@ -265,8 +277,8 @@ void TstLinkFaultMatrix::cleanupTestCase() {
     QString ends;
     for (const auto& [name, n] : f.ends) ends += QStringLiteral(" %1 %2,").arg(n).arg(name.c_str());
     ends.chop(1);
-    qInfo("%-40s %3d runs:%s; %d closes, longest %.1f ms", cell.c_str(), f.runs, qPrintable(ends),
-          f.closes, f.longest_close_ms);
+    qInfo("%-38s %3d runs:%s; %d closes, longest %.1f ms; longest write %.1f ms", cell.c_str(),
+          f.runs, qPrintable(ends), f.closes, f.longest_close_ms, f.longest_write_ms);
   }
 }
 

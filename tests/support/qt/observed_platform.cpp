@@ -36,7 +36,10 @@ class ObservedPlatform::ObservedPort final : public SerialPort {
   bool is_open() const override { return inner_->is_open(); }
   void write(std::span<const uint8_t> bytes) override {
     seen_.bytes_written += static_cast<int64_t>(bytes.size());
+    const auto start = std::chrono::steady_clock::now();
     inner_->write(bytes);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    seen_.longest_write_ms = std::max(seen_.longest_write_ms, took.count());
   }
   void clear_input() override { inner_->clear_input(); }
 

@@ -25,6 +25,7 @@ class ObservedPlatform final : public Platform {
   int most_errors_in_opening = 0;  // the most one opening of one port reported
   int closes = 0;                  // close() calls on an open port
   double longest_close_ms = 0;     // of those
+  double longest_write_ms = 0;     // a write may meet a fault and close the port
   int64_t bytes_written = 0, bytes_received = 0;
 
  private:
