@@ -5,7 +5,7 @@
 // a write reports success only when the radio stored every line; no close outlasts its
 // bound. Each row's tag names its seed, run and hang-up byte.
 //
-// TORVEN_FAULT_RUNS sets the runs per cell (default 3; the full matrix is 50 or more),
+// TORVEN_FAULT_RUNS sets the random runs per cell (default 1; the full matrix is 50 or more),
 // TORVEN_FAULT_SEED the seed (default 24). A test function is one exchange, its rows both
 // event loops; the figures of each cell are printed at the end.
 #include <QTimer>
@@ -134,7 +134,7 @@ void TstLinkFaultMatrix::rows(const Exchange& ex) {
   QTest::addColumn<bool>("radio_side");  // the hang-up follows a byte the radio sent
   QTest::addColumn<int>("byte");         // 1-based, of that side's bytes in the exchange
   QTest::addColumn<QString>("speed");
-  const int runs = env_int("TORVEN_FAULT_RUNS", 3);
+  const int runs = env_int("TORVEN_FAULT_RUNS", 1);
   const int seed = env_int("TORVEN_FAULT_SEED", 24);
   const auto [host, radio] = exchange_bytes(ex);
   for (bool busy : {false, true}) {
@@ -162,6 +162,13 @@ void TstLinkFaultMatrix::rows(const Exchange& ex) {
                               .arg(speed);
       QTest::newRow(qPrintable(tag)) << busy << radio_side << byte << speed;
     }
+    // The last byte either way: a read done before its last ack is taken, a write whose
+    // last ack may or may not get through. Then the port closes after a whole exchange.
+    const char* loop = busy ? "busy" : "idle";
+    QTest::addRow("%s: host byte %d, the last, paced", loop, host)
+        << busy << false << host << QString("paced");
+    QTest::addRow("%s: radio byte %d, the last, instant", loop, radio)
+        << busy << true << radio << QString("instant");
   }
 }
 
@@ -248,6 +255,18 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
     QVERIFY2(!shown(done_box), qPrintable("success shown without success: " + where));
 
   sim.stop();
+  if (end == ExchangeEnd::Completed && ex.kind == Kind::Read) {
+    // Reported read: each planned row holds the radio's block for its request.
+    const std::vector<uint8_t> image = sim.image_bytes();
+    QVERIFY2(image.size() == 0x4000, qPrintable(where));
+    for (const Step& step : engine->plan()) {
+      const auto& row = engine->rx(step.table)[static_cast<std::size_t>(step.row)];
+      for (std::size_t i = 0; i < 64; ++i) {
+        QVERIFY2(int(row[5 + i]) == image[(step.address + i) & 0x3FFF],
+                 qPrintable(QStringLiteral("row %1 not the radio's: ").arg(step.row) + where));
+      }
+    }
+  }
   if (end == ExchangeEnd::Completed && ex.kind == Kind::Write) {
     // Reported written: the radio stored every line of the plan (the last for an address).
     const std::vector<uint8_t> image = sim.image_bytes();

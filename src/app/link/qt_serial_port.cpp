@@ -79,10 +79,9 @@ void QtSerialPort::shut() {
   closing_ = false;
 }
 
-// Closing drops whatever QSerialPort and the driver still hold to send: a write
-// that ends on an early ack would lose its last frame. Both shares are waited
-// for, together within kDrainLimitMs, whatever the device does (one that
-// stopped reading never empties them).
+// Closing drops whatever QSerialPort and the driver still hold to send: a write that ends
+// on an early ack would lose its last frame. Both shares are waited for, together within
+// kDrainLimitMs, whatever the device does (one that stopped reading never empties them).
 void QtSerialPort::drain() {
   QElapsedTimer waited;
   waited.start();
@@ -93,11 +92,10 @@ void QtSerialPort::drain() {
   if (!failed_) wait_for_driver(kDrainLimitMs - waited.elapsed());
 }
 
-// On Unix the driver's output queue is polled against the deadline rather than
-// waited for with tcdrain, which has no time limit. A pseudo-terminal keeps no
-// such queue (it reads 0): then nothing is waited for. On Windows what the
-// driver still queues is not waited for: FlushFileBuffers has no time limit
-// either, and WriteFile has handed the bytes over.
+// On Unix the driver's output queue is polled against the deadline rather than waited for
+// with tcdrain, which has no time limit. A pseudo-terminal keeps no such queue (it reads 0),
+// so there nothing is waited for. On Windows what the driver still queues is not waited
+// for: FlushFileBuffers has no time limit either, and WriteFile has handed the bytes over.
 void QtSerialPort::wait_for_driver(qint64 left_ms) {
 #ifdef Q_OS_UNIX
   const int fd = static_cast<int>(port_.handle());
