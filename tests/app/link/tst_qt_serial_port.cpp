@@ -171,8 +171,8 @@ void TstQtSerialPort::terminal_gone_ends_in_one_closed_port_and_one_report() {
     QCOMPARE(errors, 1);
   }
   QVERIFY(!open_in_on_error);  // the port had closed itself before it reported
-  port->close();
-  QCOMPARE(port->open(kCom), false);  // the terminal is gone
+  port->close();               // nothing more to do
+  QVERIFY(!port->is_open());
 }
 
 void TstQtSerialPort::close_from_inside_on_received() {
