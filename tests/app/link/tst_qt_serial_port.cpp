@@ -219,6 +219,7 @@ void TstQtSerialPort::a_peer_that_reads_nothing_cannot_hold_the_close() {
   closing.start();
   port->close();
   const qint64 took = closing.elapsed();
+  qInfo("close with a peer that reads nothing: %lld ms", took);
   // The bound is 1 s; the rest is slack for a loaded machine. A close without a bound
   // would wait here until the peer reads, which it never does.
   QVERIFY2(took < 3000, qPrintable(QStringLiteral("close took %1 ms").arg(took)));
