@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "link/qt_platform.h"
+#include "observed_platform.h"
 #include "radio_sim_process.h"
 #include "recording_message_boxes.h"
 #include "shared/protocol_constants.h"
@@ -15,57 +15,6 @@
 using torven::test::RecordingMessageBoxes;
 
 namespace torven {
-
-namespace {
-
-// The program's platform, counting the errors its ports report: a port forwards its
-// bytes and its error to whoever owns it.
-class ObservedPlatform final : public Platform {
- public:
-  std::unique_ptr<SerialPort> make_port() override {
-    return std::make_unique<ObservedPort>(inner_.make_port(), port_errors);
-  }
-  std::unique_ptr<Timer> make_timer() override {
-    auto timer = inner_.make_timer();
-    timers_.push_back(timer.get());
-    return timer;
-  }
-  // Whether a timer made here (all owned by the window, which goes first) still runs.
-  bool timer_running() const {
-    return std::any_of(timers_.begin(), timers_.end(), [](Timer* t) { return t->is_active(); });
-  }
-
-  int port_errors = 0;
-
- private:
-  class ObservedPort final : public SerialPort {
-   public:
-    ObservedPort(std::unique_ptr<SerialPort> inner, int& errors)
-        : inner_(std::move(inner)), errors_(errors) {
-      inner_->on_received = [this](std::span<const uint8_t> bytes) {
-        if (on_received) on_received(bytes);
-      };
-      inner_->on_error = [this] {
-        ++errors_;
-        if (on_error) on_error();
-      };
-    }
-    bool open(int com_port) override { return inner_->open(com_port); }
-    void close() override { inner_->close(); }
-    bool is_open() const override { return inner_->is_open(); }
-    void write(std::span<const uint8_t> bytes) override { inner_->write(bytes); }
-    void clear_input() override { inner_->clear_input(); }
-
-   private:
-    std::unique_ptr<SerialPort> inner_;
-    int& errors_;
-  };
-
-  QtPlatform inner_;
-  std::vector<Timer*> timers_;
-};
-
-}  // namespace
 
 class TstShellE2e : public QObject {
   Q_OBJECT
@@ -88,7 +37,7 @@ class TstShellE2e : public QObject {
 
   std::unique_ptr<test::RadioSimProcess> sim_;
   ProgramState state_;
-  std::unique_ptr<ObservedPlatform> platform_;
+  std::unique_ptr<test::ObservedPlatform> platform_;
   RecordingMessageBoxes boxes_;
   std::unique_ptr<MDImain> w_;
 };
@@ -99,7 +48,7 @@ bool TstShellE2e::bring_up(const std::vector<std::string>& extra) {
   if (!sim_->start(extra, 3, false)) return false;
   sim_->export_port_dir();
   state_ = ProgramState{};
-  platform_ = std::make_unique<ObservedPlatform>();
+  platform_ = std::make_unique<test::ObservedPlatform>();
   boxes_.boxes.clear();
   w_ = std::make_unique<MDImain>(state_, *platform_, boxes_);
   return true;

@@ -255,9 +255,22 @@ TEST_F(RadioSimProgram, SendsTheAckTwiceAsTold) {
   EXPECT_EQ(receive(2), (Bytes{0x06, 0x06}));
 }
 
+// Gone for good once it has sent N bytes: never one more, and the link goes with it.
+TEST_F(RadioSimProgram, VanishesOnceItHasSentNBytes) {
+  start({"--vanish-after-sent-bytes", "20", "--speed", "instant"});
+  open_port();
+  send(handshake());
+  EXPECT_LE(receive(50).size(), 20u);  // what the hang-up did not discard
+  const auto deadline = Clock::now() + kWait;
+  while (fs::is_symlink(dir_ / "COM3") && Clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_FALSE(fs::is_symlink(dir_ / "COM3"));
+}
+
 TEST_F(RadioSimProgram, RefusesBadOptions) {
-  for (const char* bad : {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate",
-                          "--speed=fast", "--speed=latency:x", "--speed"}) {
+  for (const char* bad :
+       {"--fault=nonsense", "--band=12345", "--port=x", "--frobnicate", "--speed=fast",
+        "--speed=latency:x", "--speed", "--vanish-after-sent-bytes=0"}) {
     const std::string cmd = std::string(RADIO_SIM_PATH) + " " + bad + " >/dev/null 2>&1";
     const int status = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(status)) << bad;

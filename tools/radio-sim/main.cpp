@@ -87,6 +87,8 @@ const char* const kHelp =
     "                     takes N bytes (N >= 1) from the host, then ends at once, as when\n"
     "                     the radio is unplugged for good: nothing more is sent, the link\n"
     "                     and the terminal go away\n"
+    "  --vanish-after-sent-bytes N\n"
+    "                     likewise, once N bytes (N >= 1) of its own have gone to the host\n"
     "  --help             this text\n"
     "\n"
     "Ends on SIGTERM or SIGINT, removing its link and saving a changed image.\n";
@@ -99,7 +101,8 @@ struct Options {
   RadioSim::Fault fault = RadioSim::Fault::None;
   int fault_line = 0;
   int fault_attempts = -1;
-  int vanish_after = 0;  // 0: never
+  int vanish_after = 0;       // 0: never
+  int vanish_after_sent = 0;  // 0: never
   PeerSpeed speed;
   std::optional<std::array<uint8_t, 12>> band;
 };
@@ -166,6 +169,11 @@ int parse_options(int argc, char** argv, Options& opt) {
     } else if (arg == "--vanish-after-bytes" && need(v)) {
       if (!parse_int(v, 1, 1'000'000'000, opt.vanish_after)) {
         std::fprintf(stderr, "radio-sim: bad --vanish-after-bytes '%s'\n", v.c_str());
+        return 2;
+      }
+    } else if (arg == "--vanish-after-sent-bytes" && need(v)) {
+      if (!parse_int(v, 1, 1'000'000'000, opt.vanish_after_sent)) {
+        std::fprintf(stderr, "radio-sim: bad --vanish-after-sent-bytes '%s'\n", v.c_str());
         return 2;
       }
     } else if (arg == "--band" && need(v)) {
@@ -396,6 +404,10 @@ class Server {
       last_in_ns_ = -1;
     }
     send_due(now);
+    if (vanish_due_) {
+      vanish();
+      return;
+    }
     if (hang_up_pending_ && out_.empty() && late_.empty()) {
       // Hanging up discards what the client has not read yet: let it take the reply.
       if (hang_up_by_ns_ < 0) hang_up_by_ns_ = now + kDrainLimitNs;
@@ -438,7 +450,7 @@ class Server {
   // The link goes first, so that no client can open the port again once it sees the
   // terminal close.
   void vanish() {
-    if (opt_.log) std::fprintf(stderr, "radio-sim: vanishing after %d bytes\n", opt_.vanish_after);
+    if (opt_.log) std::fprintf(stderr, "radio-sim: vanishing\n");
     vanished_ = true;
     remove_link();
     pty_.close();
@@ -485,9 +497,18 @@ class Server {
 
   // How many of the bytes were written: fewer when the terminal is full or gone.
   std::size_t write_some(const uint8_t* bytes, std::size_t count) {
+    if (opt_.vanish_after_sent > 0) {
+      // Not one byte past the limit: the radio is gone once it has sent that many.
+      count = std::min(count, static_cast<std::size_t>(opt_.vanish_after_sent - bytes_sent_));
+      if (count == 0) return 0;
+    }
     while (!write_blocked_ && pty_.master >= 0) {
       const ssize_t n = ::write(pty_.master, bytes, count);
-      if (n > 0) return static_cast<std::size_t>(n);
+      if (n > 0) {
+        bytes_sent_ += static_cast<int>(n);
+        if (bytes_sent_ == opt_.vanish_after_sent) vanish_due_ = true;
+        return static_cast<std::size_t>(n);
+      }
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
         write_blocked_ = true;
       } else if (n < 0 && errno == EINTR) {
@@ -558,6 +579,8 @@ class Server {
   bool hang_up_pending_ = false;
   int64_t hang_up_by_ns_ = -1;
   int bytes_taken_ = 0;
+  int bytes_sent_ = 0;
+  bool vanish_due_ = false;  // vanishes once the step that sent the last byte is over
   bool vanished_ = false;
 };
 

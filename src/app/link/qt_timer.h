@@ -1,4 +1,6 @@
-// A repeating precise QTimer behind the engine's Timer interface.
+// A repeating precise QTimer behind the engine's Timer interface. Nothing here re-enters:
+// start and stop never call back, and Qt never fires a timer again while its own timeout
+// still runs (a modal box shown from it runs the other timers only).
 #pragma once
 
 #include <QTimer>
