@@ -28,6 +28,8 @@
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
 #include "link/protocol.h"
+#include "shared/cell_text.h"
+#include "shared/numbers.h"
 #include "shared/tables.h"
 
 using namespace torven;

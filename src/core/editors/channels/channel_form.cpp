@@ -1,5 +1,7 @@
 #include "editors/channels/channel_form.h"
 
+#include "shared/numbers.h"
+
 namespace torven {
 
 using namespace chann_col;
