@@ -14,6 +14,11 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 
 namespace torven {
 
@@ -88,7 +93,18 @@ File open_for_reading(const fs::path& path) {
 // Creates the file; fails with EEXIST when something of that name is already there.
 File create_new(const fs::path& path) {
 #if defined(_WIN32)
-  return File(::_wfopen(path.c_str(), L"wbx"));
+  // The msvcrt.dll mingw-w64 links against predates fopen's "x"; Wine's ignores it and
+  // opens over a file already there.
+  const int fd = ::_wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+                          _S_IREAD | _S_IWRITE);
+  if (fd < 0) return nullptr;
+  File file(::_fdopen(fd, "wb"));
+  if (!file) {
+    const int saved = errno;
+    ::_close(fd);
+    errno = saved;
+  }
+  return file;
 #elif defined(TORVEN_POSIX_FILES)
   return open_descriptor(path, O_WRONLY | O_CREAT | O_EXCL, "wb");
 #else

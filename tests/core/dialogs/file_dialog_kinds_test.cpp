@@ -83,13 +83,19 @@ TEST(FileDialogKinds, JoinFolder) {
     std::string folder, name, joined;
   };
   const Case cases[] = {
+      {"", "a.sig", "a.sig"},
+#ifdef _WIN32
+      // Windows joins with "\" and takes either separator as the folder's end.
+      {"D:\\radio", "ch1.chann", "D:\\radio\\ch1.chann"},
+      {"D:\\", "ch1.chann", "D:\\ch1.chann"},
+      {"D:/radio/", "ch1.chann", "D:/radio/ch1.chann"},
+      {"/", "my data.menu", "/my data.menu"},
+#else
+      // POSIX joins with "/"; a "\" is part of a name there.
       {"/home/u/radio", "ch1.chann", "/home/u/radio/ch1.chann"},
       {"/home/u/radio/", "ch1.chann", "/home/u/radio/ch1.chann"},
       {"/", "my data.menu", "/my data.menu"},
-      {"", "a.sig", "a.sig"},
-#ifdef _WIN32
-      {"D:\\radio", "ch1.chann", "D:\\radio\\ch1.chann"},
-      {"D:\\", "ch1.chann", "D:\\ch1.chann"},
+      {"/home/u/a\\", "ch1.chann", "/home/u/a\\/ch1.chann"},
 #endif
   };
   for (const auto& c : cases) EXPECT_EQ(join_folder(c.folder, c.name), c.joined) << c.folder;

@@ -1,11 +1,12 @@
 #include "link/port_names.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <string>
 
 #include "shared/screen_size.h"
 
@@ -36,22 +37,54 @@ TEST(PortNames, EachSystemsNames) {
   }
 }
 
+namespace fs = std::filesystem;
+
+// Sets the port folder variable, or clears it with nullptr, for one test.
+class PortDirVariable {
+ public:
+  explicit PortDirVariable(const char* value) { set(value); }
+  ~PortDirVariable() { set(nullptr); }
+
+  static void set(const char* value) {
+#ifdef _WIN32
+    ::_putenv_s(kPortDirVariable, value ? value : "");  // an empty value removes it
+#else
+    if (value) {
+      ::setenv(kPortDirVariable, value, 1);
+    } else {
+      ::unsetenv(kPortDirVariable);
+    }
+#endif
+  }
+};
+
+#ifdef _WIN32
+TEST(PortNames, WindowsOpensComNWhateverTheVariableSays) {
+  const PortDirVariable variable("C:\\ports");
+  for (int n = 1; n <= 8; ++n) EXPECT_EQ(port_device(n), "COM" + std::to_string(n));
+  EXPECT_EQ(port_device(0), "");
+  EXPECT_EQ(port_device(9), "");
+}
+#else
+// Links and the port folder variable are how a pseudo-terminal stands in for a port: POSIX only.
 TEST(PortNames, FollowsTheLinkInThePortFolder) {
-  namespace fs = std::filesystem;
-  char tmpl[] = "/tmp/порты_XXXXXX";  // a folder name in UTF-8, as the variable may give it
-  ASSERT_NE(mkdtemp(tmpl), nullptr);
-  const fs::path dir = tmpl;
+  // A folder name in UTF-8, as the variable may give it.
+  const fs::path dir =
+      fs::temp_directory_path() / ("порты_" + std::to_string(std::random_device{}()));
+  ASSERT_TRUE(fs::create_directory(dir));
   std::ofstream(dir / "device").put('x');
   fs::create_symlink(dir / "device", dir / "COM3");
 
-  setenv(kPortDirVariable, dir.c_str(), 1);
-  EXPECT_EQ(port_device(3), fs::canonical(dir / "device").string());
-  // No link: the name as it stands (the opening then fails).
-  EXPECT_EQ(port_device(4), (dir / "COM4").string());
-  unsetenv(kPortDirVariable);
+  {
+    const PortDirVariable variable(dir.c_str());
+    EXPECT_EQ(port_device(3), fs::canonical(dir / "device").string());
+    // No link: the name as it stands (the opening then fails).
+    EXPECT_EQ(port_device(4), (dir / "COM4").string());
+  }
   EXPECT_EQ(port_device(5), "/dev/ttyUSB0");
   fs::remove_all(dir);
 }
+#endif
 
 TEST(ScreenSize, WarnsBelow1024By768At96Dpi) {
   EXPECT_EQ(twips_from_pixels(1024, 96), 15360);

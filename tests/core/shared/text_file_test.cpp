@@ -139,5 +139,26 @@ TEST_F(TextFile, LookupsTakeUtf8NamesToo) {
   EXPECT_EQ(resolved_name(missing), missing);  // unresolved: the name as it stands
 }
 
+TEST_F(TextFile, ANameThatIsNoUtf8) {
+  const std::u8string folder = dir.u8string();
+  const std::string name = std::string(folder.begin(), folder.end()) + "/a\xff.menu";
+  std::string error;
+#ifdef _WIN32
+  // Windows names are UTF-16: this one names no file, so nothing is read or written.
+  EXPECT_FALSE(read_text_file(name, error));
+  EXPECT_EQ(error, "файл не найден");
+  EXPECT_FALSE(write_text_file_atomic(name, "x", error));
+  EXPECT_EQ(error, "ошибка записи файла");
+  EXPECT_FALSE(path_missing(name));  // not looked at, so not known to be missing
+  EXPECT_EQ(resolved_name(name), name);
+  EXPECT_EQ(entries(), 0u);
+#else
+  // POSIX names are bytes: this one is a file like any other.
+  ASSERT_TRUE(write_text_file_atomic(name, "x", error)) << error;
+  EXPECT_EQ(read_text_file(name, error), "x");
+  EXPECT_FALSE(path_missing(name));
+#endif
+}
+
 }  // namespace
 }  // namespace torven
