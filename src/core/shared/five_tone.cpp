@@ -93,16 +93,6 @@ std::string Func_Name(const ProgramState& s, int n) {
   return n >= 0 && n < static_cast<int>(s.Txt_Func.size()) ? s.Txt_Func[n] : "";
 }
 
-void Get_Sig_Blocks(const RxTable& rx, Table<int16_t, 16, 16>& sig_data, int16_t& n) {
-  if (n < 0 || n > 67) return;
-  for (int k = 0; k < 4; ++k) {
-    for (int r = 0; r < 4; ++r) {
-      for (int c = 0; c < 16; ++c) sig_data[4 * k + r][c] = rx[n + k][5 + 16 * r + c];
-    }
-  }
-  n = static_cast<int16_t>(n + 3);
-}
-
 std::string Fmt_Freq5(const std::string& text, int16_t /*mode*/) {
   const double v = leading_number(text);
   // Rounded from v itself: going through v / 100 * 100 first would turn 401.5 into

@@ -21,9 +21,6 @@ int16_t Std_Index(std::string& name);
 std::string Std_Name(int n);
 // Txt_Func_0 .. Txt_Func_8 for 0..8 in the current language, empty otherwise.
 std::string Func_Name(const ProgramState& s, int n);
-// Copies the data bytes of Rx rows n..n+3 into the 16 lines of sig_data and leaves n
-// increased by 3. An n outside 0..67 changes nothing.
-void Get_Sig_Blocks(const RxTable& rx, Table<int16_t, 16, 16>& sig_data, int16_t& n);
 // Mode 0: the leading number of `text` rounded to a whole number (halves to even) and
 // followed by ".00000". The whole number is clamped to -32768..32767.
 std::string Fmt_Freq5(const std::string& text, int16_t mode);

@@ -68,6 +68,18 @@ void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx) 
   lay_out_read_lines(image, area.read_first, area.read_lines(), rx);
 }
 
+void Get_Sig_Blocks(const RxTable& rx, Table<int16_t, 16, 16>& sig_data, int16_t& n) {
+  constexpr int kRows = 16 / kReplyRecords;
+  if (n < 0 || n > static_cast<int>(rx.size()) - kRows) return;
+  for (int k = 0; k < kRows; ++k) {
+    for (int r = 0; r < kReplyRecords; ++r) {
+      std::ranges::copy(reply_record(rx[static_cast<std::size_t>(n + k)], r),
+                        sig_data[static_cast<std::size_t>(kReplyRecords * k + r)].begin());
+    }
+  }
+  n = static_cast<int16_t>(n + 3);
+}
+
 bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_image, Lines& lines,
                    RxTable& rx, FileFailure& failure, int lang_chn) {
   const auto image = kSigFile.open(path, failure, lang_chn);

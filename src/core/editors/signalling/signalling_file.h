@@ -72,6 +72,9 @@ void lay_out_read_lines(const Rows& lines, int first, int count, RxTable& rx) {
 }
 // The editor's read area of the image laid out so.
 void lay_out_read_area(const SigImage& image, const SigArea& area, RxTable& rx);
+// The other way: the records of receive rows n..n+3 into the 16 lines of sig_data, leaving n
+// increased by 3. An n outside 0..67 changes nothing.
+void Get_Sig_Blocks(const RxTable& rx, Table<int16_t, 16, 16>& sig_data, int16_t& n);
 
 // Open_File, the file part: reads the whole file and checks it; only then sig_image takes
 // all 256 lines, `lines` the editor's staged lines and `rx` its read area, ready for the

@@ -301,5 +301,39 @@ TEST(SigArea, TheThreeEditorsShareTheRegionWithoutOverlap) {
   }
 }
 
+TEST(GetSigBlocks, CopiesFourBlocksIntoTheSixteenLines) {
+  RxTable rx{};
+  for (int row = 0; row < 71; ++row) {
+    for (int b = 0; b < 71; ++b) rx[row][b] = static_cast<int16_t>((row * 71 + b) % 256);
+  }
+  Table<int16_t, 16, 16> sig{};
+  int16_t n = 2;
+  Get_Sig_Blocks(rx, sig, n);
+  EXPECT_EQ(n, 5);
+  for (int c = 0; c < 16; ++c) {
+    EXPECT_EQ(sig[0][c], rx[2][5 + c]);
+    EXPECT_EQ(sig[3][c], rx[2][53 + c]);
+    EXPECT_EQ(sig[4][c], rx[3][5 + c]);
+    EXPECT_EQ(sig[15][c], rx[5][53 + c]);
+  }
+  n = 67;  // last rows 67..70
+  Get_Sig_Blocks(rx, sig, n);
+  EXPECT_EQ(n, 70);
+  EXPECT_EQ(sig[15][15], rx[70][68]);
+}
+
+TEST(GetSigBlocks, AFirstBlockOutsideTheTableChangesNothing) {
+  RxTable rx{};
+  rx[0][5] = 1;
+  for (int16_t bad : {int16_t{-1}, int16_t{68}, int16_t{32767}}) {
+    Table<int16_t, 16, 16> sig{};
+    sig[0][0] = 77;
+    int16_t n = bad;
+    Get_Sig_Blocks(rx, sig, n);
+    EXPECT_EQ(n, bad);
+    EXPECT_EQ(sig[0][0], 77);
+  }
+}
+
 }  // namespace
 }  // namespace torven
