@@ -14,6 +14,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -63,6 +64,15 @@ struct Pty {
 
 const std::vector<uint8_t> kFrame(21, 0x5A);  // a write frame's length
 
+// The program's port opened on COM5 of its own pseudo-terminal; the port goes first, the
+// terminal last.
+struct PortOnPty {
+  Pty pty;
+  QtPlatform platform;
+  std::unique_ptr<SerialPort> port;
+  bool open() { return pty.open() && (port = platform.make_port())->open(kCom); }
+};
+
 }  // namespace
 
 class TstQtSerialPort : public QObject {
@@ -77,11 +87,9 @@ class TstQtSerialPort : public QObject {
 };
 
 void TstQtSerialPort::close_lets_every_written_byte_out() {
-  Pty pty;
-  QVERIFY(pty.open());
-  QtPlatform platform;
-  auto port = platform.make_port();
-  QVERIFY(port->open(kCom));
+  PortOnPty on;
+  QVERIFY(on.open());
+  auto& [pty, platform, port] = on;
   // Far more than the terminal buffers: the port keeps the rest until the reader, which
   // starts late, makes room.
   std::vector<uint8_t> sent(256 * 1024);
@@ -146,11 +154,9 @@ void TstQtSerialPort::terminal_gone_ends_in_one_closed_port_and_one_report_data(
 void TstQtSerialPort::terminal_gone_ends_in_one_closed_port_and_one_report() {
   QFETCH(Steps, steps);
   QFETCH(bool, close_in_on_error);
-  Pty pty;
-  QVERIFY(pty.open());
-  QtPlatform platform;
-  auto port = platform.make_port();
-  QVERIFY(port->open(kCom));
+  PortOnPty on;
+  QVERIFY(on.open());
+  auto& [pty, platform, port] = on;
   int errors = 0;
   bool open_in_on_error = false;
   port->on_error = [&] {
@@ -176,11 +182,9 @@ void TstQtSerialPort::terminal_gone_ends_in_one_closed_port_and_one_report() {
 }
 
 void TstQtSerialPort::close_from_inside_on_received() {
-  Pty pty;
-  QVERIFY(pty.open());
-  QtPlatform platform;
-  auto port = platform.make_port();
-  QVERIFY(port->open(kCom));
+  PortOnPty on;
+  QVERIFY(on.open());
+  auto& [pty, platform, port] = on;
   int chunks = 0;
   int errors = 0;
   port->on_received = [&](std::span<const uint8_t>) {
@@ -206,11 +210,9 @@ void TstQtSerialPort::close_from_inside_on_received() {
 }
 
 void TstQtSerialPort::a_peer_that_reads_nothing_cannot_hold_the_close() {
-  Pty pty;
-  QVERIFY(pty.open());
-  QtPlatform platform;
-  auto port = platform.make_port();
-  QVERIFY(port->open(kCom));
+  PortOnPty on;
+  QVERIFY(on.open());
+  auto& [pty, platform, port] = on;
   int errors = 0;
   port->on_error = [&] { ++errors; };
   // Far more than the terminal buffers, and nobody reads.
