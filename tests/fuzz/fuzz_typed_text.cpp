@@ -400,7 +400,7 @@ void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const 
       const int col = 1 + (where >> 3) % (3 * two_tone::kDecoders);
       auto commit = [&](const std::string& typed) {
         form.Edit_Decode_Cell(row, col);
-        form.Pick_GotFocus(form.decode.Combo_Decode.box);
+        form.decode.Combo_Decode.box.focus();
         form.decode.Combo_Decode.box.edit(typed);
         form.MSF_Decode_LeaveCell(row, col);
         return Outcome::Taken;
@@ -412,7 +412,7 @@ void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const 
                              "Combo_Dec_Res_Time"};
       PickList& list = *form.list(names[(where >> 3) % 4]);
       auto commit = [&](const std::string& typed) {
-        form.Pick_GotFocus(list);
+        list.focus();
         list.edit(typed);
         return Outcome::Refused;
       };
@@ -462,7 +462,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
       const int c = 1 + col % 3;
       auto commit = [&](const std::string& typed) {
         form.Edit_Chann_Cell(row, c);
-        form.GotFocus(form.standards.Combo_edit.box);
+        form.standards.Combo_edit.box.focus();
         form.standards.Combo_edit.box.edit(typed);
         form.MSF_Chann_LeaveCell();
         return Outcome::Taken;
@@ -477,7 +477,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
         if (form.encode.Text_Encode.Visible)
           return code_commit([&] { form.MSF_Encode_LeaveCell(); }, form.encode.Text_Encode, typed);
         if (form.encode.Combo_Encode.Visible) {
-          form.GotFocus(form.encode.Combo_Encode.box);
+          form.encode.Combo_Encode.box.focus();
           form.encode.Combo_Encode.box.edit(typed);
           form.MSF_Encode_LeaveCell();
         }
@@ -492,7 +492,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
         if (form.decode.Text_Decode.Visible)
           return code_commit([&] { form.MSF_Decode_LeaveCell(); }, form.decode.Text_Decode, typed);
         if (form.decode.Combo_Decode.Visible) {
-          form.GotFocus(form.decode.Combo_Decode.box);
+          form.decode.Combo_Decode.box.focus();
           form.decode.Combo_Decode.box.edit(typed);
           form.MSF_Decode_LeaveCell();
         }
@@ -506,7 +506,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
                        : k == 4 ? form.standards.Combo_stxh
                                 : form.decode.Combo_Dec_Res_Time;
       auto commit = [&](const std::string& typed) {
-        form.GotFocus(list);
+        list.focus();
         list.edit(typed);
         return Outcome::Refused;
       };

@@ -78,14 +78,10 @@ void FloatingCombo::set_items(const QStringList& items) {
 void FloatingCombo::typed() {
   if (filling_ || !isVisible()) return;
   emit Change();
-  if (!pick_only) return;
-  setFocus(Qt::OtherFocusReason);
-  setText(Saved_Text);
 }
 
 void FloatingCombo::focusInEvent(QFocusEvent* event) {
   QComboBox::focusInEvent(event);
-  Saved_Text = currentText();
   emit GotFocus();
 }
 

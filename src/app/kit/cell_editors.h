@@ -1,6 +1,5 @@
 // Floating cell editors: a text box and a pick list placed over a grid cell, hidden when
-// not in use. The pick list can be pick-only: typing puts back the text it had when it
-// last took the focus, choosing an item keeps the item.
+// not in use. What typing into a list may change is its model's rule (kit/pick_only.h).
 #pragma once
 
 #include <QComboBox>
@@ -42,9 +41,6 @@ class FloatingCombo : public QComboBox {
   QString text() const { return currentText(); }
   void setText(const QString& text);
   void set_items(const QStringList& items);
-
-  bool pick_only = true;
-  QString Saved_Text;  // what the list showed when it last took the focus
 
  signals:
   void Enter();

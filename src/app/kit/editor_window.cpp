@@ -132,6 +132,7 @@ void EditorWindow::changeEvent(QEvent* event) {
 }
 
 void EditorWindow::box(const BoxText& text) {
+  ++boxes_told_;
   const int lang = ctx_.state.Lang_Chn;
   ctx_.boxes.show(text.text.pick(lang), text.title.pick(lang), true);
 }
@@ -171,6 +172,16 @@ void EditorWindow::reset_status() {
 
 // ---- buttons ----
 
+bool EditorWindow::commit_open_editors() {
+  const int before = boxes_told_;
+  for (FormBinding* b : findChildren<FormBinding*>()) b->commit_editors();
+  return boxes_told_ == before;
+}
+
+void EditorWindow::focus_open_editor() {
+  for (FormBinding* b : findChildren<FormBinding*>()) b->focus_open_editor();
+}
+
 void EditorWindow::Command_read_Click() {
   if (engine_->busy()) return engine_->show_busy_box();
   prepare_read();
@@ -178,6 +189,7 @@ void EditorWindow::Command_read_Click() {
 }
 
 void EditorWindow::Command_Write_Click() {
+  if (!commit_open_editors()) return;
   if (write_refused_before_busy()) return;
   if (engine_->busy()) return engine_->show_busy_box();
   if (write_refused()) return;
@@ -192,6 +204,7 @@ void EditorWindow::third_button_Click() {
 
 void EditorWindow::Command_save_Click() {
   if (engine_->busy()) return box(frame_.texts.busy);
+  if (!commit_open_editors()) return;
   before_save();
   show_file_dialog(ctx_, frame_.save_dialog, poll_.id());
 }
@@ -231,7 +244,10 @@ void EditorWindow::Timer4_Timer() {
   // A request that arrives during this window's exchange waits until it ends.
   poll_.tick(
       engine_->busy(), [this](const std::string& name) { Open_File(name); },
-      [this](const std::string& name) { Save_File(name); });
+      [this](const std::string& name) {
+        // An editor opened while the file dialog stood open counts too.
+        if (commit_open_editors()) Save_File(name);
+      });
 }
 
 // ---- LinkView ----

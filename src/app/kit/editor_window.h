@@ -60,6 +60,13 @@ class EditorWindow : public QWidget, private LinkView {
   // The file-request poll.
   void Timer4_Timer();
 
+  // Before a write or a save encodes: every open cell editor commits into its own cell with
+  // its rules, as a leave would. False when a rule refused (its box said why): nothing is
+  // sent or written, and the user presses again.
+  bool commit_open_editors();
+  // The keys go to the open cell editor shown, where there is one (a page came back).
+  void focus_open_editor();
+
  protected:
   // The end of the editor's constructor: its engine, on this window's status line.
   void init_engine(LinkProfile profile);
@@ -120,6 +127,7 @@ class EditorWindow : public QWidget, private LinkView {
   std::unique_ptr<LinkEngine> engine_;
   bool active_ = false;
   bool closed_ = false;
+  int boxes_told_ = 0;  // the form's boxes so far: a refusal shows one
 };
 
 }  // namespace torven

@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStylePainter>
+#include <QTimer>
 #include <algorithm>
 
 #include "kit/text_room.h"
@@ -26,8 +28,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(parent) {
   verticalHeader()->setSectionsClickable(false);
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { emit Scroll(); });
+  auto scrolled = [this] {
+    if (!restoring_view_) emit Scroll();
+  };
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
   if (auto* corner = findChild<QAbstractButton*>()) corner->installEventFilter(this);
 }
 
@@ -207,6 +212,11 @@ int FlexGrid::ColWidth(int col) const {
   return to_twips(col == 0 ? verticalHeader()->width() : columnWidth(col - 1), this);
 }
 
+bool FlexGrid::cell_in_view(int row, int col) const {
+  const QRect r = cell_rect(row, col);
+  return !r.isEmpty() && viewport()->geometry().contains(r);
+}
+
 QRect FlexGrid::cell_rect(int row, int col) const {
   if (row < 1 || row >= Rows() || col < 0 || col >= Cols()) return {};
   const QPoint origin = viewport()->geometry().topLeft();
@@ -224,7 +234,39 @@ void FlexGrid::track_mouse(const QPoint& pos) {
   mouse_col_ = idx.isValid() ? idx.column() + 1 : -1;
 }
 
+void FlexGrid::focusInEvent(QFocusEvent* event) {
+  // Qt gives the focus before it delivers the press, and the focus may activate this grid's
+  // window, whose activation may move the view: keep the view the user clicked on.
+  if (event->reason() == Qt::MouseFocusReason) {
+    press_view_held_ = true;
+    press_view_h_ = horizontalScrollBar()->value();
+    press_view_v_ = verticalScrollBar()->value();
+    QTimer::singleShot(0, this, [this] { press_view_held_ = false; });
+  }
+  QTableWidget::focusInEvent(event);
+}
+
+void FlexGrid::view_as_pressed() {
+  if (!press_view_held_) return;
+  press_view_held_ = false;
+  // Undone before anything is painted: the user never sees the view move.
+  restoring_view_ = true;
+  horizontalScrollBar()->setValue(press_view_h_);
+  verticalScrollBar()->setValue(press_view_v_);
+  restoring_view_ = false;
+}
+
+void FlexGrid::click_if_release_taken(bool& pressed) {
+  // A modal box raised by the leave took the release: the click the user made still
+  // counts, once the box is answered.
+  if (pressed && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) {
+    pressed = false;
+    emit Click();
+  }
+}
+
 void FlexGrid::mousePressEvent(QMouseEvent* event) {
+  view_as_pressed();
   track_mouse(event->position().toPoint());
   setFocus(Qt::MouseFocusReason);
   pressed_on_cell_ = false;
@@ -233,6 +275,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event) {
   if (!idx.isValid()) return;
   pressed_on_cell_ = true;
   set_current(idx.row() + 1, idx.column() + 1);
+  click_if_release_taken(pressed_on_cell_);
 }
 
 void FlexGrid::mouseReleaseEvent(QMouseEvent* event) {
@@ -319,6 +362,7 @@ bool FlexGrid::fixed_col_event(QEvent* event) {
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->button() != Qt::LeftButton) return false;
+  if (type == QEvent::MouseButtonPress) view_as_pressed();
   const int section = verticalHeader()->logicalIndexAt(mouse->position().toPoint().y());
   if (section < 0) return false;
   mouse_row_ = section + 1;
@@ -327,6 +371,7 @@ bool FlexGrid::fixed_col_event(QEvent* event) {
     setFocus(Qt::MouseFocusReason);
     pressed_on_fixed_ = true;
     set_current(section + 1, 0);
+    click_if_release_taken(pressed_on_fixed_);
   } else if (type == QEvent::MouseButtonRelease) {
     if (pressed_on_fixed_) emit Click();
     pressed_on_fixed_ = false;

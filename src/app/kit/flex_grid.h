@@ -69,6 +69,12 @@ class FlexGrid : public QTableWidget {
   // double-click acts on the row.
   void set_fixed_col_clicks(bool on);
 
+  // LeaveCell with the current cell staying where it is: an open editor commits as a move
+  // would commit it.
+  void leave_in_place() { emit LeaveCell(); }
+  // Whether the whole of a cell shows in the grid's viewport.
+  bool cell_in_view(int row, int col) const;
+
  signals:
   void LeaveCell();
   void Click();
@@ -82,6 +88,7 @@ class FlexGrid : public QTableWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyboardSearch(const QString&) override {}
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +96,10 @@ class FlexGrid : public QTableWidget {
  private:
   void show_current();
   void track_mouse(const QPoint& pos);
+  // A press hits the cell the user saw: whatever taking the focus scrolled is undone first.
+  void view_as_pressed();
+  // After the press's LeaveCell: a box it raised took the release, so the click is now.
+  void click_if_release_taken(bool& pressed);
   QTableWidgetItem* item_at(int row, int col);
 
   int row_ = 1;
@@ -98,6 +109,12 @@ class FlexGrid : public QTableWidget {
   bool fixed_col_event(QEvent* event);
 
   bool pressed_on_cell_ = false;
+  // The view when a press took the focus, before the focus change or the activation of the
+  // grid's window could move it; kept until that press arrives.
+  bool press_view_held_ = false;
+  int press_view_h_ = 0;
+  int press_view_v_ = 0;
+  bool restoring_view_ = false;
   bool fixed_col_clicks_ = false;
   bool pressed_on_fixed_ = false;
   QString corner_text_;

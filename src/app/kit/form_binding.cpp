@@ -126,9 +126,20 @@ void FormBinding::grid(FlexGrid* grid, GridModel model) {
   grids_.push_back({grid, std::move(model)});
 }
 
-void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
-                          bool item_follows) {
-  floating_.push_back({editing, text, list, item_follows});
+void FormBinding::model_event(const std::function<void()>& handler) {
+  if (!handler) return;
+  handler();
+  if (!showing_editors_) sync();
+}
+
+void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list) {
+  floating_.push_back({editing, text, list});
+  // The cell moved from under the editors: hidden with their text, still holding the cell.
+  connect(editing->grid, &FlexGrid::Scroll, this, [this, text, list] {
+    if (text != nullptr) text->hide();
+    if (list != nullptr) list->hide();
+    sync();
+  });
   if (text != nullptr) {
     FloatingText* widget = editing->text_edit;
     TextBox* box = &text->box;
@@ -150,17 +161,39 @@ void FormBinding::editors(GridEditing* editing, FloatingTextModel* text, Floatin
       box->select(index);
       sync();
     });
-    // Typing is the model's to judge; a pick-only list also puts its own text back.
+    // Typing is the model's to judge; a pick-only list puts its own text back.
     connect(combo, &FloatingCombo::Change, this, [this, box, combo] {
       box->edit(combo->text().toStdString());
       sync();
     });
+    connect(combo, &FloatingCombo::GotFocus, this, [this, box] { model_event(box->GotFocus); });
     // An item code selects is the model's too (its pick raises the rule as `activated`).
     connect(combo, &QComboBox::currentIndexChanged, this, [this, box, combo](int index) {
       if (showing_editors_ || index < 0) return;
       box->ListIndex = index;
       box->Text = combo->text().toStdString();
     });
+  }
+}
+
+void FormBinding::commit_editors() {
+  for (const Floating& f : floating_) {
+    const bool open =
+        (f.text != nullptr && f.text->holds_cell()) || (f.list != nullptr && f.list->holds_cell());
+    if (open) f.editing->grid->leave_in_place();
+  }
+  sync();
+}
+
+void FormBinding::focus_open_editor() {
+  for (const Floating& f : floating_) {
+    for (QWidget* w : {static_cast<QWidget*>(f.editing->text_edit),
+                       static_cast<QWidget*>(f.editing->combo_edit)}) {
+      if (w != nullptr && w->isVisible()) {
+        w->setFocus(Qt::OtherFocusReason);
+        return;
+      }
+    }
   }
 }
 
@@ -193,14 +226,22 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
 
 void FormBinding::show_editors(const Floating& f) {
   GridEditing& e = *f.editing;
+  const FlexGrid& grid = *e.grid;
   const bool was_showing = showing_editors_;
   showing_editors_ = true;
+  // Over its own cell while that shows whole, else hidden: never over another cell or
+  // outside the grid.
+  auto shows = [&grid](const auto& model) {
+    return model.Visible && grid.cell_in_view(model.cell().row, model.cell().col);
+  };
   if (f.text != nullptr) {
     const QString typed = q(f.text->box.Text);
-    if (!f.text->Visible) {
+    if (!shows(*f.text)) {
       e.text_edit->hide();
     } else if (e.text_edit->isHidden() || e.text_at != f.text->cell()) {
       e.show_text(f.text->cell(), typed);
+    } else {
+      e.follow(e.text_edit, e.text_at);
     }
     if (e.text_edit->text() != typed) e.text_edit->setText(typed);
   }
@@ -208,14 +249,14 @@ void FormBinding::show_editors(const Floating& f) {
     FloatingCombo* combo = e.combo_edit;
     const PickList& box = f.list->box;
     const QString shown = q(box.Text);
-    if (!f.list->Visible) {
+    if (!shows(*f.list)) {
       combo->hide();
     } else if (combo->isHidden() || e.combo_at != f.list->cell()) {
-      e.show_combo(f.list->cell(), shown, q_list(box.items));
+      e.show_combo(f.list->cell(), shown, q_list(box.items), box.ListIndex);
+    } else {
+      e.follow(combo, e.combo_at);
+      if (combo->currentIndex() != box.ListIndex) combo->setCurrentIndex(box.ListIndex);
     }
-    const QSignalBlocker block(combo);
-    if (f.item_follows && f.list->Visible && combo->currentIndex() != box.ListIndex)
-      combo->setCurrentIndex(box.ListIndex);
     if (combo->text() != shown) combo->setText(shown);
   }
   showing_editors_ = was_showing;
@@ -262,6 +303,11 @@ void FormBinding::sync(bool lists) {
 }
 
 bool FormBinding::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) {
+    const std::string name = watched->objectName().toStdString();
+    if (const auto it = combos_.find(name); it != combos_.end() && it->second.first == watched)
+      model_event(it->second.second->GotFocus);
+  }
   if (event->type() == QEvent::FocusOut && !in_focus_rule_) {
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
     // Switching windows or opening a menu is no leaving of the box.

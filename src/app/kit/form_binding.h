@@ -90,12 +90,18 @@ class FormBinding : public QObject {
   }
 
   // A grid's floating editors: each shown over the cell its model holds while the model
-  // shows it (hidden at once when the model hides it), with the model's text; typing and picks go
-  // to the models (raising their rules), and a text or an item code puts in the widget is the
-  // model's too. `item_follows`: the list also selects the model's item (else the item its refill
-  // leaves).
-  void editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list,
-               bool item_follows = false);
+  // shows it and that cell is in view, never anywhere else (hidden at once when the model
+  // hides it), with the model's text, a list on the model's item. Typing, picks and the
+  // focus go to the models (raising their rules), and a text or an item code puts in the
+  // widget is the model's too. A scroll of the grid hides both: they keep their cell and
+  // text, and the next leave commits them there.
+  void editors(GridEditing* editing, FloatingTextModel* text, FloatingListModel* list);
+
+  // Every editor that holds a cell commits into it as a leave of the grid's current cell
+  // would (LeaveCell, the cell staying current); the model then shown.
+  void commit_editors();
+  // The keys go to a shown editor that is open, where one is (after its page came back).
+  void focus_open_editor();
 
   // `signal` of `sender` runs `handler` (a form's event), then sync() shows the model.
   template <class Sender, class Signal, class Handler>
@@ -135,13 +141,14 @@ class FormBinding : public QObject {
     GridEditing* editing = nullptr;
     FloatingTextModel* text = nullptr;
     FloatingListModel* list = nullptr;
-    bool item_follows = false;
   };
 
   QWidget* parent_or_owner(QWidget* parent) const { return parent ? parent : owner_; }
   QLineEdit* add_edit(const std::string& name, Edit bound, QWidget* parent);
   void show_grid(Grid& g, bool lists);
   void show_editors(const Floating& f);
+  // Runs a model's event from a widget (nothing while sync() itself moves the widget).
+  void model_event(const std::function<void()>& handler);
 
   QWidget* owner_;
   std::map<std::string, std::pair<QComboBox*, PickList*>> combos_;

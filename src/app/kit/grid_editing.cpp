@@ -11,8 +11,6 @@ GridEditing::GridEditing(QWidget* window, FlexGrid* g, const char* text_name,
   if (text_edit != nullptr) {
     text_edit->setObjectName(text_name);
     text_edit->hide();
-    // A scrolled grid moves the cell away from under the text box.
-    connect(grid, &FlexGrid::Scroll, text_edit, &QWidget::hide);
   }
   if (combo_edit != nullptr) {
     combo_edit->setObjectName(combo_name);
@@ -26,16 +24,22 @@ void GridEditing::show_text(CellPos at, const QString& text) {
   text_edit->open_over(*grid, at.row, at.col, text);
 }
 
-void GridEditing::show_combo(CellPos at, const QString& text, const QStringList& items) {
+void GridEditing::show_combo(CellPos at, const QString& text, const QStringList& items, int index) {
   if (combo_edit == nullptr) return;
   combo_at = at;
-  combo_edit->Saved_Text = text;
   combo_edit->place_over(*grid, at.row, at.col);
+  combo_edit->set_items(items);
+  // The cell's own item is current, so the arrow keys go on from there.
+  combo_edit->setCurrentIndex(index);
   combo_edit->setText(text);
   combo_edit->setFocus(Qt::OtherFocusReason);
-  combo_edit->set_items(items);
-  combo_edit->setText(text);
-  combo_edit->Saved_Text = text;
+}
+
+void GridEditing::follow(QWidget* editor, CellPos at) {
+  const QRect r = cell_rect_in_parent(*grid, at.row, at.col);
+  const QRect want(r.topLeft(),
+                   QSize(r.width(), editor == combo_edit ? editor->height() : r.height()));
+  if (editor->geometry() != want) editor->setGeometry(want);
 }
 
 }  // namespace torven

@@ -28,7 +28,9 @@ class GridEditing : public QObject {
   // One editor shown over cell (row, col) with the focus, the other left as it is; text_at
   // and combo_at keep where each was last shown.
   void show_text(CellPos at, const QString& text);
-  void show_combo(CellPos at, const QString& text, const QStringList& items);
+  void show_combo(CellPos at, const QString& text, const QStringList& items, int index);
+  // A shown editor kept over its cell as the grid moves or resizes.
+  void follow(QWidget* editor, CellPos at);
   CellPos text_at, combo_at;
 };
 

@@ -1,18 +1,20 @@
 // A floating cell editor, headless: a text box or a pick list shown over one grid cell. It
 // remembers the cell it was opened on (as a GridEditSession) and commits only into that cell,
 // so an editor left open never writes into a cell the grid has moved to since. Visible is what
-// the window shows; hiding keeps the cell, for the forms whose next leave still commits it.
-// Hidden is raised when code hides a shown editor, as the toolkit hides its widget at once
-// (a box the form tells next never stands over it).
+// the window shows; hiding (a scroll, a row-number click) keeps the cell and the text, and the
+// next leave still commits them there. Hidden is raised when code hides a shown editor, as the
+// toolkit hides its widget at once (a box the form tells next never stands over it).
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "kit/form_controls.h"
 #include "kit/grid_edit_session.h"
+#include "kit/pick_only.h"
 
 namespace torven {
 
@@ -24,8 +26,8 @@ struct CellPos {
 
 template <class Control>
 struct FloatingEditorModel {
-  static constexpr CellEditor kEditor =
-      std::is_same_v<Control, PickList> ? CellEditor::Combo : CellEditor::Text;
+  static constexpr bool kList = std::is_same_v<Control, PickList>;
+  static constexpr CellEditor kEditor = kList ? CellEditor::Combo : CellEditor::Text;
 
   Control box;
   bool Visible = false;
@@ -38,6 +40,16 @@ struct FloatingEditorModel {
     session.open_on(kEditor, at.row, at.col);
     opened_text = std::move(cell_text);
     Visible = true;
+  }
+  // A list shown over (row, col) with `items`, on the cell's own item, so the arrow keys go
+  // on from there; `rule`, when the list is pick-only, gives typing back the cell's text.
+  void open_list(CellPos at, std::vector<std::string> items, const std::string& cell_text,
+                 PickOnlyRule* rule = nullptr) requires kList {
+    open(at, cell_text);
+    box.items = std::move(items);
+    box.Text = cell_text;
+    box.ListIndex = item_index(box.items, cell_text);
+    if (rule != nullptr) rule->remember(box);
   }
   bool holds_cell() const { return session.is_open(); }
   CellPos cell() const { return {session.Edit_Row, session.Edit_Col}; }
@@ -59,11 +71,20 @@ struct FloatingEditorModel {
     close();
     opened_text.clear();
     box.Text.clear();
-    if constexpr (std::is_same_v<Control, PickList>) box.ListIndex = -1;
+    if constexpr (kList) box.ListIndex = -1;
   }
+  // Fresh data (a read, a file opened, the defaults, a clear): the editor closes without
+  // committing, whatever it held.
+  void discard() { clear(); }
 };
 
 using FloatingTextModel = FloatingEditorModel<TextBox>;
 using FloatingListModel = FloatingEditorModel<PickList>;
+
+// Every editor of a form at once, as fresh data arrives.
+template <class... Models>
+void discard_editors(Models&... models) {
+  (models.discard(), ...);
+}
 
 }  // namespace torven

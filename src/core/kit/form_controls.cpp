@@ -28,6 +28,10 @@ void PickList::edit(std::string typed) {
   if (Change) Change();
 }
 
+void PickList::focus() {
+  if (GotFocus) GotFocus();
+}
+
 void TextBox::set(std::string text) {
   Text = std::move(text);
   if (Change) Change();

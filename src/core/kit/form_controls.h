@@ -27,12 +27,15 @@ struct PickList {
   std::string Text;  // the edit field
   std::function<void()> Click;
   std::function<void()> Change;
+  std::function<void()> GotFocus;   // the user entered the box
   std::function<void()> LostFocus;  // the user left the box
   void clear();
   // Selects item i (clamped to the list) and raises Click, also when i was selected.
   void select(int i);
   // The user typed into the edit field: no item is selected any more; Change follows.
   void edit(std::string typed);
+  // The user entered the box: raises GotFocus.
+  void focus();
   int count() const { return static_cast<int>(items.size()); }
 };
 

@@ -151,7 +151,6 @@ void frm_Adj_test::bind_grid() {
   binding_->on(g, &FlexGrid::LostFocus,
                [this, g] { form_.MSF_Chann_LostFocus(g->current_cell()); });
   binding_->on(Combo_edit, &FloatingCombo::Enter, [this] { form_.Combo_edit_Enter(); });
-  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_.Combo_edit_GotFocus(); });
 }
 
 // ---- load, defaults, clear ----

@@ -45,7 +45,6 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
   editing_ = new GridEditing(this, MSF_Chann);
   Text_Edit = editing_->text_edit;
   Combo_edit = editing_->combo_edit;
-  Combo_edit->pick_only = false;  // held to its items by the form
   Label_chann = named<QLabel>(this, "Label_chann");
   Command_clear = button(EditorButton::Third);
 
@@ -53,8 +52,15 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
   form_ = std::make_unique<ChannelForm>(*rows_, ctx.state.Tone_Name, form_sink());
   exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
   exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
-  init_engine(exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
-                                 [this]() -> const RxTable& { return engine().rx2(); }));
+  LinkProfile profile = exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
+                                           [this]() -> const RxTable& { return engine().rx2(); });
+  // A read is fresh data: an edit still open never overwrites it.
+  profile.decode = [this, decode = std::move(profile.decode)](ExchangeBase base) {
+    form_->discard_editors();
+    binding_->sync();
+    decode(base);
+  };
+  init_engine(std::move(profile));
 
   bind_grid();
   place_controls();
@@ -74,12 +80,10 @@ void frm_chann::bind_grid() {
                [this, g] { form_->MSF_Chann_LeaveCell(g->current_cell(), band()); });
   binding_->on(g, &FlexGrid::Click, [this, g] { form_->MSF_Chann_Click(g->current_cell()); });
   binding_->on(g, &FlexGrid::LostFocus, [this, g] { exchange_->MSF_Chann_LostFocus(g->Row()); });
-  binding_->on(g, &FlexGrid::Scroll, [this] { form_->MSF_Chann_Scroll(); });
   binding_->on(Text_Edit, &FloatingText::Enter,
                [this, g] { form_->Text_Edit_Enter(g->current_cell(), band(), g->Rows() - 1); });
   binding_->on(Combo_edit, &FloatingCombo::Enter,
                [this, g] { form_->Combo_edit_Enter(g->current_cell(), band()); });
-  connect(Combo_edit, &FloatingCombo::GotFocus, this, [this] { form_->Combo_edit_GotFocus(); });
 }
 
 void frm_chann::place_controls() {
@@ -140,6 +144,8 @@ Lines frm_chann::encode_for_write() {
 }
 
 void frm_chann::third_button_action() {
+  form_->discard_editors();
+  binding_->sync();
   reset_status();
   engine().fill_receive_tables(255);
   const int last = std::min<int>(ctx_.state.Chann_Total, MSF_Chann->Rows() - 1);
@@ -176,6 +182,8 @@ void frm_chann::Open_File(const std::string& name) {
   FileFailure failure;
   const auto file = kChannFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!file) return show_file_failure(failure);
+  form_->discard_editors();
+  binding_->sync();
   const int n = file->count;
   ctx_.state.Chann_Total = static_cast<int16_t>(n);
   auto& mem = exchange_->Mem_Data();

@@ -23,10 +23,6 @@ SignallingFrame dtmf_frame() {
   return {dtmf_descriptor(), kDtmfSig, 1.03};
 }
 
-// The pick-only list boxes: their focus remembers their text.
-constexpr const char* kPickOnly[] = {"Combo_Enc_ys1", "Combo_Enc_ys2", "Combo_Enc_ys3",
-                                     "Combo_Dec_Res_Time", "Combo_Dec_Back_Time"};
-
 }  // namespace
 
 frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
@@ -37,7 +33,6 @@ frm_dtmf::frm_dtmf(AppContext& ctx, QWidget* parent)
   Frame_decode = add_page("Frame_decode", t::kTabDecode);
   build_encode_page();
   build_decode_page();
-  for (const char* name : kPickOnly) findChild<QComboBox*>(name)->installEventFilter(this);
 }
 
 // ---- make-up ----
@@ -110,11 +105,6 @@ void frm_dtmf::build_decode_page() {
     hidden->hide();
   binding_->cells(MSF_Decode, dec.MSF_Decode);
   binding_->editors(dec_edit_, &dec.Text_Decode, &dec.Combo_Decode);
-  // A pick is what typing puts back (the focus remembers the text it finds).
-  connect(Combo_Decode, &QComboBox::activated, this,
-          [this](int index) { Combo_Decode->Saved_Text = Combo_Decode->itemText(index); });
-  connect(Combo_Decode, &FloatingCombo::GotFocus, this,
-          [this] { form_.pick.remember(form_.dec.Combo_Decode.box); });
 }
 
 void frm_dtmf::page_captions() {
@@ -205,13 +195,11 @@ void frm_dtmf::page_shown(int index) {
 }
 
 void frm_dtmf::load_area() {
-  discard_editors();
   form_.Form_Load();
   binding_->sync(true);
 }
 
 void frm_dtmf::Load_Defaults() {
-  discard_editors();
   form_.Load_Defaults();
   binding_->sync(true);
 }
@@ -223,24 +211,8 @@ Lines frm_dtmf::Form_To_Image() {
 }
 
 void frm_dtmf::Show_Read_Blocks(const RxTable& rx) {
-  discard_editors();
   form_.Show_Read_Blocks(rx);
   binding_->sync();
-}
-
-void frm_dtmf::discard_editors() {
-  form_.enc.Text_Encode.clear();
-  form_.dec.Text_Decode.clear();
-  form_.dec.Combo_Decode.clear();
-}
-
-// ---- model and widgets ----
-
-bool frm_dtmf::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    if (PickList* l = form_.list(watched->objectName().toStdString())) form_.pick.remember(*l);
-  }
-  return SignallingWindow::eventFilter(watched, event);
 }
 
 }  // namespace torven

@@ -57,8 +57,6 @@ class frm_dtmf : public SignallingWindow {
   // The DTMF save button encodes before its dialog shows.
   void before_save() override { Form_To_Image(); }
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
  private:
   // The form's handlers of a grid's click and leave.
   struct GridEvents {
@@ -68,8 +66,6 @@ class frm_dtmf : public SignallingWindow {
   void wire_grid(FlexGrid* grid, GridEvents events);
   void build_encode_page();
   void build_decode_page();
-  // A read, a file open or the defaults: no editor stays open or keeps a text.
-  void discard_editors();
 
   DtmfForm form_;
   FormBinding* binding_;

@@ -82,11 +82,7 @@ GridEditing* frm_5tone::make_grid(QGroupBox* page, const char* name, int cols, G
       (form_.*dbl)(grid->MouseRow(), grid->MouseCol());
     });
   }
-  editing->combo_edit->pick_only = false;  // the model's pick-only rule decides
   binding_->editors(editing, text, &list);
-  PickList* box = &list.box;
-  connect(editing->combo_edit, &FloatingCombo::GotFocus, this,
-          [this, box] { form_.GotFocus(*box); });
   return editing;
 }
 
@@ -216,7 +212,6 @@ void frm_5tone::size_pages() {
 void frm_5tone::Load_Defaults() {
   engine().fill_receive_tables(0);
   form_.Load_Defaults();
-  form_.Close_Editors();
   binding_->sync(true);
   ProgressBar1->hide();
 }
@@ -228,7 +223,6 @@ Lines frm_5tone::Form_To_Image() {
 
 void frm_5tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
-  form_.Close_Editors();
   binding_->sync();
 }
 

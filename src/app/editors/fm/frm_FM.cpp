@@ -85,7 +85,6 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
                [this, grid] { editor_.MSF_Chann_LeaveCell(grid->current_cell(), limits()); });
   binding_->on(grid, &FlexGrid::LostFocus,
                [this, grid] { editor_.MSF_Chann_LostFocus(grid->current_cell()); });
-  binding_->on(grid, &FlexGrid::Scroll, [this] { editor_.MSF_Chann_Scroll(); });
 }
 
 // ---- load ----

@@ -108,6 +108,8 @@ void SignallingWindow::show_page(int index) {
   for (std::size_t i = 0; i < pages_.size(); ++i)
     pages_[i]->setVisible(static_cast<int>(i) + 1 == index);
   page_shown(index);
+  // An editor left open on this page came back with it, over its cell: the keys are its.
+  focus_open_editor();
 }
 
 void SignallingWindow::TabStrip1_Click(int index) {

@@ -45,9 +45,7 @@ void frm_2tone::build_encode_page() {
   Text_Encode = encode_editing_->text_edit;
 
   auto combo = [this](const char* name) {
-    QComboBox* c = binding_->combo(name, form_.list(name), Frame_encode);
-    watch_pick_focus(c);
-    return c;
+    return binding_->combo(name, form_.list(name), Frame_encode);
   };
   Combo_Enc_ys1 = combo("Combo_Enc_ys1");
   Combo_Enc_ys2 = combo("Combo_Enc_ys2");
@@ -72,7 +70,6 @@ void frm_2tone::build_decode_page() {
   MSF_Decode->setCols(kDecodeCols);
   decode_editing_ = new GridEditing(Frame_decode, MSF_Decode, nullptr, "Combo_Decode");
   Combo_Decode = decode_editing_->combo_edit;
-  Combo_Decode->pick_only = false;  // held to its items by the form, as the other lists
 
   Frame_Dec_xx = named<QGroupBox>(Frame_decode, "Frame_Dec_xx");
   binding_->title(Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
@@ -87,11 +84,9 @@ void frm_2tone::build_decode_page() {
 
   Combo_Dec_Res_Time =
       binding_->combo("Combo_Dec_Res_Time", form_.list("Combo_Dec_Res_Time"), Frame_decode);
-  watch_pick_focus(Combo_Dec_Res_Time);
   Label_Reset = named<QLabel>(Frame_decode, "Label_Reset");
   binding_->cells(MSF_Decode, form_.decode.MSF_Decode);
-  // The list shows the item the form selects: its arrow keys go on from there.
-  binding_->editors(decode_editing_, nullptr, &form_.decode.Combo_Decode, true);
+  binding_->editors(decode_editing_, nullptr, &form_.decode.Combo_Decode);
 
   FlexGrid* g = MSF_Decode;
   binding_->on(g, &FlexGrid::Click, [this, g] { form_.Edit_Decode_Cell(g->Row(), g->Col()); });
@@ -102,26 +97,6 @@ void frm_2tone::build_decode_page() {
                [this, g] { form_.MSF_Decode_DblClick(g->MouseRow(), g->MouseCol()); });
   // A click on a row number selects that decode row's tone set, as a click on its cells.
   MSF_Decode->set_fixed_col_clicks(true);
-  connect(Combo_Decode, &FloatingCombo::GotFocus, this,
-          [this] { form_.Pick_GotFocus(form_.decode.Combo_Decode.box); });
-}
-
-void frm_2tone::watch_pick_focus(QComboBox* combo) {
-  combo->installEventFilter(this);
-  if (combo->lineEdit() != nullptr) combo->lineEdit()->installEventFilter(this);
-}
-
-bool frm_2tone::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::FocusIn) {
-    QObject* owner = qobject_cast<QComboBox*>(watched) ? watched : watched->parent();
-    for (QComboBox* c : {Combo_Enc_ys1, Combo_Enc_ys2, Combo_Enc_ys3, Combo_Dec_Res_Time}) {
-      if (c == owner) {
-        if (const PickList* model = form_.list(c->objectName().toStdString()))
-          form_.Pick_GotFocus(*model);
-      }
-    }
-  }
-  return SignallingWindow::eventFilter(watched, event);
 }
 
 // ---- the frame's parts ----
@@ -196,7 +171,6 @@ void frm_2tone::size_pages() {
 }
 
 void frm_2tone::page_shown(int index) {
-  // Text_Encode hides with its text: the next leave of an encode cell still commits it there.
   form_.TabStrip1_Click(index);
   binding_->sync();
 }
@@ -204,7 +178,6 @@ void frm_2tone::page_shown(int index) {
 void frm_2tone::Load_Defaults() {
   engine().fill_receive_tables(0);
   form_.Load_Defaults();
-  form_.Hide_Editors();
   reset_status();
   binding_->sync(true);
 }
@@ -215,7 +188,6 @@ Lines frm_2tone::Form_To_Image() {
 
 void frm_2tone::Show_Read_Blocks(const RxTable& rx) {
   form_.Show_Read_Blocks(rx);
-  form_.Hide_Editors();
   binding_->sync();
 }
 

@@ -54,12 +54,10 @@ class frm_2tone : public SignallingWindow {
   void page_captions() override;
   void size_pages() override;
   void page_shown(int index) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void build_encode_page();
   void build_decode_page();
-  void watch_pick_focus(QComboBox* combo);
 
   TwoToneForm form_;
   FormBinding* binding_;

@@ -32,8 +32,9 @@ AdjForm::AdjForm(const ProgramState& state, FormSink sink)
                                                        &Combo_A_tone} {
   cells_.assign(kRows, std::vector<std::string>(static_cast<std::size_t>(1 + kAdjLineBytes)));
   Combo_edit.box.name = "Combo_edit";
-  // Values can only be picked: a typed text goes back to what the editor showed.
-  Combo_edit.box.Change = [this] { Combo_edit.box.Text = edit_focus_text_; };
+  // Values can only be picked: a typed text goes back to what the editor showed when it
+  // opened or got the focus.
+  pick_.attach(Combo_edit.box, {}, false);
   for (std::size_t i = 0; i < settings_.size(); ++i) {
     PickList* box = settings_[i];
     box->name = kAdjSettings[i].box;
@@ -73,10 +74,6 @@ void AdjForm::show_line(int r) {
     row[static_cast<std::size_t>(k)] = placed_text(line[static_cast<std::size_t>(k - 1)]);
 }
 
-void AdjForm::close_editor() {
-  Combo_edit.clear();
-}
-
 void AdjForm::select_settings(const AdjLine& block) {
   for (std::size_t i = 0; i < settings_.size(); ++i)
     settings_[i]->select(block[kAdjParamFirstSetting + i]);  // beyond the list: the last item
@@ -94,7 +91,7 @@ std::optional<AdjMessage> AdjForm::Load_Defaults() {
   }
   row_ = 1;
   col_ = 1;
-  close_editor();
+  Combo_edit.discard();
   for (std::size_t i = 0; i < settings_.size(); ++i) {
     PickList& box = *settings_[i];
     box.clear();
@@ -114,7 +111,7 @@ void AdjForm::tell(const AdjRefusal& refusal) const {
 }
 
 void AdjForm::Clear() {
-  close_editor();
+  Combo_edit.discard();
   for (int r = 1; r < kRows; ++r)
     for (int k = 1; k <= kAdjLineBytes && k < Cols(); ++k)
       cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(k)].clear();
@@ -134,16 +131,15 @@ void AdjForm::MSF_Chann_LeaveCell() {
   if (const auto at = Combo_edit.take(kRows, Cols()))
     cells_[static_cast<std::size_t>(at->row)][static_cast<std::size_t>(at->col)] =
         Combo_edit.box.Text;
-  close_editor();
+  Combo_edit.clear();
 }
 
 bool AdjForm::MSF_Chann_Click() {
   if (row_ < 1 || row_ >= kRows || !has_point(col_)) return false;
-  close_editor();
-  Combo_edit.box.items = number_list(kAdjItemTable[static_cast<std::size_t>(row_ - 1)].top);
-  Combo_edit.open({row_, col_}, TextMatrix(row_, col_));
-  Combo_edit.box.Text = Combo_edit.opened_text;
-  Combo_edit_GotFocus();
+  Combo_edit.clear();
+  Combo_edit.open_list({row_, col_},
+                       number_list(kAdjItemTable[static_cast<std::size_t>(row_ - 1)].top),
+                       TextMatrix(row_, col_), &pick_);
   return true;
 }
 
@@ -159,10 +155,6 @@ void AdjForm::MSF_Chann_LostFocus() {
 void AdjForm::MSF_Chann_LostFocus(CellPos current) {
   set_current(current.row, current.col);
   MSF_Chann_LostFocus();
-}
-
-void AdjForm::Combo_edit_GotFocus() {
-  edit_focus_text_ = Combo_edit.box.Text;
 }
 
 bool AdjForm::Combo_edit_Enter() {
@@ -273,7 +265,7 @@ std::optional<AdjRefusal> AdjForm::Encode_Attempt(Lines& lines) {
 
 std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
   place_read_blocks(image_, rx);
-  close_editor();
+  Combo_edit.discard();
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
   rebuild_columns();
   for (int r = 1; r < kRows; ++r) show_line(r);
@@ -284,7 +276,7 @@ std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
 
 std::optional<AdjMessage> AdjForm::Show_File(const NumberFile& file) {
   apply_adj_file(image_, file);
-  close_editor();
+  Combo_edit.discard();
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
   rebuild_columns();
   // Line 0 is not in the file: row 1 keeps what it showed.

@@ -16,6 +16,7 @@
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
+#include "kit/pick_only.h"
 #include "link/link_profile.h"
 #include "shared/number_file.h"
 #include "shared/program_state.h"
@@ -82,7 +83,6 @@ class AdjForm {
   // The list editor floating over the cell it was opened on. Picking is select(i); typing
   // (edit) is undone at once.
   FloatingListModel Combo_edit;
-  void Combo_edit_GotFocus();
   // Enter over point columns 3..15 moves the current cell one column right (committing the
   // text) and opens the editor there when it has a point; true when the cell moved.
   bool Combo_edit_Enter();
@@ -125,7 +125,6 @@ class AdjForm {
 
   void rebuild_columns();
   void show_line(int r);
-  void close_editor();
   void select_settings(const AdjLine& block);
   std::optional<AdjRefusal> check_row(int r, RowBytes& bytes) const;
   std::optional<AdjRefusal> check_grid(std::array<RowBytes, kAdjItems>& rows) const;
@@ -141,7 +140,7 @@ class AdjForm {
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   int row_ = 1;
   int col_ = 1;
-  std::string edit_focus_text_;  // what the list editor showed when it got the focus
+  PickOnlyRule pick_;  // what the list editor showed when it opened or got the focus
   std::array<PickList*, 7> settings_;
   AdjImage image_;
 };

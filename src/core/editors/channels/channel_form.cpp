@@ -10,8 +10,8 @@ ChannelForm::ChannelForm(ChannelRows& rows, std::span<const std::string> tone_na
     : rows_(rows), tone_names_(tone_names), sink_(std::move(sink)) {
   Text_Edit.box.name = "Text_Edit";
   Combo_edit.box.name = "Combo_edit";
-  // Typing into the list puts back what it showed when it got the focus.
-  Combo_edit.box.Change = [this] { Combo_edit.box.Text = focus_text_; };
+  // Typing into the list puts back what it showed when it opened or got the focus.
+  pick_.attach(Combo_edit.box, {}, false);
 }
 
 void ChannelForm::apply(const CommitResult& out) {
@@ -33,11 +33,7 @@ void ChannelForm::Edit_Chann_Cell() {
       break;
     case CellEditor::Combo:
       Text_Edit.close();
-      Combo_edit.box.items = list_items(c, tone_names_);
-      Combo_edit.box.ListIndex = -1;
-      Combo_edit.open(current_, cell);
-      Combo_edit.box.Text = cell;
-      focus_text_ = cell;
+      Combo_edit.open_list(current_, list_items(c, tone_names_), cell, &pick_);
       sink_.put_focus(Combo_edit.box.name);
       break;
     case CellEditor::None:
@@ -70,8 +66,8 @@ CommitResult ChannelForm::MSF_Chann_LeaveCell(CellPos current, const Band& band)
   return leave(band);
 }
 
-void ChannelForm::MSF_Chann_Scroll() {
-  Text_Edit.hide();
+void ChannelForm::discard_editors() {
+  torven::discard_editors(Text_Edit, Combo_edit);
 }
 
 void ChannelForm::move_to(CellPos to, const Band& band) {
@@ -97,10 +93,6 @@ void ChannelForm::Combo_edit_Enter(CellPos current, const Band& band) {
   const int c = Combo_edit.cell().col;
   if (c < kRxTone || c > kSigCode) return;
   move_to({current_.row, current_.col + 1}, band);
-}
-
-void ChannelForm::Combo_edit_GotFocus() {
-  focus_text_ = Combo_edit.box.Text;
 }
 
 }  // namespace torven

@@ -10,6 +10,7 @@
 #include "editors/channels/channel_rules.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_sink.h"
+#include "kit/pick_only.h"
 
 namespace torven {
 
@@ -28,14 +29,13 @@ class ChannelForm {
   void MSF_Chann_Click(CellPos current);
   // The open editor commits into the cell it was opened on; both editors close emptied.
   CommitResult MSF_Chann_LeaveCell(CellPos current, const Band& band);
-  // The cell moved from under the text editor: it hides, and still commits at the next leave.
-  void MSF_Chann_Scroll();
+  // Fresh data (a read, a file opened, a clear): both editors close without committing.
+  void discard_editors();
   // Enter in the text editor: commits (a name waits, hidden, for the leave), then the
   // current cell moves where the rules say and its editor opens.
   EnterResult Text_Edit_Enter(CellPos current, const Band& band, int last_row);
   // Enter in a list on the tone to signal-code columns: on to the next column's editor.
   void Combo_edit_Enter(CellPos current, const Band& band);
-  void Combo_edit_GotFocus();
 
  private:
   void Edit_Chann_Cell();
@@ -48,7 +48,7 @@ class ChannelForm {
   std::span<const std::string> tone_names_;
   FormSink sink_;
   CellPos current_{1, 1};
-  std::string focus_text_;  // what the list showed when it got the focus
+  PickOnlyRule pick_;  // typing into the list gives back what it showed
 };
 
 }  // namespace torven

@@ -139,8 +139,8 @@ void DtmfForm::TabStrip1_Click(int index) {
     name_entry(1);
     Show_Dec_Options(Dtmf_Cur_Code);
   }
-  // Hidden, not committed: the next cell change of the encode grid drops the text.
-  enc.Text_Encode.hide();
+  // The editors of both pages stay open over their cells with their texts: they leave and
+  // come back with their page, and the next cell change commits them into their own cells.
 }
 
 void DtmfForm::name_entry(int row) {
@@ -148,10 +148,8 @@ void DtmfForm::name_entry(int row) {
   Dtmf_Cur_Code = row - 1;
 }
 
-void DtmfForm::clear_floating_editors() {
-  enc.Text_Encode.clear();
-  dec.Text_Decode.clear();
-  dec.Combo_Decode.clear();
+void DtmfForm::discard_editors() {
+  torven::discard_editors(enc.Text_Encode, dec.Text_Decode, dec.Combo_Decode);
 }
 
 // ---- area ----
@@ -177,7 +175,7 @@ void DtmfForm::fill_lists() {
 }
 
 void DtmfForm::Load_Defaults() {
-  clear_floating_editors();
+  discard_editors();
   image_ = {};
   Dtmf_Dec_Opt = {};
   fill_lists();
@@ -271,7 +269,7 @@ void DtmfForm::select_code(PickList& box, uint8_t byte, uint8_t& code) {
 }
 
 void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
-  clear_floating_editors();
+  discard_editors();
   for (int k = 0; k < kDtmfReadBlocks; ++k)
     for (int j = 0; j < kReplyRecords; ++j)
       std::ranges::transform(reply_record(rx[kSigFirstRxRow + k], j),
@@ -339,7 +337,8 @@ void DtmfForm::MSF_Encode_Click(CellPos mouse, CellPos current) {
 }
 
 void DtmfForm::MSF_Encode_LeaveCell(CellPos current) {
-  if (current.col != 0 && enc.Text_Encode.Visible) {
+  // A hidden editor (a scroll, its page away) still holds its cell and text.
+  if (current.col != 0 && enc.Text_Encode.holds_cell()) {
     if (const auto m = commit_message(DtmfPage::Encode, enc.Text_Encode.box.Text))
       message(*m);  // refused: the cell keeps its code, the text is dropped
     else if (const CellPos at = enc.Text_Encode.cell(); editable(at, {1, 4}))
@@ -377,16 +376,12 @@ void DtmfForm::Option_Enc_td_Click() {
 void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
   if (valid_entry_row(mouse.row)) name_entry(mouse.row);
   if (mouse.col == 2 && editable(current, {2})) {
-    PickList& box = dec.Combo_Decode.box;
-    box.clear();
-    for (int f = 0; f <= kMaxFunction; ++f) box.items.push_back(Func_Name(state_, f));
-    box.select(0);
-    // Opens showing the cell's function; leaving without a pick keeps it.
-    box.Text = dec.MSF_Decode[current.row][current.col];
-    box.ListIndex = item_index(box, box.Text);
-    pick.Pick_Text = box.Text;
-    dec.Combo_Decode.open(current, box.Text);
-    focus(box.name);
+    std::vector<std::string> items;
+    for (int f = 0; f <= kMaxFunction; ++f) items.push_back(Func_Name(state_, f));
+    // Opens on the cell's function; leaving without a pick keeps it.
+    dec.Combo_Decode.open_list(current, std::move(items), dec.MSF_Decode[current.row][current.col],
+                               &pick);
+    focus(dec.Combo_Decode.box.name);
   }
   if (is_one_of(mouse.col, {1, 7}) && editable(current, {1, 7})) {
     dec.Text_Decode.open(current, dec.MSF_Decode[current.row][current.col]);
@@ -412,24 +407,25 @@ void DtmfForm::MSF_Decode_LeaveCell(CellPos current) {
       dec.MSF_Decode[at.row][at.col].clear();
   };
   if (is_one_of(current.col, {2, 4, 6})) {
-    if (const CellPos at = dec.Combo_Decode.cell(); dec.Combo_Decode.Visible && editable(at, {2})) {
+    const CellPos at = dec.Combo_Decode.cell();
+    if (dec.Combo_Decode.holds_cell() && editable(at, {2})) {
       dec.MSF_Decode[at.row][at.col] = dec.Combo_Decode.box.Text;
       drop_lone_function(at);
     }
     drop_lone_function(current);
   }
-  if (is_one_of(current.col, {1, 3, 5, 7}) && dec.Text_Decode.Visible) {
+  if (is_one_of(current.col, {1, 3, 5, 7}) && dec.Text_Decode.holds_cell()) {
     if (const auto m = commit_message(DtmfPage::Decode, dec.Text_Decode.box.Text)) {
       // Refused: the editor stays open over its own cell for the user to shorten.
       message(*m);
+      dec.Text_Decode.Visible = true;
       focus(dec.Text_Decode.box.name);
       return;
     }
     if (const CellPos at = dec.Text_Decode.cell(); editable(at, {1, 7}))
       dec.MSF_Decode[at.row][at.col] = dec.Text_Decode.box.Text;
-    dec.Text_Decode.hide();
   }
-  dec.Combo_Decode.hide();
+  dec.Combo_Decode.clear();
   dec.Text_Decode.clear();
   Store_Dec_Options(Dtmf_Cur_Code);
   Form_To_Image();

@@ -14,10 +14,10 @@
 #include "editors/dtmf/dtmf_rules.h"
 #include "editors/signalling/dec_option_panel.h"
 #include "editors/signalling/encode_decode_pages.h"
-#include "editors/signalling/pick_only.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
+#include "kit/pick_only.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
@@ -98,7 +98,7 @@ class DtmfForm : public EncodeDecodePages {
   void Show_Dec_Options(int c);
   void Store_Dec_Options(int c);
 
-  // Dtmf_Pick_Text: the window calls pick.remember(box) when a pick-only box gets the focus.
+  // Dtmf_Pick_Text: one remembered text for every pick-only list of the window.
   PickOnlyRule pick;
 
   // Lookup by objectName; nullptr when there is no such control (the 27 option boxes:
@@ -111,7 +111,8 @@ class DtmfForm : public EncodeDecodePages {
   void Edit_Decode_Cell(CellPos mouse, CellPos current);
   void Check_Dec_back_Click();
   void name_entry(int row);
-  void clear_floating_editors();
+  // Fresh data (the defaults, a read): every cell editor closes without committing.
+  void discard_editors();
   void fill_lists();
   // A typed group-call or separator digit: one character is stored as a pick is.
   void store_typed_digit(PickList& box, uint8_t& code);

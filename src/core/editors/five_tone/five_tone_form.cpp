@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "editors/five_tone/five_tone_codec.h"
-#include "editors/signalling/pick_only.h"
+#include "kit/pick_only.h"
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
@@ -52,6 +52,7 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, FormSink sink)
     Show_Std_Freqs();
   };
   pick_only(standards.Combo_edit.box, false);
+  standards.Combo_edit.box.GotFocus = nullptr;  // it keeps the cell's text
   pick_only(encode.Combo_Encode.box, true);
   for (auto& l : encode.Combo_Enc_ys) pick_only(l, true);
   pick_only(decode.Combo_Decode.box, true);
@@ -68,23 +69,13 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, FormSink sink)
 
 void FiveToneForm::pick_only(PickList& list, bool store_on_click) {
   PickList* l = &list;
-  pick_[l].attach(list, [this, l] { focus(l->name); });
-  if (!store_on_click) list.Click = nullptr;
-}
-
-void FiveToneForm::GotFocus(PickList& list) {
-  if (&list == &standards.Combo_edit.box) return;  // it keeps the cell's text
-  pick_[&list].remember(list);
+  pick_[l].attach(list, [this, l] { focus(l->name); }, store_on_click);
 }
 
 void FiveToneForm::open_list(FloatingListModel& ed, int row, int col,
                              std::vector<std::string> items, const std::string& cell,
                              const std::string& focus_name) {
-  ed.open({row, col}, cell);
-  ed.box.items = std::move(items);
-  ed.box.ListIndex = item_index(ed.box.items, cell);
-  ed.box.Text = cell;
-  pick_[&ed.box].Pick_Text = cell;
+  ed.open_list({row, col}, std::move(items), cell, &pick_[&ed.box]);
   focus(focus_name);
 }
 
@@ -99,12 +90,9 @@ bool FiveToneForm::list_text_ok(const FloatingListModel& ed) {
   return ed.box.Text == ed.opened_text || item_index(ed.box.items, ed.box.Text) >= 0;
 }
 
-void FiveToneForm::Close_Editors() {
-  standards.Combo_edit.clear();
-  encode.Text_Encode.clear();
-  encode.Combo_Encode.clear();
-  decode.Text_Decode.clear();
-  decode.Combo_Decode.clear();
+void FiveToneForm::discard_editors() {
+  torven::discard_editors(standards.Combo_edit, encode.Text_Encode, encode.Combo_Encode,
+                          decode.Text_Decode, decode.Combo_Decode);
 }
 
 void FiveToneForm::message(FiveMessage m) {
@@ -118,7 +106,7 @@ void FiveToneForm::focus(const std::string& control) {
 // ---- defaults ----
 
 void FiveToneForm::Load_Defaults() {
-  Close_Editors();
+  discard_editors();
   PickList& stxh = standards.Combo_stxh;
   stxh.clear();
   stxh.items = std_names();
@@ -247,7 +235,7 @@ void FiveToneForm::Open_Sig_Lines(const SigImage& sig, Lines& staged, RxTable& r
 }
 
 void FiveToneForm::Show_Lines(const ReadLines& lines) {
-  Close_Editors();
+  discard_editors();
   kept_.Five_Area_Copy = lines;
   // Page line i of page p is lines[16 p + i].
   const auto page = [&lines](int p, int i) -> const Line& { return lines[16 * p + i]; };
@@ -325,7 +313,7 @@ void FiveToneForm::Edit_Chann_Cell(int row, int col) {
 
 void FiveToneForm::MSF_Chann_LeaveCell() {
   FloatingListModel& ed = standards.Combo_edit;
-  if (!ed.Visible) return;
+  if (!ed.holds_cell()) return;
   if (list_text_ok(ed)) standards.MSF_Chann[ed.cell().row][ed.cell().col] = ed.box.Text;
   ed.clear();
 }
@@ -365,10 +353,11 @@ void FiveToneForm::MSF_Encode_LeaveCell() {
   FloatingListModel& combo = encode.Combo_Encode;
   FloatingTextModel& text = encode.Text_Encode;
   int row = 0;
-  if (combo.Visible) {
+  // A hidden editor (a scroll, its page away) still holds its cell and text.
+  if (combo.holds_cell()) {
     row = combo.cell().row;
     if (list_text_ok(combo)) encode.MSF_Encode[row][combo.cell().col] = combo.box.Text;
-  } else if (text.Visible) {
+  } else if (text.holds_cell()) {
     row = text.cell().row;
     switch (code_commit(text.box.Text)) {
       case CodeCommit::Take:
@@ -378,6 +367,7 @@ void FiveToneForm::MSF_Encode_LeaveCell() {
         break;
       case CodeCommit::Refuse:
         message(FiveMessage::EncodeLength);
+        text.Visible = true;
         focus("Text_Encode");
         return;
     }
@@ -451,12 +441,12 @@ void FiveToneForm::MSF_Decode_LeaveCell() {
   FloatingTextModel& text = decode.Text_Decode;
   auto& grid = decode.MSF_Decode;
   int row = 0;
-  if (combo.Visible) {
+  if (combo.holds_cell()) {
     row = combo.cell().row;
     if (list_text_ok(combo)) grid[row][combo.cell().col] = combo.box.Text;
     const int frame = frame_of_function(combo.cell().col);
     if (frame != 0 && grid[row][frame].empty()) grid[row][combo.cell().col].clear();
-  } else if (text.Visible) {
+  } else if (text.holds_cell()) {
     row = text.cell().row;
     switch (code_commit(text.box.Text)) {
       case CodeCommit::Take:
@@ -466,6 +456,7 @@ void FiveToneForm::MSF_Decode_LeaveCell() {
         break;
       case CodeCommit::Refuse:
         message(FiveMessage::EncodeLength);
+        text.Visible = true;
         focus("Text_Decode");
         return;
     }

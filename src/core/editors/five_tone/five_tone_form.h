@@ -14,10 +14,10 @@
 #include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/five_tone_rules.h"
 #include "editors/signalling/dec_option_panel.h"
-#include "editors/signalling/pick_only.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
+#include "kit/pick_only.h"
 #include "shared/program_state.h"
 
 namespace torven::five {
@@ -73,8 +73,9 @@ class FiveToneForm {
   // A signalling file taken: its lines 0..143 staged, 64..143 laid out in `rx` as a
   // read lays them out, then shown.
   void Open_Sig_Lines(const SigImage& sig, Lines& staged, RxTable& rx);
-  // Hides every floating editor and empties its text; nothing is committed.
-  void Close_Editors();
+  // Fresh data (the defaults, a read, a file): every floating editor closes and empties its
+  // text; nothing is committed.
+  void discard_editors();
 
   // Tab 1..3: tab 3 makes code 1 current. Open floating editors stay open with their page.
   void TabStrip1_Click(int index);
@@ -103,9 +104,6 @@ class FiveToneForm {
   void Show_Dec_Options(int code);
   void Store_Dec_Options(int code);
   void Fill_Dec_Time_Lists();
-
-  // A pick-only list took the focus: its text is the one a typed text falls back to.
-  void GotFocus(PickList& list);
 
   // Lookup by objectName; nullptr when there is no such control.
   PickList* list(std::string_view name);

@@ -51,7 +51,7 @@ void FmEditor::load(const ProgramState& s) {
 }
 
 void FmEditor::clear_grid() {
-  Text_Edit.clear();
+  Text_Edit.discard();
   std::fill(rows.begin(), rows.end(), FmRow{});
 }
 
@@ -77,10 +77,6 @@ void FmEditor::MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits) {
 
 void FmEditor::MSF_Chann_LostFocus(CellPos current) {
   Row_To_Image(current.row);
-}
-
-void FmEditor::MSF_Chann_Scroll() {
-  Text_Edit.hide();
 }
 
 void FmEditor::Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits) {
@@ -129,7 +125,7 @@ const Lines& FmEditor::encode_all() {
 
 void FmEditor::Show_Read_Blocks(const RxTable& rx) {
   // Fresh data: a text still pending in the cell editor must not overwrite it.
-  Text_Edit.clear();
+  Text_Edit.discard();
   bool placed = false;
   for (int k = kFirstBlock; k <= kLastBlock; ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
@@ -172,7 +168,7 @@ NumberFile FmEditor::file_content() {
 }
 
 void FmEditor::show_file(const FileRows& file) {
-  Text_Edit.clear();
+  Text_Edit.discard();
   for (std::size_t i = 0; i < file.size(); ++i) rows[i + 1] = file[i];
 }
 

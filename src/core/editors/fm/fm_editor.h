@@ -35,7 +35,7 @@ class FmEditor {
   std::string& band_box(BandBox box) { return band[static_cast<std::size_t>(box)]; }
 
   // The grid's text editor: it commits only into the cell it was opened on. A load, a
-  // clear, a read and a file close it without committing.
+  // clear, a read and a file discard it: fresh data is never overwritten by a pending text.
   FloatingTextModel Text_Edit;
   // The grid's events, with its current cell. Click: Edit_Chann_Cell, the editor opened
   // over a preset's frequency or name with the cell's text.
@@ -45,8 +45,6 @@ class FmEditor {
   void MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits);
   // The grid lost the focus: the current row is encoded.
   void MSF_Chann_LostFocus(CellPos current);
-  // The cell moved from under the editor: it hides, and still commits at the next leave.
-  void MSF_Chann_Scroll();
 
   // The load's values: the band boxes from the identified limits (the radio's own upper
   // limits), the demo presets, every other row blank.

@@ -73,10 +73,11 @@ TwoToneForm::TwoToneForm(ProgramState& state, FormSink sink)
   decode.Text_C.name = "Text_C";
   decode.Text_D.name = "Text_D";
   decode.Combo_Dec_Res_Time.name = "Combo_Dec_Res_Time";
+  // The timing lists take the focus back before their text is restored.
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3})
-    wire_pick_only(*l, true);
-  wire_pick_only(decode.Combo_Decode.box, false);
-  wire_pick_only(decode.Combo_Dec_Res_Time, false);
+    pick.attach(*l, [this, l] { focus(l->name); });
+  pick.attach(decode.Combo_Decode.box);
+  pick.attach(decode.Combo_Dec_Res_Time);
   decode.Frame_Dec_xx = two_tone_texts::kFrameDecLoad.pick(state_.Lang_Chn);
 }
 
@@ -109,42 +110,14 @@ void TwoToneForm::focus(const std::string& control) {
 
 // ---- pick-only lists ----
 
-void TwoToneForm::wire_pick_only(PickList& list, bool refocus) {
-  list.Click = [this, &list] {
-    Two_Pick_Text = list.Text;
-    if (list.ListIndex >= 0) last_pick_[&list] = list.ListIndex;
-  };
-  list.Change = [this, &list, refocus] { restore_pick(list, refocus); };
-}
-
-void TwoToneForm::Pick_GotFocus(const PickList& list) {
-  Two_Pick_Text = list.Text;
-}
-
-void TwoToneForm::restore_pick(PickList& list, bool refocus) {
-  if (refocus) focus(list.name);
-  // The remembered text is normally this list's own; should it name no item here, the
-  // list's last pick comes back, so the list never holds a position outside its items.
-  auto it = std::find(list.items.begin(), list.items.end(), Two_Pick_Text);
-  int index = -1;
-  if (it != list.items.end()) {
-    index = static_cast<int>(it - list.items.begin());
-  } else if (auto last = last_pick_.find(&list); last != last_pick_.end()) {
-    index = std::min(last->second, list.count() - 1);
-  }
-  list.ListIndex = index;
-  list.Text = index >= 0 ? list.items[static_cast<std::size_t>(index)] : std::string();
-}
-
 void TwoToneForm::select_capped(PickList& list, int index) {
   list.select(std::min(index, list.count() - 1));
 }
 
 // ---- floating editors ----
 
-void TwoToneForm::Hide_Editors() {
-  encode.Text_Encode.clear();
-  decode.Combo_Decode.clear();
+void TwoToneForm::discard_editors() {
+  torven::discard_editors(encode.Text_Encode, decode.Combo_Decode);
 }
 
 void TwoToneForm::Edit_Encode_Cell(int row, int col) {
@@ -185,7 +158,7 @@ void TwoToneForm::Edit_Decode_Cell(int row, int col) {
   PickList& combo = decode.Combo_Decode.box;
   combo.clear();
   decode.Combo_Decode.open({row, col});
-  Two_Pick_Text.clear();  // the box took the focus while empty
+  pick.Pick_Text.clear();  // the box took the focus while empty
   combo.items = decode_items(state_, col);
   combo.select(decode_preselected(col));
 }
@@ -254,14 +227,14 @@ void TwoToneForm::TabStrip1_Click(int index) {
     name_decode_row(1);
     Show_Tone_Set(0);
   }
-  // Hidden, not committed: the next leave of a cell commits it into its own cell.
-  encode.Text_Encode.hide();
+  // The editors of both pages stay open over their cells with their texts: they leave and
+  // come back with their page, and the next leave commits them into their own cells.
 }
 
 // ---- defaults ----
 
 void TwoToneForm::Load_Defaults() {
-  Hide_Editors();
+  discard_editors();
   for (auto& set : Two_Tone_Sets) set.fill(0);
 
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3}) {
@@ -342,7 +315,7 @@ const Lines& TwoToneForm::Form_To_Image() {
 // ---- decoder ----
 
 void TwoToneForm::Show_Read_Blocks(const RxTable& rx) {
-  Hide_Editors();
+  discard_editors();
   Table<int16_t, 16, 16> sig_data{};  // Sig_Data: four blocks as 16 lines
   auto page = [&](int16_t first_row) {
     Get_Sig_Blocks(rx, sig_data, first_row);

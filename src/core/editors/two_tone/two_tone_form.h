@@ -17,6 +17,7 @@
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
+#include "kit/pick_only.h"
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
@@ -80,10 +81,9 @@ class TwoToneForm : public EncodeDecodePages {
   void Show_Tone_Set(int r);
   // Tab 1 the encode page, tab 2 the decode page (back on decode row 1).
   void TabStrip1_Click(int index);
-  // A pick-only list took the focus: its text is the one typing gives back.
-  void Pick_GotFocus(const PickList& list);
-  // Hides and empties Text_Encode and Combo_Decode without committing them.
-  void Hide_Editors();
+  // Fresh data (the defaults, a read, a file): Text_Encode and Combo_Decode close without
+  // committing.
+  void discard_editors();
 
   TextBox& tone_box(int box);
   PickList* list(std::string_view name);
@@ -92,11 +92,11 @@ class TwoToneForm : public EncodeDecodePages {
   TwoToneDecodePage decode;
   ToneSets Two_Tone_Sets{};
   int16_t Two_Dec_Row = 0;
-  std::string Two_Pick_Text;
+  // Two_Pick_Text: one remembered text for every pick-only list of the window; should it
+  // name no item of a list, that list's last pick comes back.
+  PickOnlyRule pick;
 
  private:
-  void wire_pick_only(PickList& list, bool refocus);
-  void restore_pick(PickList& list, bool refocus);
   void select_capped(PickList& list, int index);
   void name_decode_row(int n);
   void message(two_tone::Message m);
@@ -105,7 +105,6 @@ class TwoToneForm : public EncodeDecodePages {
   ProgramState& state_;
   FormSink sink_;
   Lines lines_ = Lines(two_tone::kAreaLines);
-  std::map<const PickList*, int> last_pick_;  // each list's last picked item
 };
 
 }  // namespace torven

@@ -313,14 +313,18 @@ class TstFrmDtmf : public QObject {
     QCOMPARE(r.cell("MSF_Decode", 1, 2), QString("1.Primary Caller ID"));
     QVERIFY(r.boxes.boxes.empty());
 
-    // A text typed and left hidden by a page switch never reaches a cell.
+    // A text typed before a page switch comes back with its page, with the keys, and the
+    // next cell change commits it into its own cell.
     r.tab(0);
     r.click_cell("MSF_Encode", 3, 1);
     r.type("Text_Encode", "99");
     r.tab(1);
     r.tab(0);
+    auto* text = r.control<QLineEdit>("Text_Encode");
+    QVERIFY(text->isVisible() && text->hasFocus());
+    QCOMPARE(text->text(), QString("99"));
     QTest::keyClick(grid, Qt::Key_Down);
-    QCOMPARE(r.cell("MSF_Encode", 3, 1), QString());
+    QCOMPARE(r.cell("MSF_Encode", 3, 1), QString("99"));
   }
 
   // A click on an entry number leaves the open cell as any cell leave does: the code goes

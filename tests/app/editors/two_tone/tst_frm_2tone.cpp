@@ -228,11 +228,14 @@ class TstFrm2Tone : public QObject {
     QCOMPARE(r.last_box(), kToneRangeRus);
     QCOMPARE(r.cell("MSF_Encode", 2, 1), QString("1197.0"));
     QCOMPARE(r.cell("MSF_Encode", 6, 2), QString());
-    // A tab click hides the editor; the next leave still commits into its own cell.
+    // The editor goes and comes back with its page, with the keys; the next leave commits
+    // into its own cell.
     QTest::keyClicks(r.control<QLineEdit>("Text_Encode"), "800");
     r.tab(2);
-    r.tab(1);
     QVERIFY(!r.control<QLineEdit>("Text_Encode")->isVisible());
+    r.tab(1);
+    QVERIFY(r.control<QLineEdit>("Text_Encode")->isVisible());
+    QVERIFY(r.control<QLineEdit>("Text_Encode")->hasFocus());
     r.click_cell("MSF_Encode", 9, 1);
     QCOMPARE(r.cell("MSF_Encode", 6, 2), QString(" 800.0"));
     QCOMPARE(r.cell("MSF_Encode", 9, 1), QString());

@@ -245,7 +245,7 @@ TEST_F(DtmfPagesTest, ReadsAndDefaultsDropAPendingEditorText) {
   EXPECT_EQ(encoded(), default_area());
 }
 
-TEST_F(DtmfPagesTest, TheTabStripSwitchesPagesAndNamesEntryOne) {
+TEST_F(DtmfPagesTest, TheTabStripSwitchesPagesNamesEntryOneAndKeepsTheOpenEditor) {
   form.MSF_Decode_Click({4, 0}, {4, 1});
   form.MSF_Encode_Click({2, 1}, {2, 1});
   form.enc.Text_Encode.box.Text = "5";
@@ -255,12 +255,13 @@ TEST_F(DtmfPagesTest, TheTabStripSwitchesPagesAndNamesEntryOne) {
   EXPECT_EQ(form.Dtmf_Cur_Code, 0);
   EXPECT_EQ(form.dec.Frame_Dec_xx, "1 信息码各组编码成功解码后执行操作");
   EXPECT_EQ(box_values(form.dec.options), boxes_of(form.Dtmf_Dec_Opt[0]));
-  EXPECT_FALSE(form.enc.Text_Encode.Visible);
-  // Hidden, not committed: the next cell change drops it.
+  // The editor goes and comes back with its page, and the next cell change commits it.
+  EXPECT_TRUE(form.enc.Text_Encode.Visible);
+  EXPECT_EQ(form.enc.MSF_Encode[2][1], "");
   form.TabStrip1_Click(1);
   EXPECT_TRUE(form.Frame_encode_Visible);
   form.MSF_Encode_LeaveCell({2, 1});
-  EXPECT_EQ(form.enc.MSF_Encode[2][1], "");
+  EXPECT_EQ(form.enc.MSF_Encode[2][1], "5");
 }
 
 TEST_F(DtmfPagesTest, ATypedDigitIsStoredAsAPickAndALongerTextShowsTheStoredOne) {
@@ -338,7 +339,9 @@ TEST_F(DtmfPagesTest, ThePickOnlyRuleNeverLeavesAListPositionOutsideItsList) {
   PickList& box = form.enc.Combo_Enc_ys2;
   form.pick.Pick_Text = "not an item";
   box.edit("x");
-  EXPECT_EQ(box.ListIndex, -1);
+  // The list's own last pick comes back, never a text that is none of its items.
+  ASSERT_EQ(box.ListIndex, 3);
+  EXPECT_EQ(box.Text, box.items[3]);
   EXPECT_EQ(form.Form_To_Image()[31][1], 3);  // the position last encoded stays
 }
 

@@ -485,13 +485,13 @@ TEST(FiveToneStandards, TypedTextIsUndoneWithTheListsOwnText) {
   auto& f = h.form;
   f.MSF_Chann_Click(2, 1);
   // Another pick-only list takes the focus meanwhile: its text is not this list's.
-  f.GotFocus(f.standards.Combo_stxh);
+  f.standards.Combo_stxh.focus();
   f.standards.Combo_edit.box.edit("999");
   EXPECT_EQ(f.standards.Combo_edit.box.Text, "70");
   f.MSF_Chann_LeaveCell();
   EXPECT_EQ(f.standards.MSF_Chann[2][1], "70");
 
-  f.GotFocus(f.encode.Combo_Enc_ys[1]);
+  f.encode.Combo_Enc_ys[1].focus();
   f.encode.Combo_Enc_ys[1].edit("12");
   EXPECT_EQ(f.encode.Combo_Enc_ys[1].Text, "200");
   EXPECT_EQ(h.image()[111][1], 20);

@@ -68,7 +68,7 @@ TEST_F(FmEditorTest, TheCellEditorCommitsOnlyIntoTheCellItOpenedOn) {
   ASSERT_TRUE(ed.Text_Edit.Visible);
   EXPECT_EQ(ed.Text_Edit.box.Text, "CCTV1");
   ed.Text_Edit.box.Text = "abc";
-  ed.MSF_Chann_Scroll();
+  ed.Text_Edit.hide();  // a scroll
   EXPECT_FALSE(ed.Text_Edit.Visible);
   ed.MSF_Chann_LeaveCell({5, col::kFreq}, limits);  // the grid moved on from row 5
   EXPECT_EQ(ed.rows[2], (FmRow{"90.40000", "ABC"}));

@@ -465,12 +465,12 @@ TEST(TwoToneEditors, RefusedEncodeEditorKeepsItsCellAndTouchesNoOther) {
   EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
 }
 
-TEST(TwoToneEditors, TabClickHidesTheEditorWhichThenCommitsIntoItsOwnCell) {
+TEST(TwoToneEditors, TabClickKeepsTheEditorWhichThenCommitsIntoItsOwnCell) {
   TwoToneHarness h;
   h.form.Edit_Encode_Cell(5, 2);
   h.form.encode.Text_Encode.box.set("2500");
   h.form.TabStrip1_Click(2);
-  EXPECT_FALSE(h.form.encode.Text_Encode.Visible);
+  EXPECT_TRUE(h.form.encode.Text_Encode.Visible);  // it goes and comes back with its page
   EXPECT_EQ(h.form.encode.MSF_Encode[5][2], "");
   h.form.TabStrip1_Click(1);
   h.form.MSF_Encode_LeaveCell();
@@ -590,7 +590,7 @@ TEST(TwoToneEditors, DecodeTabGoesBackToRowOne) {
 TEST(TwoToneEditors, PickOnlyListsGiveTypingBack) {
   TwoToneHarness h;
   PickList& ys1 = h.form.encode.Combo_Enc_ys1;
-  h.form.Pick_GotFocus(ys1);
+  ys1.focus();
   ys1.edit("12");
   EXPECT_EQ(ys1.Text, "600");
   EXPECT_EQ(ys1.ListIndex, 60);
@@ -604,7 +604,7 @@ TEST(TwoToneEditors, PickOnlyListsGiveTypingBack) {
   EXPECT_EQ(h.focus.size(), focus_count);  // no focus step for the decode lists
 
   // A remembered text that names no item of this list: the list's own last pick returns.
-  h.form.Two_Pick_Text = "A-B";
+  h.form.pick.Pick_Text = "A-B";
   reset.edit("x");
   EXPECT_EQ(reset.ListIndex, 9);
   EXPECT_EQ(h.image()[kResetLine][0], 9);
