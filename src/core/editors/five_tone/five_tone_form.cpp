@@ -69,7 +69,8 @@ FiveToneForm::FiveToneForm(ProgramState& state, Kept& kept, FormSink sink)
 
 void FiveToneForm::pick_only(PickList& list, bool store_on_click) {
   PickList* l = &list;
-  pick_[l].attach(list, [this, l] { focus(l->name); }, store_on_click);
+  pick_[l].attach(
+      list, [this, l] { focus(l->name); }, store_on_click);
 }
 
 void FiveToneForm::open_list(FloatingListModel& ed, int row, int col,
