@@ -8,7 +8,7 @@
 namespace torven {
 
 QRect cell_rect_in_parent(const FlexGrid& grid, int row, int col) {
-  const QRect r = grid.cell_rect(row, col);
+  const QRect r = grid.shown_cell_rect(row, col);
   return r.translated(grid.geometry().topLeft());
 }
 

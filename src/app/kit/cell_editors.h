@@ -10,7 +10,8 @@ namespace torven {
 
 class FlexGrid;
 
-// The rectangle of a grid cell in the coordinates of the grid's parent.
+// The part of a grid cell the grid shows, in the coordinates of the grid's parent (empty
+// when none of it shows): an editor over it stands within the grid's view.
 QRect cell_rect_in_parent(const FlexGrid& grid, int row, int col);
 
 class FloatingText : public QLineEdit {

@@ -212,9 +212,8 @@ int FlexGrid::ColWidth(int col) const {
   return to_twips(col == 0 ? verticalHeader()->width() : columnWidth(col - 1), this);
 }
 
-bool FlexGrid::cell_in_view(int row, int col) const {
-  const QRect r = cell_rect(row, col);
-  return !r.isEmpty() && viewport()->geometry().contains(r);
+QRect FlexGrid::shown_cell_rect(int row, int col) const {
+  return cell_rect(row, col).intersected(viewport()->geometry());
 }
 
 QRect FlexGrid::cell_rect(int row, int col) const {

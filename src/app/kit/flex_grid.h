@@ -72,8 +72,9 @@ class FlexGrid : public QTableWidget {
   // LeaveCell with the current cell staying where it is: an open editor commits as a move
   // would commit it.
   void leave_in_place() { emit LeaveCell(); }
-  // Whether the whole of a cell shows in the grid's viewport.
-  bool cell_in_view(int row, int col) const;
+  // The part of a cell the grid's viewport shows, in the grid's own coordinates (empty when
+  // none of it shows).
+  QRect shown_cell_rect(int row, int col) const;
 
  signals:
   void LeaveCell();

@@ -232,7 +232,7 @@ void FormBinding::show_editors(const Floating& f) {
   // Over its own cell while that shows whole, else hidden: never over another cell or
   // outside the grid.
   auto shows = [&grid](const auto& model) {
-    return model.Visible && grid.cell_in_view(model.cell().row, model.cell().col);
+    return model.Visible && !grid.shown_cell_rect(model.cell().row, model.cell().col).isEmpty();
   };
   if (f.text != nullptr) {
     const QString typed = q(f.text->box.Text);
