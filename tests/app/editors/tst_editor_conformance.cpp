@@ -1,7 +1,15 @@
 // What every editor of the registry must do, run against each: the window its row's
 // descriptor names, the busy guard on every button, a file round trip and malformed files, a
 // read then a write that gives the radio back every byte (against a 9600-baud radio and one
-// that answers at once), a close during an exchange, and a file request that waits for it.
+// that answers at once), a close during an exchange, a file request that waits for it, and
+// floating cell editors that stand over their own cell or hide.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <fstream>
@@ -10,7 +18,9 @@
 
 #include "editor_rig.h"
 #include "frame_decoder.h"
+#include "kit/cell_editors.h"
 #include "shell/editor_registry.h"
+#include "user_input.h"
 
 using namespace torven;
 using test::EditorRig;
@@ -50,6 +60,80 @@ std::unique_ptr<EditorRig> rig(const QString& window, PeerSpeed speed = PeerSpee
   }
   r->boxes.boxes.clear();
   return r;
+}
+
+// A floating editor and a cell of its grid that opens it, on page `tab` (-1: no pages).
+struct FloatingEditor {
+  int tab;
+  FlexGrid* grid;
+  CellPos cell;
+  QWidget* editor;
+};
+
+QTabBar* tabs_of(EditorRig& r) {
+  return r.find<QTabBar>("TabStrip1");
+}
+
+void show_tab(EditorRig& r, int tab) {
+  if (tab >= 0) tabs_of(r)->setCurrentIndex(tab);
+}
+
+std::vector<QWidget*> floating_widgets(EditorRig& r) {
+  std::vector<QWidget*> all;
+  for (auto* t : r.w->findChildren<FloatingText*>()) all.push_back(t);
+  for (auto* c : r.w->findChildren<FloatingCombo*>()) all.push_back(c);
+  return all;
+}
+
+// Clicks the first rows of every grid, page by page, and keeps for each floating editor the
+// first cell that opens it.
+std::vector<FloatingEditor> find_floating_editors(EditorRig& r) {
+  std::vector<FloatingEditor> found;
+  auto known = [&found](QWidget* w) {
+    return std::any_of(found.begin(), found.end(),
+                       [w](const FloatingEditor& f) { return f.editor == w; });
+  };
+  QTabBar* tabs = tabs_of(r);
+  const int pages = tabs != nullptr ? tabs->count() : 0;
+  for (int tab = pages > 0 ? 0 : -1; tab < pages; ++tab) {
+    show_tab(r, tab);
+    for (FlexGrid* grid : r.w->findChildren<FlexGrid*>()) {
+      if (!grid->isVisible()) continue;
+      for (int row = 1; row < std::min(grid->Rows(), 4); ++row) {
+        for (int col = 1; col < grid->Cols(); ++col) {
+          if (grid->columnWidth(col - 1) == 0) continue;
+          test::click_cell(grid, row, col);
+          for (QWidget* w : floating_widgets(r)) {
+            if (w->isVisible() && !known(w)) found.push_back({tab, grid, {row, col}, w});
+          }
+        }
+      }
+    }
+  }
+  return found;
+}
+
+// Over its cell, within the grid's view, or hidden: never anywhere else.
+bool over_its_cell_or_hidden(const FloatingEditor& f) {
+  if (!f.editor->isVisible()) return true;
+  const QRect shown = cell_rect_in_parent(*f.grid, f.cell.row, f.cell.col);
+  return !shown.isEmpty() && f.editor->geometry().topLeft() == shown.topLeft() &&
+         f.editor->width() == shown.width();
+}
+
+QString text_of(QWidget* editor) {
+  if (auto* c = qobject_cast<QComboBox*>(editor)) return c->currentText();
+  return qobject_cast<QLineEdit*>(editor)->text();
+}
+
+// Another control of the editor's page that a click changes, so the window shows its model
+// again; nullptr when the page has none.
+QAbstractButton* another_control(EditorRig& r) {
+  for (QAbstractButton* b : r.w->findChildren<QAbstractButton*>()) {
+    const bool box = qobject_cast<QCheckBox*>(b) != nullptr || qobject_cast<QRadioButton*>(b);
+    if (box && b->isVisible() && b->isEnabled()) return b;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -183,6 +267,60 @@ class TstEditorConformance : public QObject {
     QCOMPARE(r.sim.to_radio().size(), sent);   // nothing more goes out
     QVERIFY(!r.sim.ports().registry.held(3));  // the port went with the window
     QVERIFY(!r.is_open());
+  }
+
+  // Each floating editor of each grid, opened over its cell: a list on its item; a scroll
+  // away and back, a click on another control: over its cell or hidden, never elsewhere; a
+  // page switch away and back: it returns over its cell with its text and the keys.
+  void floating_editors_stand_over_their_cells_data() { editors(); }
+  void floating_editors_stand_over_their_cells() {
+    QFETCH(QString, window);
+    auto rr = rig(window);
+    EditorRig& r = *rr;
+    r.button(EditorButton::Read)->click();
+    QVERIFY(r.run_exchange());
+    r.main.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&r.main));
+    const std::vector<FloatingEditor> found = find_floating_editors(r);
+    if (found.empty()) QSKIP("no floating cell editor");
+    for (const FloatingEditor& f : found) {
+      const QByteArray where = QString("%1 over %2 (%3, %4)")
+                                   .arg(f.editor->objectName(), f.grid->objectName())
+                                   .arg(f.cell.row)
+                                   .arg(f.cell.col)
+                                   .toUtf8();
+      auto open = [&] {
+        show_tab(r, f.tab);
+        test::click_cell(f.grid, f.cell.row, f.cell.col);
+        return f.editor->isVisible() && over_its_cell_or_hidden(f);
+      };
+      QVERIFY2(open(), where);
+      if (auto* list = qobject_cast<QComboBox*>(f.editor)) {
+        const int item = list->findText(list->currentText(), Qt::MatchExactly);
+        QVERIFY2(item < 0 || list->currentIndex() == item, where);
+      }
+      for (QScrollBar* bar : {f.grid->verticalScrollBar(), f.grid->horizontalScrollBar()}) {
+        if (bar->maximum() == 0) continue;
+        const int was = bar->value();
+        bar->setValue(was == 0 ? bar->maximum() : 0);
+        QVERIFY2(over_its_cell_or_hidden(f), where);
+        if (QAbstractButton* other = another_control(r)) {
+          QTest::mouseClick(other, Qt::LeftButton);
+          QVERIFY2(over_its_cell_or_hidden(f), where);
+        }
+        bar->setValue(was);
+        QVERIFY2(over_its_cell_or_hidden(f), where);
+      }
+      if (f.tab < 0) continue;
+      QVERIFY2(open(), where);
+      const QString text = text_of(f.editor);
+      show_tab(r, f.tab == 0 ? 1 : 0);
+      QVERIFY2(!f.editor->isVisible(), where);
+      show_tab(r, f.tab);
+      QVERIFY2(f.editor->isVisible() && over_its_cell_or_hidden(f), where);
+      QCOMPARE(text_of(f.editor), text);
+      QVERIFY2(f.editor->hasFocus(), where);
+    }
   }
 
   void file_request_waits_for_the_exchange_data() { editors(); }
