@@ -2,6 +2,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "editors/channels/channel_name.h"
 #include "editors/channels/frm_chann.h"
 #include "shared/text_file.h"
+#include "user_input.h"
 
 using namespace torven;
 
@@ -148,6 +150,32 @@ class TstFrmChann : public QObject {
     w->Form_Activate();
     for (int c = 1; c <= 16; ++c) QCOMPARE(cell(1, c).toStdString(), before[c]);
     QVERIFY(boxes->boxes.empty());
+  }
+
+  // A click into the channel window while another editor is active: activating the window
+  // moves the current cell to the last row, and the click still edits the row under the mouse.
+  void aClickIntoTheInactiveWindowEditsTheRowUnderTheMouse() {
+    // The FM editor first (opening it closes the channel editor), then the channel editor.
+    EditorWindow* fm = rig->editors.open("frm_FM");
+    QVERIFY(fm);
+    auto* ch = qobject_cast<frm_chann*>(rig->editors.open("frm_chann"));
+    QVERIFY(ch);
+    FlexGrid* grid = ch->MSF_Chann;
+    test::click_cell(grid, 1, 1);
+    auto* text = ch->findChild<QLineEdit*>("Text_Edit");
+    QTest::keyClicks(text, " 145");
+    test::click_cell(fm->findChild<FlexGrid*>("MSF_Chann"), 2, 1);
+    QVERIFY(rig->mdi->activeSubWindow());
+    QCOMPARE(rig->mdi->activeSubWindow()->widget(), static_cast<QWidget*>(fm));
+    grid->scrollToTop();  // as the user left it: no activation has run yet
+    const QPoint at = grid->visualRect(grid->model()->index(2, 0)).center();
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);  // channel 3's RX
+    QCOMPARE(rig->mdi->activeSubWindow()->widget(), static_cast<QWidget*>(ch));
+    QTest::keyClicks(text, " 146");
+    QTest::keyClick(text, Qt::Key_Return);
+    QCOMPARE(grid->TextMatrix(1, 1), QString("145.00000"));
+    QCOMPARE(grid->TextMatrix(3, 1), QString("146.00000"));
+    QCOMPARE(grid->TextMatrix(200, 1), QString());
   }
 
   void outOfRangeShowsItsMessage() {
