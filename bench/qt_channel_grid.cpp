@@ -125,10 +125,17 @@ int main(int argc, char** argv) {
     w->Command_clear_Click();
     app.processEvents();
   };
-  const double read_ms = median_ms(21, clear, [&] {
-    w->exchange().decode(rx_read, rx2_read, {});
-    app.processEvents();
-  });
+  const double read_ms = median_ms(
+      21,
+      [&] {
+        clear();
+        rx = rx_read;
+        rx2 = rx2_read;
+      },
+      [&] {
+        w->decode_read({});
+        app.processEvents();
+      });
 
   QTemporaryDir dir;
   const std::string path = QDir(dir.path()).filePath("bench.chann").toStdString();

@@ -123,7 +123,10 @@ void FormBinding::enabled(QWidget* widget, const bool* model) {
 }
 
 void FormBinding::grid(FlexGrid* grid, GridModel model) {
-  grids_.push_back({grid, std::move(model)});
+  Grid bound;
+  bound.grid = grid;
+  bound.model = std::move(model);
+  grids_.push_back(std::move(bound));
 }
 
 void FormBinding::model_event(const std::function<void()>& handler) {
@@ -203,19 +206,37 @@ void FormBinding::show_grid(Grid& bound, bool lists) {
   // Moving or reshaping the grid here is the model's doing, not the user's: no LeaveCell.
   const QSignalBlocker block(g);
   if (m.text) {
-    g->setUpdatesEnabled(false);
     const bool reshape = m.cols && lists;
     if (reshape) {
+      g->setUpdatesEnabled(false);
       const int cols = m.cols();
       g->setCols(cols);
       QStringList headers;
       for (int c = 0; c < cols; ++c) headers << QLatin1Char('^') + q(m.text(0, c));
       g->setFormatString(headers.join(QLatin1Char('|')));
     }
-    for (int r = 1; r < g->Rows(); ++r)
-      for (int c = m.first_col; c < g->Cols(); ++c) g->setTextMatrix(r, c, q(m.text(r, c)));
+    const int rows = g->Rows(), cols = g->Cols();
+    // A fresh fill or a new shape writes every cell; else only what changed.
+    const bool all = lists || rows != bound.shown_rows || cols != bound.shown_cols;
+    if (all) {
+      bound.shown.assign(static_cast<std::size_t>(rows * cols), std::string());
+      bound.shown_rows = rows;
+      bound.shown_cols = cols;
+    }
+    bool changing = reshape;
+    for (int r = 1; r < rows; ++r) {
+      for (int c = m.first_col; c < cols; ++c) {
+        std::string text = m.text(r, c);
+        std::string& was = bound.shown[static_cast<std::size_t>(r * cols + c)];
+        if (!all && text == was) continue;
+        if (!changing) g->setUpdatesEnabled(false);
+        changing = true;
+        g->setTextMatrix(r, c, q(text));
+        was = std::move(text);
+      }
+    }
     if (reshape && m.columns_set) m.columns_set();
-    g->setUpdatesEnabled(true);
+    if (changing) g->setUpdatesEnabled(true);
   }
   if (m.current) {
     const CellPos at = m.current();

@@ -133,9 +133,14 @@ class FormBinding : public QObject {
     const bool* enabled;
   };
   struct Grid {
-    FlexGrid* grid;
+    FlexGrid* grid = nullptr;
     GridModel model;
     CellPos shown_current{-1, -1};
+    // The texts last put in the cells, row by row: a sync touches only the cells whose
+    // text changed, so a 200-row grid costs next to nothing when one cell did.
+    std::vector<std::string> shown;
+    int shown_rows = 0;
+    int shown_cols = 0;
   };
   struct Floating {
     GridEditing* editing = nullptr;

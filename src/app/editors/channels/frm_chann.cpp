@@ -18,26 +18,6 @@ namespace torven {
 
 using namespace chann_col;
 
-// The grid's rows as the channel core sees them.
-class frm_chann::GridRows final : public ChannelRows {
- public:
-  explicit GridRows(FlexGrid& grid) : grid_(grid) {}
-  int Rows() const override { return grid_.Rows(); }
-  ChannRow row(int r) const override {
-    ChannRow cells;
-    if (!has_row(r)) return cells;
-    for (int c = 0; c < kChannCols; ++c) cells[c] = grid_.TextMatrix(r, c).toStdString();
-    return cells;
-  }
-  void set_row(int r, const ChannRow& cells) override {
-    if (!has_row(r)) return;
-    for (int c = 1; c < kChannCols; ++c) grid_.setTextMatrix(r, c, q(cells[c]));
-  }
-
- private:
-  FlexGrid& grid_;
-};
-
 frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, channel_descriptor(), parent), binding_(new FormBinding(this)) {
   MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
@@ -48,30 +28,25 @@ frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
   Label_chann = named<QLabel>(this, "Label_chann");
   Command_clear = button(EditorButton::Third);
 
-  rows_ = std::make_unique<GridRows>(*MSF_Chann);
-  form_ = std::make_unique<ChannelForm>(*rows_, ctx.state.Tone_Name, form_sink());
-  exchange_ = std::make_unique<ChannelExchange>(ctx.state, *rows_);
+  form_ = std::make_unique<ChannelForm>(ctx.state.Tone_Name, form_sink());
+  exchange_ = std::make_unique<ChannelExchange>(ctx.state, form_->rows());
   exchange_->on_label = [this](const std::string& text) { Label_chann->setText(q(text)); };
   LinkProfile profile = exchange_->profile([this]() -> const RxTable& { return engine().rx(); },
                                            [this]() -> const RxTable& { return engine().rx2(); });
-  // A read is fresh data: an edit still open never overwrites it.
-  profile.decode = [this, decode = std::move(profile.decode)](ExchangeBase base) {
-    form_->discard_editors();
-    binding_->sync();
-    decode(base);
-  };
+  profile.decode = [this](ExchangeBase base) { decode_read(base); };
   init_engine(std::move(profile));
 
   bind_grid();
   place_controls();
 }
 
-frm_chann::~frm_chann() = default;  // where GridRows is complete
+frm_chann::~frm_chann() = default;
 
 void frm_chann::bind_grid() {
   FlexGrid* g = MSF_Chann;
-  // The grid keeps its cells; it moves where the form's Enter walks.
+  // The grid shows the form's rows; it moves where the form's Enter walks.
   FormBinding::GridModel grid;
+  grid.text = [this](int r, int c) { return form_->cell(r, c); };
   grid.current = [this] { return form_->current(); };
   binding_->grid(g, std::move(grid));
   binding_->editors(editing_, &form_->Text_Edit, &form_->Combo_edit);
@@ -108,15 +83,17 @@ void frm_chann::Form_Load() {
   number_rows(ctx_.state.Chann_Total + 1);
   reset_status();
   engine().fill_receive_tables(255);
-  for (int r = 1; r < MSF_Chann->Rows(); ++r) rows_->set_row(r, ChannRow{});
+  form_->clear_rows();
+  binding_->sync();
   start_poll();
   Form_Activate();
 }
 
 void frm_chann::number_rows(int channels) {
+  form_->renumber(channels);
   MSF_Chann->setUpdatesEnabled(false);
   MSF_Chann->setRows(channels + 1);
-  for (int i = 0; i < channels; ++i) MSF_Chann->setTextMatrix(i + 1, 0, QString::number(i));
+  binding_->sync();
   // The twips widths were chosen for other fonts: a header or row label wider than its
   // column widens it.
   MSF_Chann->fit_to_texts();
@@ -133,6 +110,13 @@ void frm_chann::exchange_finished(ExchangeEnd) {
   if (MSF_Chann->Rows() != ctx_.state.Chann_Total + 1) number_rows(ctx_.state.Chann_Total);
 }
 
+void frm_chann::decode_read(ExchangeBase base) {
+  // Fresh data: an edit still open never overwrites it.
+  form_->discard_editors();
+  exchange_->decode(engine().rx(), engine().rx2(), base);
+  binding_->sync();
+}
+
 void frm_chann::prepare_read() {
   exchange_->capture_count();
 }
@@ -145,34 +129,21 @@ Lines frm_chann::encode_for_write() {
 
 void frm_chann::third_button_action() {
   form_->discard_editors();
-  binding_->sync();
   reset_status();
   engine().fill_receive_tables(255);
-  const int last = std::min<int>(ctx_.state.Chann_Total, MSF_Chann->Rows() - 1);
-  MSF_Chann->setUpdatesEnabled(false);
-  for (int r = 1; r <= last; ++r) {
-    ChannRow row = rows_->row(r);
-    row[kRx].clear();
-    row[kTx].clear();
-    Clear_Row(row);
-    rows_->set_row(r, row);
-  }
-  MSF_Chann->setUpdatesEnabled(true);
+  form_->clear(ctx_.state.Chann_Total);
+  binding_->sync();
 }
 
 void frm_chann::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
   const int n = ctx_.state.Chann_Total;
+  const std::vector<ChannLine> lines = form_->file_lines(n);
   auto& mem = exchange_->Mem_Data();
-  const ToneLabels tones(ctx_.state.Tone_Name);
-  for (int r = 1; r <= n; ++r) {
-    ChannLine line;
-    line.fill(255);
-    if (rows_->has_row(r)) line = Row_To_Image(rows_->row(r), tones);
-    mem[static_cast<std::size_t>(r)] = line;
-    if (r == n) Label_chann->setText(q(label_values(line.data())));
-  }
+  for (int r = 1; r <= n; ++r)
+    mem[static_cast<std::size_t>(r)] = lines[static_cast<std::size_t>(r)];
+  if (n >= 1) Label_chann->setText(q(label_values(lines[static_cast<std::size_t>(n)].data())));
   FileFailure failure;
   const bool written = kChannFile.save(name, {n, mem}, failure, lang);
   end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
@@ -183,21 +154,13 @@ void frm_chann::Open_File(const std::string& name) {
   const auto file = kChannFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!file) return show_file_failure(failure);
   form_->discard_editors();
-  binding_->sync();
   const int n = file->count;
   ctx_.state.Chann_Total = static_cast<int16_t>(n);
   auto& mem = exchange_->Mem_Data();
   for (int r = 1; r <= n; ++r)
     mem[static_cast<std::size_t>(r)] = file->lines[static_cast<std::size_t>(r)];
+  form_->show_file(*file);
   number_rows(n);
-  const ToneLabels tones(ctx_.state.Tone_Name);
-  MSF_Chann->setUpdatesEnabled(false);
-  for (int r = 1; r <= n; ++r) {
-    ChannRow row = rows_->row(r);
-    Image_To_Row(row, mem[static_cast<std::size_t>(r)], tones);
-    rows_->set_row(r, row);
-  }
-  MSF_Chann->setUpdatesEnabled(true);
   box(chann_texts::kOpened);
   reset_status();
 }

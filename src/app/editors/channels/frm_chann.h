@@ -25,7 +25,10 @@ class frm_chann : public EditorWindow {
   // Resizes and renumbers the grid to Chann_Total (deferred while an exchange runs).
   void Form_Activate() override;
 
+  ChannelForm& form() { return *form_; }
   ChannelExchange& exchange() { return *exchange_; }
+  // A read's end: the rows from the receive tables, shown; no editor outlives it.
+  void decode_read(ExchangeBase base);
 
   FlexGrid* MSF_Chann;
   FloatingText* Text_Edit;
@@ -44,8 +47,6 @@ class frm_chann : public EditorWindow {
   void exchange_finished(ExchangeEnd end) override;
 
  private:
-  class GridRows;
-
   Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
   void number_rows(int channels);
   void place_controls();
@@ -54,7 +55,6 @@ class frm_chann : public EditorWindow {
 
   GridEditing* editing_;
   FormBinding* binding_;
-  std::unique_ptr<GridRows> rows_;
   std::unique_ptr<ChannelForm> form_;
   std::unique_ptr<ChannelExchange> exchange_;
 };

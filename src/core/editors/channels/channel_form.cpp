@@ -1,17 +1,72 @@
 #include "editors/channels/channel_form.h"
 
+#include <algorithm>
+
+#include "editors/channels/channel_name.h"
 #include "shared/numbers.h"
 
 namespace torven {
 
 using namespace chann_col;
 
-ChannelForm::ChannelForm(ChannelRows& rows, std::span<const std::string> tone_names, FormSink sink)
-    : rows_(rows), tone_names_(tone_names), sink_(std::move(sink)) {
+ChannelForm::ChannelForm(const std::array<std::string, ToneLabels::kRows>& tone_names,
+                         FormSink sink)
+    : tone_names_(tone_names), sink_(std::move(sink)) {
   Text_Edit.box.name = "Text_Edit";
   Combo_edit.box.name = "Combo_edit";
   // Typing into the list puts back what it showed when it opened or got the focus.
   pick_.attach(Combo_edit.box, {}, false);
+}
+
+const std::string& ChannelForm::cell(int row, int col) const {
+  static const std::string kNone;
+  if (row < 0 || row >= rows_.Rows() || col < 0 || col >= kChannCols) return kNone;
+  return rows_.cell(row, col);
+}
+
+void ChannelForm::renumber(int channels) {
+  rows_.set_rows(std::max(channels, 0) + 1);
+  for (int r = 1; r < rows_.Rows(); ++r) rows_.cell(r, 0) = std::to_string(r - 1);
+}
+
+void ChannelForm::clear_rows() {
+  for (int r = 1; r < rows_.Rows(); ++r) {
+    ChannRow row;
+    row[0] = rows_.cell(r, 0);
+    rows_.set_row(r, row);
+  }
+}
+
+void ChannelForm::clear(int channels) {
+  const int last = std::min(channels, rows_.Rows() - 1);
+  for (int r = 1; r <= last; ++r) {
+    ChannRow row = rows_.row(r);
+    row[kRx].clear();
+    row[kTx].clear();
+    Clear_Row(row);
+    rows_.set_row(r, row);
+  }
+}
+
+void ChannelForm::show_file(const ChannFile& file) {
+  renumber(file.count);
+  const ToneLabels tones(tone_names_);
+  for (int r = 1; r <= file.count; ++r) {
+    ChannRow row = rows_.row(r);
+    Image_To_Row(row, file.lines[static_cast<std::size_t>(r)], tones);
+    rows_.set_row(r, row);
+  }
+}
+
+std::vector<ChannLine> ChannelForm::file_lines(int channels) const {
+  std::vector<ChannLine> lines(static_cast<std::size_t>(std::max(channels, 0) + 1));
+  const ToneLabels tones(tone_names_);
+  for (int r = 1; r <= channels; ++r) {
+    ChannLine& line = lines[static_cast<std::size_t>(r)];
+    line.fill(255);
+    if (rows_.has_row(r)) line = Row_To_Image(rows_.row(r), tones);
+  }
+  return lines;
 }
 
 void ChannelForm::apply(const CommitResult& out) {

@@ -1,12 +1,14 @@
-// The channel grid's form: its floating editors over the rows the window's grid keeps
-// (ChannelRows) and the grid's events. A cell opens the editor its rules offer; an editor
-// commits only into the cell it was opened on (a refusal's box to the sink, then the row
-// back into the rows); Enter commits and walks the editing on to the next cell.
+// The channel grid's form: the rows the grid shows, their load, clear, file contents and
+// renumbering, the floating editors over them and the grid's events. A cell opens the
+// editor its rules offer; an editor commits only into the cell it was opened on (a
+// refusal's box to the sink, then the row back into the rows); Enter commits and walks the
+// editing on to the next cell.
 #pragma once
 
 #include <span>
 #include <string>
 
+#include "editors/channels/channel_file.h"
 #include "editors/channels/channel_rules.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_sink.h"
@@ -16,8 +18,27 @@ namespace torven {
 
 class ChannelForm {
  public:
-  // `tone_names`: the tone lists' items where the program keeps them.
-  ChannelForm(ChannelRows& rows, std::span<const std::string> tone_names, FormSink sink);
+  // `tone_names`: the Tone_Name labels where the program keeps them (the tone lists' items
+  // and the records' tone codes).
+  ChannelForm(const std::array<std::string, ToneLabels::kRows>& tone_names, FormSink sink);
+
+  // The grid's rows, row 0 the header; column 0 numbers the channels from 0.
+  ChannelTable& rows() { return rows_; }
+  const ChannelTable& rows() const { return rows_; }
+  // A cell's text, empty outside the rows.
+  const std::string& cell(int row, int col) const;
+
+  // `channels` rows, numbered; the rows kept keep their cells, new ones are empty.
+  void renumber(int channels);
+  // Every row emptied (the load).
+  void clear_rows();
+  // Clear: RX and TX emptied and columns 3..16 cleared in rows 1..`channels`.
+  void clear(int channels);
+  // An opened file: its channels, renumbered to its count, each row from its line.
+  void show_file(const ChannFile& file);
+  // What a save writes: rows 1..`channels` encoded, index = channel (a row the grid lacks
+  // is written 255).
+  std::vector<ChannLine> file_lines(int channels) const;
 
   FloatingTextModel Text_Edit;
   FloatingListModel Combo_edit;  // values can only be picked
@@ -44,8 +65,8 @@ class ChannelForm {
   void move_to(CellPos to, const Band& band);
   void apply(const CommitResult& out);
 
-  ChannelRows& rows_;
-  std::span<const std::string> tone_names_;
+  ChannelTable rows_;
+  const std::array<std::string, ToneLabels::kRows>& tone_names_;
   FormSink sink_;
   CellPos current_{1, 1};
   PickOnlyRule pick_;  // typing into the list gives back what it showed

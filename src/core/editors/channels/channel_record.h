@@ -83,6 +83,9 @@ class ChannelTable final : public ChannelRows {
   std::string& cell(int r, int c) {
     return rows_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));
   }
+  const std::string& cell(int r, int c) const {
+    return rows_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));
+  }
 
  private:
   std::vector<ChannRow> rows_;

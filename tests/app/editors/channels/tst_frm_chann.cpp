@@ -192,11 +192,7 @@ class TstFrmChann : public QObject {
   void writeSendsTheGrid() {
     state->Chann_Total = 4;
     w->Form_Activate();
-    for (int r = 1; r <= 4; ++r) {
-      const ChannRow row = radio_row(r + 10, *tones);
-      for (int c = 1; c <= 16; ++c)
-        w->MSF_Chann->setTextMatrix(r, c, QString::fromStdString(row[c]));
-    }
+    for (int r = 1; r <= 4; ++r) w->form().rows().set_row(r, radio_row(r + 10, *tones));
     click("Command_Write");
     QVERIFY(run_exchange());
     for (int r = 1; r <= 4; ++r) {

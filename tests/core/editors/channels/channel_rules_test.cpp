@@ -123,12 +123,16 @@ TEST(EntryRules, AMoveWithNoEditorOpenChangesNothing) {
 }
 
 TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
-  ChannelTable table(3);
+  static const std::array<std::string, ToneLabels::kRows> no_tones{};
   std::vector<std::string> told;
-  ChannelForm form(table, {}, {[&](const BoxText& b) {
+  ChannelTable* rows = nullptr;
+  ChannelForm form(no_tones, {[&](const BoxText& b) {
                      told.push_back(b.text.chn);
-                     EXPECT_EQ(table.row(1)[1], "");  // the box comes before the row changes
+                     EXPECT_EQ(rows->row(1)[1], "");  // the box comes before the row changes
                    }});
+  ChannelTable& table = form.rows();
+  rows = &table;
+  table.set_rows(3);
   form.Text_Edit.open({1, 1});
   form.Text_Edit.box.Text = "999";
   form.MSF_Chann_LeaveCell({1, 1}, kBand);
@@ -146,9 +150,10 @@ TEST(EntryRules, TheGridFormTellsTheRefusalThenWritesTheRowBack) {
 // Enter walks the editing on as the rules say; a list takes only picks and commits into the
 // cell it opened on when Enter takes it on to the next column.
 TEST(EntryRules, EnterWalksTheGridFormOnAndTheListCommitsWhereItOpened) {
-  ChannelTable table(3);
-  const std::vector<std::string> tone_names{" OFF ", " 67.0"};
-  ChannelForm form(table, tone_names, {});
+  static const std::array<std::string, ToneLabels::kRows> tone_names{" OFF ", " 67.0"};
+  ChannelForm form(tone_names, {});
+  ChannelTable& table = form.rows();
+  table.set_rows(3);
   form.MSF_Chann_Click({1, 1});
   ASSERT_TRUE(form.Text_Edit.holds_cell());
   form.Text_Edit.box.Text = "145";
@@ -160,7 +165,9 @@ TEST(EntryRules, EnterWalksTheGridFormOnAndTheListCommitsWhereItOpened) {
   EXPECT_EQ(form.current(), (CellPos{1, 3}));
   EXPECT_FALSE(form.Text_Edit.Visible);
   ASSERT_TRUE(form.Combo_edit.holds_cell());
-  EXPECT_EQ(form.Combo_edit.box.items, (std::vector<std::string>{"OFF", "67.0"}));
+  ASSERT_EQ(form.Combo_edit.box.items.size(), std::size_t{ToneLabels::kRows});
+  EXPECT_EQ(form.Combo_edit.box.items[0], "OFF");
+  EXPECT_EQ(form.Combo_edit.box.items[1], "67.0");
   const std::string shown = table.row(1)[3];
   form.Combo_edit.box.edit("x");
   EXPECT_EQ(form.Combo_edit.box.Text, shown);
