@@ -1,9 +1,12 @@
 #include "e2e_rig.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstdio>
 
+#include "dialogs/file_dialog_kinds.h"
+#include "kit/Form_file_name.h"
 #include "radio_sim.h"
 
 namespace torven::test {
@@ -52,6 +55,34 @@ bool E2eRig::read(int timeout_ms) {
 
 bool E2eRig::write(int timeout_ms) {
   return w && click_and_wait(w->Command_Write, timeout_ms);
+}
+
+bool E2eRig::press(QPushButton* button, int timeout_ms) {
+  if (!w) return false;
+  QTest::mouseClick(button, Qt::LeftButton);
+  return QTest::qWaitFor([this] { return !w || !w->engine().busy(); }, timeout_ms) && w;
+}
+
+bool E2eRig::press_save() {
+  if (!w) return false;
+  QTest::mouseClick(w->Command_save, Qt::LeftButton);
+  const Form_file_name* dialog = w ? find_file_dialog(ctx, w->frame().save_dialog) : nullptr;
+  return dialog != nullptr && dialog->isVisible();
+}
+
+bool E2eRig::enter_save_name(const std::string& name, int timeout_ms) {
+  if (!w) return false;
+  const FileDialogKind kind = w->frame().save_dialog;
+  const QPointer<Form_file_name> dialog = find_file_dialog(ctx, kind);
+  if (!dialog || !dialog->isVisible()) return false;
+  QTest::keyClick(dialog->Text1, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(dialog->Text1, QString::fromStdString(name));
+  QTest::mouseClick(dialog->Command_enter, Qt::LeftButton);
+  // An accepted name closes the dialog; a refused one leaves it open behind its box.
+  if (dialog && !dialog->is_closed()) return false;
+  const RequestFlag flag = file_dialog_info(kind).flag;
+  return QTest::qWaitFor([this, flag] { return !w || state.files.flag(flag) == 0; }, timeout_ms) &&
+         w;
 }
 
 std::string E2eRig::only_box() const {

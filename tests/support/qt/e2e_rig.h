@@ -44,6 +44,16 @@ class E2eRig {
   // Clicks read (write) and waits, up to `timeout_ms` of real time, for the exchange to end.
   bool read(int timeout_ms);
   bool write(int timeout_ms);
+  // Presses `button` with the mouse, as a user does (the keyboard focus goes to it), and
+  // waits, up to `timeout_ms` of real time, until no exchange runs.
+  bool press(QPushButton* button, int timeout_ms);
+  // Presses the save button with the mouse: true when its file dialog stands open after it
+  // (the dialog opens at the working folder).
+  bool press_save();
+  // Types `name` into the open save dialog's name box and presses its Enter, as a user
+  // does: the dialog hands the name in its folder to this window's 500 ms poll. True once
+  // the dialog took the name and, within `timeout_ms` of real time, the poll took it.
+  bool enter_save_name(const std::string& name, int timeout_ms);
   // The text of the one box shown so far; when there are none or several, a list of them
   // that no box text equals.
   std::string only_box() const;
