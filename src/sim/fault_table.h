@@ -34,85 +34,76 @@ struct FaultRow {
 
 namespace fault_rows {
 
-constexpr FaultRow radio(RadioSim::Fault fault, std::string_view name, std::string_view arg,
+using Fault = RadioSim::Fault;
+
+constexpr FaultRow radio(Fault fault, std::string_view name, std::string_view arg,
                          std::string_view help) {
   return {FaultRow::Site::Radio, fault, LineFault::Count, name, arg, help};
 }
 
 constexpr FaultRow line(LineFault fault, std::string_view name, std::string_view arg,
                         std::string_view help) {
-  return {FaultRow::Site::Line, RadioSim::Fault::Count, fault, name, arg, help};
+  return {FaultRow::Site::Line, Fault::Count, fault, name, arg, help};
 }
-
-using Fault = RadioSim::Fault;
-
-}  // namespace fault_rows
 
 // Radio rows in the order of RadioSim::Fault, then line rows in the order of LineFault.
 // A new fault: its value in the enum, its row here, and what makes it (RadioSim, or the
 // terminal in tools/radio-sim).
-inline constexpr std::array kFaultTable{
-    fault_rows::radio(fault_rows::Fault::None, "none", "", "no fault (the default)"),
-    fault_rows::radio(fault_rows::Fault::Silence, "silence", "", "answer nothing"),
-    fault_rows::radio(fault_rows::Fault::WrongMakerCode, "wrong-maker-code", "",
-                      "identification with a different maker code"),
-    fault_rows::radio(fault_rows::Fault::WrongEndByte, "wrong-end-byte", "",
-                      "identification whose last byte is not 0x55"),
-    fault_rows::radio(fault_rows::Fault::ShortReply, "short-reply", "",
-                      "identification and read replies one byte short"),
-    fault_rows::radio(fault_rows::Fault::GarbageReply, "garbage-reply", "",
-                      "replies filled with noise; write acks are not 0x06"),
-    fault_rows::radio(fault_rows::Fault::SurplusBytes, "surplus-bytes", "",
-                      "three extra bytes after every reply"),
-    fault_rows::radio(fault_rows::Fault::EarlyAck, "early-ack", "",
-                      "0x06 as soon as a write frame starts, none after it"),
-    fault_rows::radio(fault_rows::Fault::NoAckAfterLine, "no-ack-after-line", "k",
-                      "write lines k.. of an attempt neither stored nor acknowledged"),
-    fault_rows::radio(fault_rows::Fault::WrongEchoAddress, "wrong-echo-address", "",
-                      "read replies echo the next block's address"),
-    fault_rows::radio(fault_rows::Fault::Disconnect, "disconnect", "k",
-                      "hang up after k frames of an attempt (the handshake counts);\n"
-                      "the terminal comes back 1 s later on a new /dev/pts"),
-    fault_rows::radio(fault_rows::Fault::DroppedByte, "dropped-byte", "k",
-                      "byte k of what the radio sends in an attempt is lost on the\n"
-                      "line (0: the identification's first byte)"),
-    fault_rows::radio(fault_rows::Fault::NoiseBeforeReply, "noise-before-reply", "k",
-                      "1..3 junk bytes of any value before reply k of an attempt\n"
-                      "(0: the identification; write acks count as replies)"),
-    fault_rows::radio(fault_rows::Fault::LateAck, "late-ack", "ms",
-                      "write lines are stored, but each ack is sent ms late"),
-    fault_rows::radio(fault_rows::Fault::DuplicateAck, "duplicate-ack", "ms",
-                      "each write ack is sent again ms after the first"),
-    fault_rows::line(LineFault::VanishAfterBytes, "vanish-after-bytes", "N",
-                     "takes N bytes (N >= 1) from the host and sends what they\n"
-                     "complete (an ack, a reply), then ends, as when the radio is\n"
-                     "unplugged for good: it takes and sends nothing more, and once\n"
-                     "the host has read what it sent (at most 1 s later) the link\n"
-                     "and the terminal go away"),
-    fault_rows::line(LineFault::VanishAfterSentBytes, "vanish-after-sent-bytes", "N",
-                     "likewise, once it has sent N bytes (N >= 1) of its own"),
+inline constexpr std::array kRows{
+    radio(Fault::None, "none", "", "no fault (the default)"),
+    radio(Fault::Silence, "silence", "", "answer nothing"),
+    radio(Fault::WrongMakerCode, "wrong-maker-code", "",
+          "identification with a different maker code"),
+    radio(Fault::WrongEndByte, "wrong-end-byte", "", "identification whose last byte is not 0x55"),
+    radio(Fault::ShortReply, "short-reply", "", "identification and read replies one byte short"),
+    radio(Fault::GarbageReply, "garbage-reply", "",
+          "replies filled with noise; write acks are not 0x06"),
+    radio(Fault::SurplusBytes, "surplus-bytes", "", "three extra bytes after every reply"),
+    radio(Fault::EarlyAck, "early-ack", "", "0x06 as soon as a write frame starts, none after it"),
+    radio(Fault::NoAckAfterLine, "no-ack-after-line", "k",
+          "write lines k.. of an attempt neither stored nor acknowledged"),
+    radio(Fault::WrongEchoAddress, "wrong-echo-address", "",
+          "read replies echo the next block's address"),
+    radio(Fault::Disconnect, "disconnect", "k",
+          "hang up after k frames of an attempt (the handshake counts);\n"
+          "the terminal comes back 1 s later on a new /dev/pts"),
+    radio(Fault::DroppedByte, "dropped-byte", "k",
+          "byte k of what the radio sends in an attempt is lost on the\n"
+          "line (0: the identification's first byte)"),
+    radio(Fault::NoiseBeforeReply, "noise-before-reply", "k",
+          "1..3 junk bytes of any value before reply k of an attempt\n"
+          "(0: the identification; write acks count as replies)"),
+    radio(Fault::LateAck, "late-ack", "ms", "write lines are stored, but each ack is sent ms late"),
+    radio(Fault::DuplicateAck, "duplicate-ack", "ms",
+          "each write ack is sent again ms after the first"),
+    line(LineFault::VanishAfterBytes, "vanish-after-bytes", "N",
+         "takes N bytes (N >= 1) from the host and sends what they\n"
+         "complete (an ack, a reply), then ends, as when the radio is\n"
+         "unplugged for good: it takes and sends nothing more, and once\n"
+         "the host has read what it sent (at most 1 s later) the link\n"
+         "and the terminal go away"),
+    line(LineFault::VanishAfterSentBytes, "vanish-after-sent-bytes", "N",
+         "likewise, once it has sent N bytes (N >= 1) of its own"),
 };
 
-namespace fault_rows {
-
 constexpr bool in_order() {
-  std::size_t radio = 0, line = 0;
-  for (const FaultRow& row : kFaultTable) {
+  std::size_t radios = 0, lines = 0;
+  for (const FaultRow& row : kRows) {
     if (row.site == FaultRow::Site::Radio) {
-      if (line != 0 || row.fault != static_cast<Fault>(radio++)) return false;
-    } else if (row.line != static_cast<LineFault>(line++)) {
+      if (lines != 0 || row.fault != static_cast<Fault>(radios++)) return false;
+    } else if (row.line != static_cast<LineFault>(lines++)) {
       return false;
     }
   }
-  return radio == static_cast<std::size_t>(Fault::Count) &&
-         line == static_cast<std::size_t>(LineFault::Count);
+  return radios == static_cast<std::size_t>(Fault::Count) &&
+         lines == static_cast<std::size_t>(LineFault::Count);
 }
 
 constexpr bool names_unique() {
-  for (std::size_t i = 0; i < kFaultTable.size(); ++i) {
-    if (kFaultTable[i].name.empty()) return false;
-    for (std::size_t j = i + 1; j < kFaultTable.size(); ++j)
-      if (kFaultTable[i].name == kFaultTable[j].name) return false;
+  for (std::size_t i = 0; i < kRows.size(); ++i) {
+    if (kRows[i].name.empty()) return false;
+    for (std::size_t j = i + 1; j < kRows.size(); ++j)
+      if (kRows[i].name == kRows[j].name) return false;
   }
   return true;
 }
@@ -121,6 +112,8 @@ constexpr bool names_unique() {
 
 static_assert(fault_rows::in_order(), "one row per fault, in the order of its enum");
 static_assert(fault_rows::names_unique(), "every fault has a name of its own");
+
+inline constexpr const auto& kFaultTable = fault_rows::kRows;
 
 // The row of a fault.
 constexpr const FaultRow& fault_row(RadioSim::Fault fault) {
