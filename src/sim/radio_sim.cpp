@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "fault_table.h"
 #include "shared/protocol_constants.h"
 
 namespace torven {
@@ -354,57 +355,17 @@ void RadioSim::on_write_frame(std::vector<uint8_t>& out) {
 }
 
 std::string_view RadioSim::fault_name(Fault fault) {
-  switch (fault) {
-    case Fault::None:
-      return "none";
-    case Fault::Silence:
-      return "silence";
-    case Fault::WrongMakerCode:
-      return "wrong-maker-code";
-    case Fault::WrongEndByte:
-      return "wrong-end-byte";
-    case Fault::ShortReply:
-      return "short-reply";
-    case Fault::GarbageReply:
-      return "garbage-reply";
-    case Fault::SurplusBytes:
-      return "surplus-bytes";
-    case Fault::EarlyAck:
-      return "early-ack";
-    case Fault::NoAckAfterLine:
-      return "no-ack-after-line";
-    case Fault::WrongEchoAddress:
-      return "wrong-echo-address";
-    case Fault::Disconnect:
-      return "disconnect";
-    case Fault::DroppedByte:
-      return "dropped-byte";
-    case Fault::NoiseBeforeReply:
-      return "noise-before-reply";
-    case Fault::LateAck:
-      return "late-ack";
-    case Fault::DuplicateAck:
-      return "duplicate-ack";
-  }
-  return "none";
+  if (fault < Fault::None || fault >= Fault::Count) return "none";
+  return fault_row(fault).name;
 }
 
 const std::vector<RadioSim::Fault>& RadioSim::all_faults() {
-  static const std::vector<Fault> faults{Fault::None,
-                                         Fault::Silence,
-                                         Fault::WrongMakerCode,
-                                         Fault::WrongEndByte,
-                                         Fault::ShortReply,
-                                         Fault::GarbageReply,
-                                         Fault::SurplusBytes,
-                                         Fault::EarlyAck,
-                                         Fault::NoAckAfterLine,
-                                         Fault::WrongEchoAddress,
-                                         Fault::Disconnect,
-                                         Fault::DroppedByte,
-                                         Fault::NoiseBeforeReply,
-                                         Fault::LateAck,
-                                         Fault::DuplicateAck};
+  static const std::vector<Fault> faults = [] {
+    std::vector<Fault> out;
+    for (const FaultRow& row : kFaultTable)
+      if (row.site == FaultRow::Site::Radio) out.push_back(row.fault);
+    return out;
+  }();
   return faults;
 }
 

@@ -52,26 +52,25 @@ class RadioSim {
   // know time call reset_frame()).
   static constexpr int kIdleResetMs = 300;
 
+  // What each fault does, its name and its number (fault_line): kFaultTable in
+  // fault_table.h.
   enum class Fault {
     None,
-    Silence,           // answers nothing at all
-    WrongMakerCode,    // identification with a different maker code
-    WrongEndByte,      // identification whose byte 49 is not 0x55
-    ShortReply,        // identification and read replies one byte short
-    GarbageReply,      // replies of the right length filled with noise; acks are not 0x06
-    SurplusBytes,      // extra bytes after every reply
-    EarlyAck,          // 0x06 as soon as a write frame starts, none after it
-    NoAckAfterLine,    // write lines from `fault_line` on (counted per attempt) are
-                       // neither stored nor acknowledged
-    WrongEchoAddress,  // read replies echo the next block's address in header bytes 2 and 3
-    Disconnect,        // the line goes dead after `fault_line` frames of an attempt
-    DroppedByte,       // byte `fault_line` of what the radio sends in an attempt (0: the
-                       // identification's first) is lost on the line
-    NoiseBeforeReply,  // `junk` arrives before reply `fault_line` of an attempt (0: the
-                       // identification; write acks count as replies)
-    LateAck,           // write frames are stored, but each ack leaves `fault_line` ms late
-                       // (see late())
-    DuplicateAck,      // each write ack is sent again `fault_line` ms after the first
+    Silence,
+    WrongMakerCode,
+    WrongEndByte,
+    ShortReply,
+    GarbageReply,
+    SurplusBytes,
+    EarlyAck,
+    NoAckAfterLine,
+    WrongEchoAddress,
+    Disconnect,
+    DroppedByte,
+    NoiseBeforeReply,
+    LateAck,
+    DuplicateAck,
+    Count  // not a fault: how many there are
   };
 
   struct Identity {
@@ -139,6 +138,7 @@ class RadioSim {
   // The identification reply this radio sends when healthy.
   std::vector<uint8_t> identification() const;
 
+  // From kFaultTable: --fault's name for a fault, and every fault (None first).
   static std::string_view fault_name(Fault fault);
   static std::optional<Fault> fault_from_name(std::string_view name);
   static const std::vector<Fault>& all_faults();

@@ -5,9 +5,15 @@
 // a write reports success only when the radio stored every line; no close outlasts its
 // bound. Each row's tag names its seed, run and hang-up byte.
 //
+// The exchange's last byte either way is a row of its own: the radio goes once the host has
+// read what it sent, so a read is done before its last ack is taken and a write's last ack
+// gets through. The runs wait in a real event loop, blocked until the next event, as the
+// program does.
+//
 // TORVEN_FAULT_RUNS sets the random runs per cell (default 1; the full matrix is 50 or more),
 // TORVEN_FAULT_SEED the seed (default 24). A test function is one exchange, its rows both
-// event loops; the figures of each cell are printed at the end.
+// event loops; a table of each cell's ends and closes is printed at the end.
+#include <QEventLoop>
 #include <QTimer>
 #include <QtTest>
 #include <chrono>
@@ -21,6 +27,7 @@
 #include "editors/fm/fm_profile.h"
 #include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
+#include "exchange_bytes.h"
 #include "link/link_engine.h"
 #include "link/link_texts.h"
 #include "link/main_profile.h"
@@ -63,19 +70,16 @@ constexpr double kCloseLimitMs = QtSerialPort::kDrainLimitMs + 1000.0;
 constexpr int kRunLimitMs = 60000;  // a run still going by then hangs
 
 // Bytes the host sends and the radio sends in a whole exchange.
-std::pair<int, int> exchange_bytes(const Exchange& ex) {
-  const int handshake = static_cast<int>(Handshake_Frame.size());
-  const int id = static_cast<int>(kIdReplyLen);
-  const int reply = static_cast<int>(kReadReplyLen);
+test::LineBytes exchange_bytes(const Exchange& ex) {
   switch (ex.kind) {
     case Kind::Identify:
-      return {handshake, id};
-    case Kind::Read:  // the first request has Ack_Byte in front; every reply is acknowledged
-      return {handshake + 1 + 4 * ex.count + ex.count, id + reply * ex.count};
+      return test::identification_bytes();
+    case Kind::Read:
+      return test::read_bytes(ex.count);
     case Kind::Write:
-      return {handshake + static_cast<int>(kWriteFrameLen) * ex.count, id + ex.count};
+      return test::write_bytes(ex.count);
   }
-  return {0, 0};
+  return {};
 }
 
 int env_int(const char* name, int fallback) {
@@ -85,25 +89,22 @@ int env_int(const char* name, int fallback) {
 
 struct Figures {
   int runs = 0;
-  std::map<std::string, int> ends;
+  std::map<ExchangeEnd, int> ends;
+  int closes = 0;            // the program closed an open port (the hang-up did not)
+  int completed_closes = 0;  // of those, in completed runs
   double longest_close_ms = 0;
-  int closes = 0;
   double longest_write_ms = 0;  // a write that meets the fault closes the port itself
 };
 std::map<std::string, Figures> g_figures;  // by cell
 
-const char* end_name(ExchangeEnd end) {
-  switch (end) {
-    case ExchangeEnd::Completed:
-      return "completed";
-    case ExchangeEnd::GivenUp:
-      return "given up";
-    case ExchangeEnd::PortRefused:
-      return "port box";
-    case ExchangeEnd::Refused:
-      return "refused";
-  }
-  return "?";
+// Runs the event loop, blocked until each next event, until `loop` is quit or `ms` have
+// passed.
+void run_event_loop(QEventLoop& loop, int ms) {
+  QTimer deadline;
+  deadline.setSingleShot(true);
+  QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+  deadline.start(ms);
+  loop.exec();
 }
 
 }  // namespace
@@ -162,8 +163,8 @@ void TstLinkFaultMatrix::rows(const Exchange& ex) {
                               .arg(speed);
       QTest::newRow(qPrintable(tag)) << busy << radio_side << byte << speed;
     }
-    // The last byte either way: a read done before its last ack is taken, a write whose
-    // last ack may or may not get through. Then the port closes after a whole exchange.
+    // The last byte either way: the exchange completes, then the program closes its port
+    // while the radio goes.
     const char* loop = busy ? "busy" : "idle";
     QTest::addRow("%s: host byte %d, the last, paced", loop, host)
         << busy << false << host << QString("paced");
@@ -195,7 +196,11 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
   profile.retry_pause_ms = kRetryPauseMs;
   auto engine = make_link_engine(platform, state, profile, view, view);
   std::vector<ExchangeEnd> ends;
-  engine->on_finished = [&ends](ExchangeEnd end) { ends.push_back(end); };
+  QEventLoop running;
+  engine->on_finished = [&ends, &running](ExchangeEnd end) {
+    ends.push_back(end);
+    running.quit();
+  };
 
   QTimer busy_loop;
   busy_loop.setInterval(5);
@@ -218,8 +223,10 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
       QVERIFY2(engine->write_button(lines), qPrintable(where));
       break;
   }
-  const bool ended = QTest::qWaitFor([&] { return !ends.empty(); }, kRunLimitMs);
-  QTest::qWait(busy ? 200 : 50);  // whatever is still posted may not end it again
+  if (ends.empty()) run_event_loop(running, kRunLimitMs);
+  const bool ended = !ends.empty();
+  QEventLoop settling;  // whatever is still posted may not end it again
+  run_event_loop(settling, busy ? 200 : 50);
   busy_loop.stop();
   QVERIFY2(ended, qPrintable("no end within the limit: " + where));
   QVERIFY2(ends.size() == 1, qPrintable(QStringLiteral("%1 ends: ").arg(ends.size()) + where));
@@ -283,21 +290,30 @@ void TstLinkFaultMatrix::run(const Exchange& ex) {
 
   Figures& f = g_figures[std::string(ex.name) + (busy ? ", busy loop" : ", idle loop")];
   ++f.runs;
-  ++f.ends[end_name(end)];
+  ++f.ends[end];
   f.closes += platform.closes;
+  if (end == ExchangeEnd::Completed) f.completed_closes += platform.closes;
   f.longest_close_ms = std::max(f.longest_close_ms, platform.longest_close_ms);
   f.longest_write_ms = std::max(f.longest_write_ms, platform.longest_write_ms);
   engine.reset();
   qunsetenv("TORVEN_PORT_DIR");
 }
 
+// One line a cell: its runs by end, the closes the program made (all, and those of completed
+// runs) and the longest close and write.
 void TstLinkFaultMatrix::cleanupTestCase() {
+  if (g_figures.empty()) return;
+  qInfo("%-38s %5s %9s %8s %8s %6s %11s %9s %9s", "cell", "runs", "completed", "given up",
+        "port box", "closes", "closes done", "close ms", "write ms");
   for (const auto& [cell, f] : g_figures) {
-    QString ends;
-    for (const auto& [name, n] : f.ends) ends += QStringLiteral(" %1 %2,").arg(n).arg(name.c_str());
-    ends.chop(1);
-    qInfo("%-38s %3d runs:%s; %d closes, longest %.1f ms; longest write %.1f ms", cell.c_str(),
-          f.runs, qPrintable(ends), f.closes, f.longest_close_ms, f.longest_write_ms);
+    auto count = [&f](ExchangeEnd end) {
+      const auto it = f.ends.find(end);
+      return it == f.ends.end() ? 0 : it->second;
+    };
+    qInfo("%-38s %5d %9d %8d %8d %6d %11d %9.1f %9.1f", cell.c_str(), f.runs,
+          count(ExchangeEnd::Completed), count(ExchangeEnd::GivenUp),
+          count(ExchangeEnd::PortRefused), f.closes, f.completed_closes, f.longest_close_ms,
+          f.longest_write_ms);
   }
 }
 

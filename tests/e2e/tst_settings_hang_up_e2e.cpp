@@ -14,6 +14,8 @@
 #include "e2e_rig.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/settings/frm_option.h"
+#include "editors/settings/settings_layout.h"
+#include "exchange_bytes.h"
 #include "kit/flex_grid.h"
 #include "link/link_texts.h"
 #include "shared/tables.h"
@@ -69,10 +71,11 @@ class tst_settings_hang_up_e2e : public QObject {
     QVERIFY(!grid_before.join("").trimmed().isEmpty());
     first.stop();
 
-    // The settings window's radio takes the read (34 bytes), the handshake (8) and six
-    // whole lines (21 bytes each), then goes halfway through the seventh line.
-    constexpr int kRead = 8 + 1 + 4 * 5 + 5;
-    const int vanish_at = kRead + 8 + 21 * 6 + 10;
+    // The settings window's radio takes the whole read, then the write's handshake and six
+    // whole lines, and goes halfway through the seventh line.
+    static_assert(kWriteLines > 7);
+    constexpr int vanish_at = test::read_bytes(kReadBlocks).host + test::write_bytes(6).host +
+                              static_cast<int>(kWriteFrameLen) / 2;
     QVERIFY2(rig.sim.start({"--speed", "paced", "--vanish-after-bytes", std::to_string(vanish_at)}),
              "radio-sim did not report ready");
     rig.sim.export_port_dir();

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
+#include "fault_table.h"
 #include "shared/protocol_constants.h"
 
 namespace torven {
@@ -164,6 +166,24 @@ TEST(RadioSim, FaultNamesRoundTrip) {
   for (Fault f : RadioSim::all_faults())
     EXPECT_EQ(RadioSim::fault_from_name(RadioSim::fault_name(f)), f);
   EXPECT_FALSE(RadioSim::fault_from_name("bogus").has_value());
+  EXPECT_FALSE(RadioSim::fault_from_name("").has_value());
+  EXPECT_FALSE(RadioSim::fault_from_name("vanish-after-bytes").has_value());  // a line fault
+}
+
+// Tests and scripts start radio-sim with these names: the table keeps them.
+TEST(RadioSim, FaultNamesAreTheOnesInUse) {
+  std::vector<std::string> radio, line;
+  for (const FaultRow& row : kFaultTable)
+    (row.site == FaultRow::Site::Radio ? radio : line).emplace_back(row.name);
+  EXPECT_EQ(radio, (std::vector<std::string>{"none", "silence", "wrong-maker-code",
+                                             "wrong-end-byte", "short-reply", "garbage-reply",
+                                             "surplus-bytes", "early-ack", "no-ack-after-line",
+                                             "wrong-echo-address", "disconnect", "dropped-byte",
+                                             "noise-before-reply", "late-ack", "duplicate-ack"}));
+  EXPECT_EQ(line, (std::vector<std::string>{"vanish-after-bytes", "vanish-after-sent-bytes"}));
+  ASSERT_EQ(RadioSim::all_faults().size(), radio.size());
+  EXPECT_EQ(RadioSim::all_faults().front(), Fault::None);
+  EXPECT_EQ(RadioSim::fault_name(Fault::Count), "none");  // no fault, no row
 }
 
 // One script per fault: identify, read a block, write two lines.

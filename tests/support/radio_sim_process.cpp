@@ -1,5 +1,6 @@
 #include "radio_sim_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -46,8 +47,15 @@ bool RadioSimProcess::start(const std::vector<std::string>& extra, int port, boo
   std::vector<std::string> args{program, "--dir", dir_, "--port", std::to_string(port)};
   if (with_image) args.insert(args.end(), {"--image", image()});
   args.insert(args.end(), extra.begin(), extra.end());
+  // Everything the child needs is made before the fork: in a threaded parent the child may
+  // only call async-signal-safe functions (no allocation) until it execs.
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  // Both ends close on exec: the program keeps only the stdout it is given, and no other
+  // child started meanwhile holds this pipe open.
   int fds[2];
-  if (pipe(fds) != 0) return false;
+  if (pipe2(fds, O_CLOEXEC) != 0) return false;
   pid_ = fork();
   if (pid_ < 0) {
     close(fds[0]);
@@ -55,12 +63,7 @@ bool RadioSimProcess::start(const std::vector<std::string>& extra, int port, boo
     return false;
   }
   if (pid_ == 0) {
-    dup2(fds[1], STDOUT_FILENO);
-    close(fds[0]);
-    close(fds[1]);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
+    if (dup2(fds[1], STDOUT_FILENO) < 0) _exit(127);
     execv(argv[0], argv.data());
     _exit(127);
   }

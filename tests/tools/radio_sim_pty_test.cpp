@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <thread>
 #include <vector>
 
+#include "fault_table.h"
 #include "radio_sim.h"
 #include "radio_sim_process.h"
 #include "shared/protocol_constants.h"
@@ -71,19 +73,31 @@ class RadioSimProgram : public testing::Test {
     ASSERT_EQ(write(port_, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
   }
 
-  // Reads exactly n bytes, or what came within the bounded wait.
+  // Reads exactly n bytes, or what came within the bounded wait or before a hang-up.
   Bytes receive(std::size_t n) {
     Bytes got;
     const auto deadline = Clock::now() + kWait;
     while (got.size() < n && Clock::now() < deadline) {
       pollfd p{port_, POLLIN, 0};
-      if (poll(&p, 1, 50) > 0 && (p.revents & POLLIN)) {
+      if (poll(&p, 1, 50) <= 0) continue;
+      if (p.revents & POLLIN) {
         uint8_t buf[128];
         const ssize_t r = read(port_, buf, std::min(sizeof buf, n - got.size()));
+        if (r == 0 || (r < 0 && errno != EAGAIN && errno != EINTR)) break;  // hung up
         if (r > 0) got.insert(got.end(), buf, buf + r);
+      } else if (p.revents & (POLLHUP | POLLERR)) {
+        break;
       }
     }
     return got;
+  }
+
+  // Whether the link is gone within the bounded wait.
+  bool link_gone() const {
+    const auto deadline = Clock::now() + kWait;
+    while (fs::is_symlink(dir_ / "COM3") && Clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return !fs::is_symlink(dir_ / "COM3");
   }
 
   Bytes image_file() const {
@@ -255,16 +269,80 @@ TEST_F(RadioSimProgram, SendsTheAckTwiceAsTold) {
   EXPECT_EQ(receive(2), (Bytes{0x06, 0x06}));
 }
 
-// Gone for good once it has sent N bytes: never one more, and the link goes with it.
-TEST_F(RadioSimProgram, VanishesOnceItHasSentNBytes) {
+// Gone for good after the Nth byte either way: it answers what the bytes it took complete,
+// sends not one byte past its limit, takes nothing more, and the host reads everything it
+// sent before the link and the terminal go.
+TEST_F(RadioSimProgram, VanishesAfterTheNthByteOnceTheHostHasReadIt) {
+  // The host sends a handshake and a read request: 8 + 5 bytes.
+  struct Case {
+    const char* name;
+    std::vector<std::string> options;
+    std::size_t received;  // bytes the host gets
+  };
+  const Case cases[] = {
+      {"mid-handshake", {"--vanish-after-bytes", "7"}, 0},
+      {"the handshake's last byte", {"--vanish-after-bytes", "8"}, 50},
+      {"mid-request", {"--vanish-after-bytes", "10"}, 50},
+      {"the request's last byte", {"--vanish-after-bytes", "13"}, 50 + 69},
+      {"mid-identification", {"--vanish-after-sent-bytes", "20"}, 20},
+      {"the identification's last byte", {"--vanish-after-sent-bytes", "50"}, 50},
+  };
+  Bytes script = handshake();
+  for (uint8_t b : {0x06, 0x53, 0x3E, 0x00, 0x40}) script.push_back(b);
+  for (const Case& c : cases) {
+    for (const char* speed : {"instant", "paced"}) {
+      SCOPED_TRACE(std::string(c.name) + ", " + speed);
+      std::vector<std::string> options = c.options;
+      options.insert(options.end(), {"--speed", speed});
+      start(options);
+      open_port();
+      send(script);
+      EXPECT_EQ(receive(50 + 69).size(), c.received);
+      EXPECT_TRUE(link_gone());
+      close(port_);
+      port_ = -1;
+      stop();
+      EXPECT_TRUE(WIFEXITED(exit_status_));
+      EXPECT_EQ(WEXITSTATUS(exit_status_), 0);
+    }
+  }
+}
+
+// A host that never reads does not keep a vanished radio: the terminal goes after the
+// drain bound all the same.
+TEST_F(RadioSimProgram, VanishesWhenTheHostNeverReads) {
   start({"--vanish-after-sent-bytes", "20", "--speed", "instant"});
   open_port();
   send(handshake());
-  EXPECT_LE(receive(50).size(), 20u);  // what the hang-up did not discard
-  const auto deadline = Clock::now() + kWait;
-  while (fs::is_symlink(dir_ / "COM3") && Clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  EXPECT_FALSE(fs::is_symlink(dir_ / "COM3"));
+  EXPECT_TRUE(link_gone());
+}
+
+// --help lists every fault of the table under the name --fault takes, and every line
+// fault as its option.
+TEST_F(RadioSimProgram, HelpListsEveryFaultOfTheTable) {
+  const std::string cmd = std::string(RADIO_SIM_PATH) + " --help";
+  FILE* pipe = popen(cmd.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string help;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, pipe) != nullptr) help += buf;
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+  for (const FaultRow& row : kFaultTable) {
+    std::string item(row.name);
+    if (!row.arg.empty())
+      item += (row.site == FaultRow::Site::Radio ? ":" : " ") + std::string(row.arg);
+    if (row.site == FaultRow::Site::Line) item = "--" + item;
+    const std::size_t at = help.find("  " + item);
+    ASSERT_NE(at, std::string::npos) << item << " not in\n" << help;
+    EXPECT_TRUE(help[at + 2 + item.size()] == ' ' || help[at + 2 + item.size()] == '\n') << item;
+    const std::string first_help_line(row.help.substr(0, row.help.find('\n')));
+    EXPECT_NE(help.find(first_help_line), std::string::npos) << item;
+    if (row.site == FaultRow::Site::Radio) {
+      EXPECT_EQ(RadioSim::fault_from_name(row.name), row.fault);
+    }
+  }
 }
 
 TEST_F(RadioSimProgram, RefusesBadOptions) {

@@ -4,7 +4,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <time.h>
@@ -23,10 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "fault_table.h"
 #include "radio_sim.h"
 
 namespace {
 
+using torven::LineFault;
 using torven::PeerSpeed;
 using torven::RadioSim;
 
@@ -46,52 +47,57 @@ int64_t now_ns() {
   return int64_t{ts.tv_sec} * 1'000'000'000 + ts.tv_nsec;
 }
 
-const char* const kHelp =
-    "usage: radio-sim [options]\n"
-    "Serves the radio's programming protocol on a pseudo-terminal and makes the link\n"
-    "DIR/COMn to it. Prints \"ready COMn -> /dev/pts/X\" once serving.\n"
-    "\n"
-    "  --dir DIR          folder for the COMn link (default \".\")\n"
-    "  --port N           the n of COMn (default 3)\n"
-    "  --speed SPEED      how the radio's side of the line answers:\n"
-    "      paced                each byte takes its time at 9600 baud, both ways (default)\n"
-    "      instant              every answer as soon as its request or frame is complete,\n"
-    "                           in one piece, as a radio with a USB interface answers\n"
-    "      latency:MS           paced, and each answer waits MS ms before it leaves\n"
-    "  --image FILE       16384-byte memory image to serve; created from the built-in sample\n"
-    "                     image if missing; written back (temporary file, then rename) after\n"
-    "                     each write exchange. Without it the sample image is served and\n"
-    "                     writes are kept in memory only.\n"
-    "  --band DIGITS      the 12 band digits of the identification (default 400470136174)\n"
-    "  --log              one line per frame on stderr\n"
-    "  --fault NAME[:k]   inject a fault:\n"
-    "      silence              answer nothing\n"
-    "      wrong-maker-code     identification with a different maker code\n"
-    "      wrong-end-byte       identification whose last byte is not 0x55\n"
-    "      short-reply          identification and read replies one byte short\n"
-    "      garbage-reply        replies filled with noise; write acks are not 0x06\n"
-    "      surplus-bytes        three extra bytes after every reply\n"
-    "      early-ack            0x06 as soon as a write frame starts, none after it\n"
-    "      no-ack-after-line:k  write lines k.. of an attempt neither stored nor acknowledged\n"
-    "      wrong-echo-address   read replies echo the next block's address\n"
-    "      disconnect:k         hang up after k frames of an attempt (the handshake counts);\n"
-    "                           the terminal comes back 1 s later on a new /dev/pts\n"
-    "      dropped-byte:k       byte k of what the radio sends in an attempt is lost on the\n"
-    "                           line (0: the identification's first byte)\n"
-    "      noise-before-reply:k 1..3 junk bytes of any value before reply k of an attempt\n"
-    "                           (0: the identification; write acks count as replies)\n"
-    "      late-ack:ms          write lines are stored, but each ack is sent ms late\n"
-    "      duplicate-ack:ms     each write ack is sent again ms after the first\n"
-    "  --fault-attempts N the fault applies to the first N handshakes only (default: all)\n"
-    "  --vanish-after-bytes N\n"
-    "                     takes N bytes (N >= 1) from the host, then ends at once, as when\n"
-    "                     the radio is unplugged for good: nothing more is sent, the link\n"
-    "                     and the terminal go away\n"
-    "  --vanish-after-sent-bytes N\n"
-    "                     likewise, once N bytes (N >= 1) of its own have gone to the host\n"
-    "  --help             this text\n"
-    "\n"
-    "Ends on SIGTERM or SIGINT, removing its link and saving a changed image.\n";
+// The options, with every fault of kFaultTable under --fault or as an option of its own.
+std::string help_text() {
+  constexpr std::size_t kItemWidth = 21;  // "      NAME:ARG" padded, then the help
+  auto lines = [](std::string_view help, std::size_t indent, std::string first) {
+    std::string out;
+    for (std::size_t from = 0; from <= help.size();) {
+      const std::size_t to = std::min(help.find('\n', from), help.size());
+      out += (out.empty() ? first : std::string(indent, ' ')) +
+             std::string(help.substr(from, to - from)) + "\n";
+      from = to + 1;
+    }
+    return out;
+  };
+  std::string radio, line;
+  for (const torven::FaultRow& row : torven::kFaultTable) {
+    std::string item(row.name);
+    if (row.site == torven::FaultRow::Site::Radio) {
+      if (!row.arg.empty()) item += ":" + std::string(row.arg);
+      item = "      " + item;
+      item += std::string(item.size() < 6 + kItemWidth ? 6 + kItemWidth - item.size() : 1, ' ');
+      radio += lines(row.help, 6 + kItemWidth, item);
+    } else {
+      line += "  --" + item + " " + std::string(row.arg) + "\n";
+      line += lines(row.help, kItemWidth, std::string(kItemWidth, ' '));
+    }
+  }
+  return "usage: radio-sim [options]\n"
+         "Serves the radio's programming protocol on a pseudo-terminal and makes the link\n"
+         "DIR/COMn to it. Prints \"ready COMn -> /dev/pts/X\" once serving.\n"
+         "\n"
+         "  --dir DIR          folder for the COMn link (default \".\")\n"
+         "  --port N           the n of COMn (default 3)\n"
+         "  --speed SPEED      how the radio's side of the line answers:\n"
+         "      paced                each byte takes its time at 9600 baud, both ways (default)\n"
+         "      instant              every answer as soon as its request or frame is complete,\n"
+         "                           in one piece, as a radio with a USB interface answers\n"
+         "      latency:MS           paced, and each answer waits MS ms before it leaves\n"
+         "  --image FILE       16384-byte memory image to serve; created from the built-in sample\n"
+         "                     image if missing; written back (temporary file, then rename) after\n"
+         "                     each write exchange. Without it the sample image is served and\n"
+         "                     writes are kept in memory only.\n"
+         "  --band DIGITS      the 12 band digits of the identification (default 400470136174)\n"
+         "  --log              one line per frame on stderr\n"
+         "  --fault NAME[:k]   inject a fault:\n" +
+         radio +
+         "  --fault-attempts N the fault applies to the first N handshakes only (default: all)\n" +
+         line +
+         "  --help             this text\n"
+         "\n"
+         "Ends on SIGTERM or SIGINT, removing its link and saving a changed image.\n";
+}
 
 struct Options {
   std::string dir = ".";
@@ -101,8 +107,8 @@ struct Options {
   RadioSim::Fault fault = RadioSim::Fault::None;
   int fault_line = 0;
   int fault_attempts = -1;
-  int vanish_after = 0;       // 0: never
-  int vanish_after_sent = 0;  // 0: never
+  // The byte count of each line fault; 0: never.
+  std::array<int, static_cast<std::size_t>(torven::LineFault::Count)> line_fault{};
   PeerSpeed speed;
   std::optional<std::array<uint8_t, 12>> band;
 };
@@ -117,6 +123,14 @@ bool parse_int(const std::string& text, int low, int high, int& out) {
   if (value < low || value > high) return false;
   out = value;
   return true;
+}
+
+// The line fault an option names ("--NAME" of its row).
+std::optional<torven::LineFault> line_fault(const std::string& option) {
+  if (option.rfind("--", 0) != 0) return std::nullopt;
+  for (const torven::FaultRow& row : torven::kFaultTable)
+    if (row.site == torven::FaultRow::Site::Line && row.name == option.substr(2)) return row.line;
+  return std::nullopt;
 }
 
 // Returns 0 to run, 1 when --help was shown, 2 on a usage error.
@@ -141,7 +155,7 @@ int parse_options(int argc, char** argv, Options& opt) {
     };
     std::string v;
     if (arg == "--help" || arg == "-h") {
-      std::fputs(kHelp, stdout);
+      std::fputs(help_text().c_str(), stdout);
       return 1;
     } else if (arg == "--log") {
       opt.log = true;
@@ -166,14 +180,9 @@ int parse_options(int argc, char** argv, Options& opt) {
         std::fprintf(stderr, "radio-sim: bad --fault-attempts '%s'\n", v.c_str());
         return 2;
       }
-    } else if (arg == "--vanish-after-bytes" && need(v)) {
-      if (!parse_int(v, 1, 1'000'000'000, opt.vanish_after)) {
-        std::fprintf(stderr, "radio-sim: bad --vanish-after-bytes '%s'\n", v.c_str());
-        return 2;
-      }
-    } else if (arg == "--vanish-after-sent-bytes" && need(v)) {
-      if (!parse_int(v, 1, 1'000'000'000, opt.vanish_after_sent)) {
-        std::fprintf(stderr, "radio-sim: bad --vanish-after-sent-bytes '%s'\n", v.c_str());
+    } else if (const auto line = line_fault(arg); line && need(v)) {
+      if (!parse_int(v, 1, 1'000'000'000, opt.line_fault[static_cast<std::size_t>(*line)])) {
+        std::fprintf(stderr, "radio-sim: bad %s '%s'\n", arg.c_str(), v.c_str());
         return 2;
       }
     } else if (arg == "--band" && need(v)) {
@@ -381,7 +390,8 @@ class Server {
     uint8_t buf[512];
     for (;;) {
       const ssize_t n = ::read(pty_.master, buf, sizeof buf);
-      if (n <= 0) return;  // EAGAIN, or nothing more
+      if (n <= 0) return;        // EAGAIN, or nothing more
+      if (vanishing_) continue;  // the radio is gone
       const int64_t now = now_ns();
       for (ssize_t i = 0; i < n; ++i) {
         // The bytes reach the radio one byte time apart, as on the cable (none: at once).
@@ -405,20 +415,34 @@ class Server {
     }
     send_due(now);
     if (vanish_due_) {
-      vanish();
+      // It has sent its last byte: nothing more leaves.
+      vanish_due_ = false;
+      out_.clear();
+      late_.clear();
+      start_vanishing();
+    }
+    if (vanishing_) {
+      if (out_.empty() && late_.empty() && host_has_read(now)) vanish();
       return;
     }
-    if (hang_up_pending_ && out_.empty() && late_.empty()) {
-      // Hanging up discards what the client has not read yet: let it take the reply.
-      if (hang_up_by_ns_ < 0) hang_up_by_ns_ = now + kDrainLimitNs;
-      int waiting = 0;
-      if (ioctl(pty_.slave, FIONREAD, &waiting) != 0 || waiting == 0 || now >= hang_up_by_ns_)
-        hang_up(now);
-    }
+    if (hang_up_pending_ && out_.empty() && late_.empty() && host_has_read(now)) hang_up(now);
+  }
+
+  // Closing the terminal discards what the host has not read yet, which a pulled cable
+  // does not take back from the host: a hang-up waits until the host has read what was
+  // sent, or kDrainLimitNs has passed. The kernel hands bytes written here to the host's
+  // side later; a poll there hands them over first, so it sees every byte not yet read.
+  bool host_has_read(int64_t now) {
+    if (drain_by_ns_ < 0) drain_by_ns_ = now + kDrainLimitNs;
+    pollfd host{pty_.slave, POLLIN, 0};
+    if (pty_.slave >= 0 && poll(&host, 1, 0) == 1 && (host.revents & POLLIN) && now < drain_by_ns_)
+      return false;
+    drain_by_ns_ = -1;
+    return true;
   }
 
   void take(const InByte& in) {
-    if (vanished_) return;
+    if (vanished_ || vanishing_) return;
     if (last_in_ns_ >= 0 && in.arrival_ns - last_in_ns_ >= kIdleNs) radio_.reset_frame();
     last_in_ns_ = in.arrival_ns;
     const int handshakes = radio_.handshakes();
@@ -444,7 +468,17 @@ class Server {
       out_.push_back({out_free_ns_, b});
     }
     if (!was_dead && radio_.disconnected()) hang_up_pending_ = true;
-    if (opt_.vanish_after > 0 && ++bytes_taken_ == opt_.vanish_after) vanish();
+    const int vanish_after = opt_.line_fault[static_cast<std::size_t>(LineFault::VanishAfterBytes)];
+    if (vanish_after > 0 && ++bytes_taken_ == vanish_after) start_vanishing();
+  }
+
+  // The radio is gone: it takes nothing more, and sends only what it has already made;
+  // the terminal goes once the host has read that.
+  void start_vanishing() {
+    vanishing_ = true;
+    in_.clear();
+    hang_up_pending_ = false;
+    drain_by_ns_ = -1;
   }
 
   // The link goes first, so that no client can open the port again once it sees the
@@ -452,6 +486,7 @@ class Server {
   void vanish() {
     if (opt_.log) std::fprintf(stderr, "radio-sim: vanishing\n");
     vanished_ = true;
+    vanishing_ = false;
     remove_link();
     pty_.close();
     in_.clear();
@@ -497,16 +532,18 @@ class Server {
 
   // How many of the bytes were written: fewer when the terminal is full or gone.
   std::size_t write_some(const uint8_t* bytes, std::size_t count) {
-    if (opt_.vanish_after_sent > 0) {
+    const int vanish_after_sent =
+        opt_.line_fault[static_cast<std::size_t>(LineFault::VanishAfterSentBytes)];
+    if (vanish_after_sent > 0) {
       // Not one byte past the limit: the radio is gone once it has sent that many.
-      count = std::min(count, static_cast<std::size_t>(opt_.vanish_after_sent - bytes_sent_));
+      count = std::min(count, static_cast<std::size_t>(vanish_after_sent - bytes_sent_));
       if (count == 0) return 0;
     }
     while (!write_blocked_ && pty_.master >= 0) {
       const ssize_t n = ::write(pty_.master, bytes, count);
       if (n > 0) {
         bytes_sent_ += static_cast<int>(n);
-        if (bytes_sent_ == opt_.vanish_after_sent) vanish_due_ = true;
+        if (bytes_sent_ == vanish_after_sent) vanish_due_ = true;
         return static_cast<std::size_t>(n);
       }
       if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
@@ -530,7 +567,6 @@ class Server {
 
   void hang_up(int64_t now) {
     hang_up_pending_ = false;
-    hang_up_by_ns_ = -1;
     if (opt_.log) std::fprintf(stderr, "radio-sim: line dead, hanging up\n");
     remove_link();
     pty_.close();
@@ -561,7 +597,8 @@ class Server {
     if (!late_.empty() && !write_blocked_) consider(late_.front().arrival_ns);
     if (last_in_ns_ >= 0) consider(last_in_ns_ + kIdleNs);
     consider(replug_at_ns_);
-    if (hang_up_pending_ && out_.empty() && late_.empty()) consider(now_ns() + kDrainPollNs);
+    if ((hang_up_pending_ || vanishing_) && out_.empty() && late_.empty())
+      consider(now_ns() + kDrainPollNs);
     return d;
   }
 
@@ -577,10 +614,11 @@ class Server {
   int64_t replug_at_ns_ = -1;
   bool write_blocked_ = false;
   bool hang_up_pending_ = false;
-  int64_t hang_up_by_ns_ = -1;
+  int64_t drain_by_ns_ = -1;  // a hang-up waiting for the host to read goes by then
   int bytes_taken_ = 0;
   int bytes_sent_ = 0;
-  bool vanish_due_ = false;  // vanishes once the step that sent the last byte is over
+  bool vanish_due_ = false;  // the last byte it may send has been sent
+  bool vanishing_ = false;   // gone, but what it sent has not all been read
   bool vanished_ = false;
 };
 
