@@ -179,7 +179,7 @@ CommandLine read_command_line(const QStringList& arguments) {
       continue;
     }
     const QtOption* qt = qt_option(w.name);
-    if (qt == nullptr && !w.one_dash) {  // ours by its two dashes: refused as unknown
+    if (qt == nullptr && !w.one_dash) {  // two dashes, not Qt's: refused below as unknown
       ours << arg;
       continue;
     }
