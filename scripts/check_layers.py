@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Lists every include in src/ and tools/ that runs against the layering (README, Layering):
 to a layer the file does not stand on, from one editor into another (only the signalling
-kit is shared), a quoted include that resolves to no file, and a Qt include outside src/app.
-Exits 1 when there is one. Argument: the tree's root (default: this script's repository)."""
+kit is shared), one of ours that resolves to no file (quoted, or in <> under one of our
+folders), and a Qt include outside src/app; and every file directly in an editors' folder,
+which belongs to no editor and so would be free to include them all. Exits 1 when there is
+one. Argument: the tree's root (default: this script's repository)."""
 import os
 import re
 import sys
@@ -70,6 +72,19 @@ def editor(path):
     return None
 
 
+def loose_in_editors(path):
+    """The editors' folder `path` sits directly in, or None."""
+    return next((folder for folder in EDITORS if os.path.dirname(path) == folder), None)
+
+
+def our_folders():
+    """The folders of our include roots (kit, link, editors, ...): an include in <> that
+    starts with one of them names a header of ours, never a system one."""
+    roots = {root for roots in INCLUDE_PATH.values() for root in roots}
+    return {name for root in roots if os.path.isdir(root) for name in os.listdir(root)
+            if os.path.isdir(os.path.join(root, name))}
+
+
 def include_path(path):
     return next(roots for top, roots in INCLUDE_PATH.items() if under(path, top))
 
@@ -87,11 +102,16 @@ def resolve(path, kind, target):
     return GENERATED.get(target) if kind == '"' else None
 
 
-def faults_in(path):
+def faults_in(path, ours):
+    """`ours`: the folders of our include roots (our_folders)."""
     mine = layer(path)
     if mine is None:
         return [f'{path}: in no layer (state its layer in scripts/check_layers.py)']
     faults = []
+    loose = loose_in_editors(path)
+    if loose:
+        faults.append(f'{path}: in no editor (a file directly in {loose} may include any '
+                      f'editor: it belongs in an editor\'s folder or in {SHARED_EDITOR_KIT}/)')
     with open(path, encoding='utf-8') as source:
         text = source.read()
     for kind, target in INCLUDE.findall(text):
@@ -99,6 +119,8 @@ def faults_in(path):
         if found is None:
             if kind == '"':
                 faults.append(f'{path}: includes "{target}", which is no file of the tree')
+            elif '/' in target and target.split('/')[0] in ours:
+                faults.append(f'{path}: includes <{target}>, which is no file of the tree')
             elif target.startswith('Q') and not under(path, 'src/app'):
                 faults.append(f'{path}: Qt header <{target}> outside src/app')
             continue  # a system or library header
@@ -113,13 +135,14 @@ def faults_in(path):
 
 def main():
     os.chdir(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), '..'))
+    ours = our_folders()
     faults = []
     for top in SCANNED:
         for folder, dirs, names in os.walk(top):
             dirs.sort()
             for name in sorted(names):
                 if name.endswith(SOURCE):
-                    faults += faults_in(os.path.join(folder, name))
+                    faults += faults_in(os.path.join(folder, name), ours)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

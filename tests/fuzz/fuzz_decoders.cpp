@@ -28,6 +28,7 @@
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
 #include "link/protocol.h"
+#include "read_reply.h"
 #include "shared/cell_text.h"
 #include "shared/numbers.h"
 #include "shared/tables.h"
@@ -95,12 +96,8 @@ Lines write_to(const LinkProfile& p, Lines lines, Memory& m) {
 void read_from(const LinkProfile& p, const Memory& m, RxTable& rx, RxTable& rx2) {
   for (const Step& step : plan_of(p, Direction::Read)) {
     auto& reply = (step.table == RxSlot::Rx ? rx : rx2)[static_cast<std::size_t>(step.row)];
-    reply[0] = 0x57;  // 'W'
-    reply[1] = 0x00;
-    reply[2] = high_byte(step.address);
-    reply[3] = low_byte(step.address);
-    reply[4] = kReadLength;
-    for (std::size_t i = 0; i < kReadLength; ++i) reply[5 + i] = m[(step.address + i) & 0xFFFF];
+    fuzz::lay_read_reply(reply, step.address,
+                         [&](std::size_t i) { return m[(step.address + i) & 0xFFFF]; });
   }
 }
 

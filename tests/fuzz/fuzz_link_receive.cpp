@@ -43,6 +43,7 @@
 #include "link/link_engine.h"
 #include "link/main_profile.h"
 #include "link/protocol.h"
+#include "read_reply.h"
 #include "recording_view.h"
 #include "virtual_clock.h"
 
@@ -79,13 +80,9 @@ struct Window {
 RxTable adj_sample() {
   RxTable rx{};
   for (int k = 0; k < kAdjReadBlocks; ++k) {
-    auto& r = rx[static_cast<std::size_t>(kAdjFirstRxRow + k)];
     const uint16_t address = adj_read_address(k);
-    r[0] = 0x57;
-    r[2] = high_byte(address);
-    r[3] = low_byte(address);
-    r[4] = kReadLength;
-    for (int i = 0; i < 64; ++i) r[static_cast<std::size_t>(5 + i)] = ((address + i) * 7) & 0xFF;
+    fuzz::lay_read_reply(rx[static_cast<std::size_t>(kAdjFirstRxRow + k)], address,
+                         [address](std::size_t i) { return ((address + i) * 7) & 0xFF; });
   }
   return rx;
 }

@@ -31,6 +31,7 @@
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
 #include "radio_sim.h"
+#include "read_reply.h"
 #include "shared/cell_text.h"
 #include "shared/numbers.h"
 #include "shared/radio_text.h"
@@ -85,13 +86,9 @@ const RadioSim::Image& sample() {
 RxTable sample_rx(const std::vector<uint16_t>& addresses, int first_row) {
   RxTable rx{};
   for (std::size_t k = 0; k < addresses.size(); ++k) {
-    auto& row = rx[static_cast<std::size_t>(first_row) + k];
     const uint16_t a = addresses[k];
-    row[0] = 0x57;
-    row[2] = static_cast<int16_t>(a >> 8);
-    row[3] = static_cast<int16_t>(a & 0xFF);
-    row[4] = 64;
-    for (std::size_t i = 0; i < 64; ++i) row[5 + i] = sample()[(a + i) % sample().size()];
+    fuzz::lay_read_reply(rx[static_cast<std::size_t>(first_row) + k], a,
+                         [a](std::size_t i) { return sample()[(a + i) % sample().size()]; });
   }
   return rx;
 }

@@ -30,7 +30,8 @@ CLEAN = {
     'src/app/editors/dtmf/frm_dtmf.cpp':
         '#include "editors/dtmf/dtmf_form.h"\n#include "editors/signalling/signalling_window.h"\n',
     'src/app/shell/main.cpp': '#include "dialogs/about.h"\n#include "editors/dtmf/frm_dtmf.cpp"\n',
-    'tools/radio-sim/main.cpp': '#include <poll.h>\n#include "radio_sim.h"\n',
+    'tools/radio-sim/main.cpp':
+        '#include <poll.h>\n#include <sys/stat.h>\n#include "radio_sim.h"\n',
 }
 
 # (what breaks the layering, the file added to the clean tree, its text, what the check says)
@@ -60,6 +61,15 @@ BROKEN = [
      '#include "editors/dtmf/dtmf_codec.h"\n', 'from the dtmf editor'),
     ('a quoted include that is no file', 'src/core/kit/frame.h', '#include "kit/fram.h"\n',
      'src/core/kit/frame.h: includes "kit/fram.h", which is no file of the tree'),
+    ('one of ours in <> that is no file', 'src/core/kit/frame.h', '#include <kit/fram.h>\n',
+     'src/core/kit/frame.h: includes <kit/fram.h>, which is no file of the tree'),
+    ('one of the windows\' in <> that is no file', 'src/app/shell/menu.h',
+     '#include <editors/fm/frm_fm.h>\n', 'includes <editors/fm/frm_fm.h>, which is no file'),
+    ('a file among the core editors in none of them', 'src/core/editors/common.h',
+     '#include "editors/dtmf/dtmf_codec.h"\n',
+     'src/core/editors/common.h: in no editor (a file directly in src/core/editors may include'),
+    ('a file among the editor windows in none of them', 'src/app/editors/common.cpp',
+     '#include "kit/window.h"\n', 'src/app/editors/common.cpp: in no editor'),
     ('a Qt header in the simulator', 'src/sim/port.h', '#include <QString>\n',
      'src/sim/port.h: Qt header <QString> outside src/app'),
     ('the simulator program on a window', 'tools/radio-sim/view.h', '#include "kit/window.h"\n',

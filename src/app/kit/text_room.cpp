@@ -87,10 +87,6 @@ int grow_to_text(QWidget* w) {
   return w->width();
 }
 
-void grow_all_to_text(QWidget* w) {
-  for (QWidget* child : w->findChildren<QWidget*>()) grow_to_text(child);
-}
-
 int widest_text_fit(std::initializer_list<const QWidget*> widgets) {
   int widest = 0;
   for (const QWidget* w : widgets) widest = std::max(widest, text_fit_width(w));

@@ -24,9 +24,6 @@ int text_fit_width(const QWidget* w);
 // its minimum width, so a later setGeometry cannot cut the text again. Returns its width.
 int grow_to_text(QWidget* w);
 
-// grow_to_text for each of `w`'s descendants.
-void grow_all_to_text(QWidget* w);
-
 // The widest text_fit_width of `widgets`: a column they share.
 int widest_text_fit(std::initializer_list<const QWidget*> widgets);
 

@@ -96,20 +96,30 @@ void arm_screenshot(torven::MDImain& w) {
   });
 }
 
+QStringList arguments_of(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  return arguments;
+}
+
+int answer(const torven::CommandLine& line) {
+  std::fputs(line.out.toLocal8Bit().constData(), stdout);
+  std::fputs(line.err.toLocal8Bit().constData(), stderr);
+  return line.exit_code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Before the application object: the help, the version and the editor list need no display.
   torven::name_program();
-  QStringList arguments;
-  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-  const torven::CommandLine line = torven::read_command_line(arguments);
-  if (!line.run) {
-    std::fputs(line.out.toLocal8Bit().constData(), stdout);
-    std::fputs(line.err.toLocal8Bit().constData(), stderr);
-    return line.exit_code;
-  }
+  if (const auto asked = torven::read_command_line(arguments_of(argc, argv)); !asked.run)
+    return answer(asked);
+  // The application takes Qt's own options out of argv; what it leaves must be ours.
   torven::ProbedApplication app(argc, argv);
+  const torven::CommandLine line =
+      torven::read_what_qt_left(arguments_of(argc, argv), QGuiApplication::platformName());
+  if (!line.run) return answer(line);
   torven::ProgramState state;
   torven::QtPlatform platform;
   torven::QtMessageBoxes boxes;

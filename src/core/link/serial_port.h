@@ -1,5 +1,6 @@
 // The serial port as the link engine sees it: 9600 8N1, raw bytes, no flow control.
-// Implementations: the QSerialPort adapter (link/qt) and FakeSerialPort (tests).
+// Implementations: the QSerialPort adapter (src/app/link/qt_serial_port.h) and
+// FakeSerialPort (tests).
 #pragma once
 
 #include <cstdint>
@@ -16,8 +17,10 @@ class SerialPort {
   // False when the port does not exist, is held by another window or program,
   // or this object's port is already open.
   virtual bool open(int com_port) = 0;
-  // Returns once every byte written has left the port (drained), so that closing right
-  // after a frame never cuts it off; what was received and not delivered is dropped.
+  // Lets what was written leave before the port closes, so that closing right after a frame
+  // does not cut it off, but waits a bounded time (the adapter: about 1 s) whatever the
+  // device does; a port that failed closes at once. What was received and not delivered is
+  // dropped.
   virtual void close() = 0;
   virtual bool is_open() const = 0;
   virtual void write(std::span<const uint8_t> bytes) = 0;
