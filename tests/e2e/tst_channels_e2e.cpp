@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "e2e_rig.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/frm_chann.h"
 #include "shared/tables.h"
 

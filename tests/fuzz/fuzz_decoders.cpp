@@ -14,9 +14,8 @@
 
 #include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_profile.h"
-#include "editors/channels/channel_record.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/five_tone/five_tone_form.h"
 #include "editors/fm/fm_editor.h"

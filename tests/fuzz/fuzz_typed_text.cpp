@@ -16,9 +16,8 @@
 #include <vector>
 
 #include "editors/alignment/alignment_form.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_profile.h"
-#include "editors/channels/channel_record.h"
 #include "editors/channels/channel_rules.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/five_tone/five_tone_form.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "editors/channels/channel_record.h"
+#include "editors/channels/channel_codec.h"
 #include "shared/number_file.h"
 
 namespace torven {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "shared/numbers.h"
 
 namespace torven {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_descriptor.h"
-#include "editors/channels/channel_name.h"
 #include "link/protocol.h"
 #include "shared/numbers.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editors/channels/channel_record.h"
+#include "editors/channels/channel_codec.h"
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_texts.h"
 #include "shared/cell_text.h"
 #include "shared/numbers.h"

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/channels/channel_record.h"
+#include "editors/channels/channel_codec.h"
 #include "kit/grid_edit_session.h"
 #include "shared/lang_text.h"
 

@@ -12,7 +12,7 @@
 
 #include "editor_rig.h"
 #include "editors/channels/channel_file.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/frm_chann.h"
 #include "shared/text_file.h"
 #include "user_input.h"

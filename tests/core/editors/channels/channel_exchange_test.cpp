@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "channel_test_support.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_profile.h"
 #include "editors/channels/channel_texts.h"
 #include "fake_serial_port.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "channel_test_support.h"
-#include "editors/channels/channel_name.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_texts.h"
 
 namespace torven {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "channel_test_support.h"
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_form.h"
-#include "editors/channels/channel_name.h"
 
 namespace torven {
 namespace {

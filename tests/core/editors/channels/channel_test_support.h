@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "editors/channels/channel_record.h"
+#include "editors/channels/channel_codec.h"
 #include "shared/program_state.h"
 #include "shared/tables.h"
 

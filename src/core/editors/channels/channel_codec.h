@@ -1,5 +1,6 @@
-// The 16-byte channel record and its codings, and the conversions between a record and
-// one row of the channel grid, held as plain texts (the window copies rows in and out).
+// The channel memory and its codings: the 16-byte channel record at 0x0000 + 16 (n - 1)
+// and the 16-byte name record at 0x1000 + 16 (n - 1) for channel n, and the conversions
+// between them, a staged file line and one row of the channel grid, held as plain texts.
 #pragma once
 
 #include <array>
@@ -90,5 +91,16 @@ class ChannelTable final : public ChannelRows {
  private:
   std::vector<ChannRow> rows_;
 };
+
+// ---- the name record and the file line ----
+using Chann_Name_Rec = std::array<uint8_t, 16>;
+
+// The name record of a name cell; never more than six characters.
+Chann_Name_Rec Get_Chann_Name(std::string_view name_cell);
+// The name cell of a received name record's bytes 0..5.
+std::string Show_Chann_Name(const uint8_t* bytes6);
+
+// Shows a staged file line (record and name codes) in a row.
+void Image_To_Row(ChannRow& row, const ChannLine& line, const ToneLabels& tones);
 
 }  // namespace torven
