@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "editor_rig.h"
-#include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "frame_decoder.h"
 #include "kit/flex_grid.h"
