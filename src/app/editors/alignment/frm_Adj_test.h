@@ -26,7 +26,7 @@ class frm_Adj_test : public EditorWindow {
   // Size and place, shown; receive tables at 255, the defaults for the band of the moment.
   void Form_Load() override;
 
-  AlignmentForm& model() { return form_; }
+  AlignmentForm& form() { return form_; }
 
   FlexGrid* MSF_Chann = nullptr;
   FloatingCombo* Combo_edit = nullptr;

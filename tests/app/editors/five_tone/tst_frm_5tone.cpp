@@ -48,7 +48,7 @@ struct FiveRig : EditorRig {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }
   uint8_t radio(int line, int byte) { return sim.radio().image()[kArea + 16 * line + byte]; }
-  five::FiveToneForm& model() const { return static_cast<frm_5tone*>(w.data())->model(); }
+  five::FiveToneForm& form() const { return static_cast<frm_5tone*>(w.data())->form(); }
 };
 
 }  // namespace
@@ -350,7 +350,7 @@ class TstFrm5tone : public QObject {
     FiveRig r;
     auto staged = [&r] {
       Lines lines;
-      r.model().Form_To_Image(lines);
+      r.form().Form_To_Image(lines);
       return lines;
     };
     for (const auto& p : pages) {
