@@ -1,6 +1,5 @@
 // A read and a write of the alignment area through the Qt serial adapter against radio-sim,
 // beside the bound.
-#include "editors/alignment/alignment_exchange.h"
 #include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
 #include "frame_exchange_bench.h"
@@ -9,13 +8,13 @@ using namespace torven;
 
 int main(int argc, char** argv) {
   ProgramState state;
-  AdjForm form(state, {});
+  AlignmentForm form(state, {});
   form.Load_Defaults();
   return bench::run_frame_exchange_bench(
       argc, argv, state,
       {"alignment", kAdjReadBlocks, kAdjWriteLines,
        [&](LinkEngine*& engine) {
-         return make_adj_profile(form, [&]() -> const RxTable& { return engine->rx(); });
+         return make_alignment_profile(form, [&]() -> const RxTable& { return engine->rx(); });
        },
        nullptr,
        [&]() -> std::optional<Lines> {

@@ -1,7 +1,6 @@
 // A read and a write of the FM area through the Qt serial adapter against radio-sim, beside
 // the bound.
-#include "editors/fm/fm_editor.h"
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_form.h"
 #include "editors/fm/fm_profile.h"
 #include "frame_exchange_bench.h"
 
@@ -9,7 +8,7 @@ using namespace torven;
 
 int main(int argc, char** argv) {
   ProgramState state;
-  fm::FmEditor editor{FormSink{}};
+  fm::FmForm editor{FormSink{}};
   editor.load(state);
   return bench::run_frame_exchange_bench(
       argc, argv, state,

@@ -4,8 +4,8 @@
 // of a frame's bytes overlapping those gaps but for its last byte.
 #include <vector>
 
+#include "editors/settings/settings_codec.h"
 #include "editors/settings/settings_form.h"
-#include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_profile.h"
 #include "frame_exchange_bench.h"
 #include "shared/tables.h"

@@ -40,7 +40,7 @@ class tst_dtmf_e2e : public QObject {
 
     QVERIFY(rig.write(15000));
     QCOMPARE(rig.last_box(), std::string("Параметры сигнала успешно записаны в устройство"));
-    const Lines sent = w->model().staged();
+    const Lines sent = w->form().staged();
     const std::vector<uint8_t> after = rig.close_and_save();
 
     QCOMPARE(after.size(), size_t(0x4000));

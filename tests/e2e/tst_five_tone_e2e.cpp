@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "e2e_rig.h"
-#include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "radio_sim.h"
 #include "shared/tables.h"

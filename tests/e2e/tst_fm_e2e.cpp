@@ -7,7 +7,7 @@
 #include <span>
 
 #include "e2e_rig.h"
-#include "editors/fm/fm_record.h"
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/frm_FM.h"
 
 using namespace torven;

@@ -23,9 +23,8 @@
 #include <random>
 #include <thread>
 
-#include "editors/fm/fm_exchange.h"
 #include "editors/fm/fm_profile.h"
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 #include "editors/settings/settings_profile.h"
 #include "exchange_bytes.h"
 #include "link/link_engine.h"

@@ -7,7 +7,7 @@
 
 #include "e2e_rig.h"
 #include "editors/two_tone/frm_2tone.h"
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "shared/tables.h"
 
 using namespace torven;

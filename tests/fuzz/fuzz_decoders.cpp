@@ -18,7 +18,7 @@
 #include "editors/channels/channel_profile.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/five_tone/five_tone_form.h"
-#include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_form.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/settings/settings_form.h"
 #include "editors/settings/settings_profile.h"
@@ -162,7 +162,7 @@ void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
 }
 
 void decode_fm(ProgramState& state, const RxTable& rx, bool defaults) {
-  fm::FmEditor editor{FormSink{}};
+  fm::FmForm editor{FormSink{}};
   if (defaults) editor.load(state);
   editor.Show_Read_Blocks(rx);
   const Lines first = editor.encode_all();
@@ -178,7 +178,7 @@ void decode_alignment(ProgramState& state, const RxTable& rx, bool band) {
     state.BandA_Low = 400;
     state.BandA_High = 471;
   }
-  AdjForm form(state, {});
+  AlignmentForm form(state, {});
   form.Show_Read_Blocks(rx);
   const AdjWrite first = form.Write_Lines();
   form.Show_Read_Blocks(rx);
@@ -187,7 +187,7 @@ void decode_alignment(ProgramState& state, const RxTable& rx, bool band) {
   FUZZ_CHECK(first.refusal.has_value() == second.refusal.has_value());
   if (first.refusal) return;  // nothing is sent
   survives_the_radio(
-      make_adj_profile(form, [&rx]() -> const RxTable& { return rx; }), rx, rx,
+      make_alignment_profile(form, [&rx]() -> const RxTable& { return rx; }), rx, rx,
       [&] {
         const AdjWrite write = form.Write_Lines();
         FUZZ_CHECK(!write.refusal);

@@ -28,7 +28,6 @@
 #include <string>
 #include <vector>
 
-#include "editors/alignment/alignment_exchange.h"
 #include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
 #include "editors/channels/channel_profile.h"
@@ -67,7 +66,7 @@ struct Window {
   std::optional<Lines> click;  // the write button's lines; nullopt: the window refuses
   ChannelTable table;
   std::unique_ptr<ChannelExchange> channels;
-  std::unique_ptr<AdjForm> adj;
+  std::unique_ptr<AlignmentForm> adj;
   std::function<Line(int, int)> frame_hook;  // the window's own, unwrapped
   std::vector<Lines> attempts;               // what encode_each_attempt staged, per attempt
   int decodes = 0, identified = 0;
@@ -123,10 +122,11 @@ void set_up(Window& w, Which which, int channels, bool write) {
     case kAlignment: {
       w.state.BandA_Low = 400;  // as the sample radio identifies
       w.state.BandA_High = 471;
-      w.adj = std::make_unique<AdjForm>(w.state, FormSink{});
+      w.adj = std::make_unique<AlignmentForm>(w.state, FormSink{});
       w.adj->Load_Defaults();
       w.adj->Show_Read_Blocks(adj_sample());
-      w.profile = make_adj_profile(*w.adj, [&w]() -> const RxTable& { return w.rx(RxSlot::Rx); });
+      w.profile =
+          make_alignment_profile(*w.adj, [&w]() -> const RxTable& { return w.rx(RxSlot::Rx); });
       const AdjWrite lines = w.adj->Write_Lines();
       FUZZ_CHECK(!lines.refusal);
       w.click = lines.lines;

@@ -21,11 +21,11 @@
 #include "editors/channels/channel_rules.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/five_tone/five_tone_form.h"
-#include "editors/fm/fm_editor.h"
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_form.h"
+#include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_rules.h"
+#include "editors/settings/settings_codec.h"
 #include "editors/settings/settings_form.h"
-#include "editors/settings/settings_layout.h"
 #include "editors/signalling/signalling_file.h"
 #include "editors/two_tone/two_tone_form.h"
 #include "fuzz_check.h"
@@ -514,7 +514,7 @@ void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
 // ---- FM ----
 
 void typed_fm(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
-  fm::FmEditor editor{FormSink{}};
+  fm::FmForm editor{FormSink{}};
   editor.load(state);
   if (from_sample) {
     std::vector<uint16_t> addresses = blocks_from(fm::kBaseAddress, fm::kReadBlocks - 1);
@@ -568,12 +568,12 @@ void typed_fm(ProgramState& state, bool from_sample, uint8_t where, const std::s
 
 void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
                      const std::string& text) {
-  AdjForm form(state, {});
+  AlignmentForm form(state, {});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3C00, 12), 2));
   auto snap = [&] {
     Snap s;
-    for (int r = 0; r < AdjForm::kRows; ++r)
+    for (int r = 0; r < AlignmentForm::kRows; ++r)
       for (int c = 0; c < form.Cols(); ++c) s.text(form.TextMatrix(r, c));
     for (int i = 0; i < kAdjLines; ++i) {
       const auto& l = form.image().lines[static_cast<std::size_t>(i)];

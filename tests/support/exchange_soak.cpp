@@ -7,11 +7,11 @@
 #include <random>
 #include <utility>
 
+#include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
 #include "editors/channels/channel_profile.h"
-#include "editors/fm/fm_exchange.h"
 #include "editors/fm/fm_profile.h"
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_profile.h"
 #include "link/link_engine.h"
@@ -150,14 +150,15 @@ SoakEditor channel_editor(const std::shared_ptr<SoakHost>& host) {
 
 struct AlignmentWindow {
   ProgramState state;
-  AdjForm form{state, {}};
+  AlignmentForm form{state, {}};
 };
 
 SoakEditor alignment_editor(const std::shared_ptr<SoakHost>& host) {
   auto w = std::make_shared<AlignmentWindow>();
   SoakEditor e;
   e.name = "alignment";
-  e.profile = make_adj_profile(w->form, [host]() -> const RxTable& { return host->engine->rx(); });
+  e.profile =
+      make_alignment_profile(w->form, [host]() -> const RxTable& { return host->engine->rx(); });
   // The form sees the band the engine's identification found.
   e.profile.decode = [w, host, decode = e.profile.decode](ExchangeBase base) {
     w->state.BandA_Low = host->state->BandA_Low;

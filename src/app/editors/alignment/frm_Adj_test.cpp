@@ -24,7 +24,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
       form_(ctx.state, form_sink()),
       binding_(new FormBinding(this)) {
   MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
-  MSF_Chann->setRows(AdjForm::kRows);
+  MSF_Chann->setRows(AlignmentForm::kRows);
   editing_ = new GridEditing(this, MSF_Chann, nullptr, "Combo_edit");
   Combo_edit = editing_->combo_edit;
   Command_def = button(EditorButton::Third);
@@ -34,7 +34,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   connect(Command_clear, &QPushButton::clicked, this, &frm_Adj_test::Command_clear_Click);
 
   LinkProfile profile =
-      make_adj_profile(form_, [this]() -> const RxTable& { return engine().rx(); });
+      make_alignment_profile(form_, [this]() -> const RxTable& { return engine().rx(); });
   profile.decode = [this, decode = profile.decode](ExchangeBase base) {
     decode(base);
     read_without_points_ = form_.points().empty();

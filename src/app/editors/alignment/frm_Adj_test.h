@@ -1,5 +1,5 @@
 // The alignment parameter editor window: the item grid by frequency point with its list
-// editor and the seven settings boxes on the editor window base, mirroring the AdjForm
+// editor and the seven settings boxes on the editor window base, mirroring the AlignmentForm
 // model, which holds the grid, the boxes, the encoder and decoder; the file is the
 // alignment file module's.
 #pragma once
@@ -26,7 +26,7 @@ class frm_Adj_test : public EditorWindow {
   // Size and place, shown; receive tables at 255, the defaults for the band of the moment.
   void Form_Load() override;
 
-  AdjForm& model() { return form_; }
+  AlignmentForm& form() { return form_; }
 
   FlexGrid* MSF_Chann = nullptr;
   FloatingCombo* Combo_edit = nullptr;
@@ -55,7 +55,7 @@ class frm_Adj_test : public EditorWindow {
   void size_columns();
   void load_defaults();
 
-  AdjForm form_;
+  AlignmentForm form_;
   FormBinding* binding_;
   GridEditing* editing_ = nullptr;
   // Frame1..Frame3 and their rows of a label and a list (or a note across both).

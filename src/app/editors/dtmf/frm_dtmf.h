@@ -25,7 +25,7 @@ class frm_dtmf : public SignallingWindow {
  public:
   explicit frm_dtmf(AppContext& ctx, QWidget* parent = nullptr);
 
-  DtmfForm& model() { return form_; }
+  DtmfForm& form() { return form_; }
 
   // Encode page (Frame_encode).
   QGroupBox* Frame_encode;

@@ -23,7 +23,7 @@ class frm_5tone : public SignallingWindow {
  public:
   explicit frm_5tone(AppContext& ctx, QWidget* parent = nullptr);
 
-  five::FiveToneForm& model() { return form_; }
+  five::FiveToneForm& form() { return form_; }
 
   // Standards page.
   QGroupBox* Frame_std;

@@ -32,7 +32,7 @@ constexpr int kLeastBoxTwips = 1200;  // the header row and channels 1..16
 
 frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, fm_descriptor(), parent),
-      editor_(form_sink()),
+      form_(form_sink()),
       binding_(new FormBinding(this)) {
   MSF_Chann = named<FlexGrid>(this, "MSF_Chann");
   MSF_Chann->setCols(3);
@@ -61,18 +61,18 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
   QLineEdit** band_edits[] = {&Text_pvfo1_A, &Text_pvfo2_A, &Text_pvfo1_B, &Text_pvfo2_B};
   for (const BandBox b : fm::kBandBoxes) {
     *band_edits[static_cast<std::size_t>(b)] = binding_->edit(
-        fm::kBandBoxNames[static_cast<std::size_t>(b)], &editor_.band_box(b),
+        fm::kBandBoxNames[static_cast<std::size_t>(b)], &form_.band_box(b),
         [this, b] { band_box_Change(b); }, [this, b] { band_box_LostFocus(b); });
   }
   FormBinding::GridModel cells;
   cells.first_col = fm::col::kFreq;  // column 0 numbers the rows
   cells.text = [this](int r, int c) {
-    const fm::FmRow& row = editor_.rows[static_cast<std::size_t>(r)];
+    const fm::FmRow& row = form_.rows[static_cast<std::size_t>(r)];
     return c == fm::col::kFreq ? row.freq : row.name;
   };
   binding_->grid(MSF_Chann, std::move(cells));
-  binding_->editors(editing_, &editor_.Text_Edit, nullptr);
-  binding_->text(Label_chann, &editor_.Label_chann);
+  binding_->editors(editing_, &form_.Text_Edit, nullptr);
+  binding_->text(Label_chann, &form_.Label_chann);
 
   LinkProfile profile = fm::make_fm_profile();
   profile.decode = [this](ExchangeBase) { decode_read(); };
@@ -80,11 +80,11 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
 
   FlexGrid* grid = MSF_Chann;
   binding_->on(grid, &FlexGrid::Click,
-               [this, grid] { editor_.MSF_Chann_Click(grid->current_cell()); });
+               [this, grid] { form_.MSF_Chann_Click(grid->current_cell()); });
   binding_->on(grid, &FlexGrid::LeaveCell,
-               [this, grid] { editor_.MSF_Chann_LeaveCell(grid->current_cell(), limits()); });
+               [this, grid] { form_.MSF_Chann_LeaveCell(grid->current_cell(), limits()); });
   binding_->on(grid, &FlexGrid::LostFocus,
-               [this, grid] { editor_.MSF_Chann_LostFocus(grid->current_cell()); });
+               [this, grid] { form_.MSF_Chann_LostFocus(grid->current_cell()); });
 }
 
 // ---- load ----
@@ -190,7 +190,7 @@ void frm_FM::Form_Load() {
   engine().fill_receive_tables(255);
   Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
   Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
-  editor_.load(ctx_.state);
+  form_.load(ctx_.state);
   binding_->sync();
   start_poll();
   Form_Activate();
@@ -210,14 +210,14 @@ void frm_FM::Form_Activate() {
 // ---- model to controls ----
 
 void frm_FM::decode_read() {
-  editor_.Show_Read_Blocks(engine().rx());
+  form_.Show_Read_Blocks(engine().rx());
   binding_->sync();
 }
 
 // ---- buttons ----
 
 Lines frm_FM::encode_for_write() {
-  Lines lines = editor_.encode_all();
+  Lines lines = form_.encode_all();
   binding_->sync();
   return lines;
 }
@@ -225,14 +225,14 @@ Lines frm_FM::encode_for_write() {
 void frm_FM::third_button_action() {
   reset_status();
   engine().fill_receive_tables(0);
-  editor_.clear_grid();
+  form_.clear_grid();
   binding_->sync();
 }
 
 void frm_FM::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(q(channel_grid_texts::kSaving.pick(lang)));
-  const NumberFile content = editor_.file_content();
+  const NumberFile content = form_.file_content();
   binding_->sync();
   FileFailure failure;
   const bool written = fm::kFmFile.save(name, content, failure, lang);
@@ -243,7 +243,7 @@ void frm_FM::Open_File(const std::string& name) {
   FileFailure failure;
   const auto rows = fm::kFmFile.open(name, failure, ctx_.state.Lang_Chn);
   if (!rows) return show_file_failure(failure);
-  editor_.show_file(*rows);
+  form_.show_file(*rows);
   binding_->sync();
   box(channel_grid_texts::kOpened);
   reset_status();
@@ -252,11 +252,11 @@ void frm_FM::Open_File(const std::string& name) {
 // ---- band boxes ----
 
 void frm_FM::band_box_Change(BandBox b) {
-  editor_.Band_Box_Change(b, limits());
+  form_.Band_Box_Change(b, limits());
 }
 
 void frm_FM::band_box_LostFocus(BandBox b) {
-  editor_.Band_Box_LostFocus(b, limits());
+  form_.Band_Box_LostFocus(b, limits());
 }
 
 }  // namespace torven

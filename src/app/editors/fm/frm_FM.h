@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <array>
 
-#include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_form.h"
 #include "editors/fm/fm_rules.h"
 #include "kit/editor_window.h"
 #include "kit/form_binding.h"
@@ -28,8 +28,8 @@ class frm_FM : public EditorWindow {
   // column 0.
   void Form_Activate() override;
 
-  const fm::FmEditor& editor() const { return editor_; }
-  const GridEditSession& editor_state() const { return editor_.Text_Edit.session; }
+  const fm::FmForm& form() const { return form_; }
+  const GridEditSession& editor_state() const { return form_.Text_Edit.session; }
 
   FlexGrid* MSF_Chann;
   FloatingText* Text_Edit;
@@ -76,7 +76,7 @@ class frm_FM : public EditorWindow {
   // Widens the window where the texts beside the grid lack room at its share.
   void grow_to_texts();
 
-  fm::FmEditor editor_;
+  fm::FmForm form_;
   FormBinding* binding_;
   GridEditing* editing_;
 };

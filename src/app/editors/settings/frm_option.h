@@ -28,7 +28,7 @@ class frm_option : public EditorWindow {
 
   void Command_def_Click() { third_button_Click(); }
 
-  SettingsForm& model() { return form_; }
+  SettingsForm& form() { return form_; }
   QPushButton* Command_def = nullptr;
 
  protected:

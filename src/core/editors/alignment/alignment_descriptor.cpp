@@ -1,7 +1,7 @@
 #include "editors/alignment/alignment_descriptor.h"
 
-#include "editors/alignment/alignment_exchange.h"
-#include "editors/alignment/alignment_layout.h"
+#include "editors/alignment/alignment_codec.h"
+#include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 
 namespace torven {

@@ -3,7 +3,7 @@
 // read whole and checked before anything changes; a save replaces the file atomically.
 #pragma once
 
-#include "editors/alignment/alignment_image.h"
+#include "editors/alignment/alignment_codec.h"
 #include "shared/number_file.h"
 
 namespace torven {

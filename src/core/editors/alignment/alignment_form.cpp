@@ -26,7 +26,7 @@ std::optional<uint8_t> cell_value(std::string_view text) {
 
 }  // namespace
 
-AdjForm::AdjForm(const ProgramState& state, FormSink sink)
+AlignmentForm::AlignmentForm(const ProgramState& state, FormSink sink)
     : state_(state), sink_(std::move(sink)), settings_{&Combo_A_tg,  &Combo_w_rg, &Combo_w_rf,
                                                        &Combo_n_rg,  &Combo_n_rf, &Combo_A_mod2,
                                                        &Combo_A_tone} {
@@ -45,12 +45,12 @@ AdjForm::AdjForm(const ProgramState& state, FormSink sink)
   rebuild_columns();
 }
 
-const std::string& AdjForm::TextMatrix(int row, int col) const {
+const std::string& AlignmentForm::TextMatrix(int row, int col) const {
   if (row < 0 || row >= kRows || col < 0 || col >= Cols()) return kEmpty;
   return cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
 }
 
-void AdjForm::rebuild_columns() {
+void AlignmentForm::rebuild_columns() {
   const auto headers = column_headers(points_, state_.Lang_Chn);
   for (int r = 0; r < kRows; ++r) {
     auto& row = cells_[static_cast<std::size_t>(r)];
@@ -66,7 +66,7 @@ void AdjForm::rebuild_columns() {
   col_ = std::min(col_, Cols() - 1);
 }
 
-void AdjForm::show_line(int r) {
+void AlignmentForm::show_line(int r) {
   const AdjLine& line = image_.lines[static_cast<std::size_t>(r - 1)];
   auto& row = cells_[static_cast<std::size_t>(r)];
   // Points 17 and 18 show the line's values 16 and 17, which only a file carries.
@@ -74,12 +74,12 @@ void AdjForm::show_line(int r) {
     row[static_cast<std::size_t>(k)] = placed_text(line[static_cast<std::size_t>(k - 1)]);
 }
 
-void AdjForm::select_settings(const AdjLine& block) {
+void AlignmentForm::select_settings(const AdjLine& block) {
   for (std::size_t i = 0; i < settings_.size(); ++i)
     settings_[i]->select(block[kAdjParamFirstSetting + i]);  // beyond the list: the last item
 }
 
-std::optional<AdjMessage> AdjForm::Load_Defaults() {
+std::optional<AdjMessage> AlignmentForm::Load_Defaults() {
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
   rebuild_columns();
   for (int r = 1; r < kRows; ++r) {
@@ -102,15 +102,15 @@ std::optional<AdjMessage> AdjForm::Load_Defaults() {
   return std::nullopt;
 }
 
-void AdjForm::Points_Notice() const {
+void AlignmentForm::Points_Notice() const {
   if (points_.empty()) sink_.tell(adj_texts::kNoPoints);
 }
 
-void AdjForm::tell(const AdjRefusal& refusal) const {
+void AlignmentForm::tell(const AdjRefusal& refusal) const {
   sink_.tell(refusal_box(refusal, points_));
 }
 
-void AdjForm::Clear() {
+void AlignmentForm::Clear() {
   Combo_edit.discard();
   for (int r = 1; r < kRows; ++r)
     for (int k = 1; k <= kAdjLineBytes && k < Cols(); ++k)
@@ -118,7 +118,7 @@ void AdjForm::Clear() {
   for (PickList* box : settings_) box->select(0);
 }
 
-void AdjForm::set_current(int row, int col) {
+void AlignmentForm::set_current(int row, int col) {
   if (row < 1 || row >= kRows || col < 0 || col >= Cols()) return;
   if (row == row_ && col == col_) return;
   MSF_Chann_LeaveCell();
@@ -126,7 +126,7 @@ void AdjForm::set_current(int row, int col) {
   col_ = col;
 }
 
-void AdjForm::MSF_Chann_LeaveCell() {
+void AlignmentForm::MSF_Chann_LeaveCell() {
   if (!Combo_edit.holds_cell()) return;
   if (const auto at = Combo_edit.take(kRows, Cols()))
     cells_[static_cast<std::size_t>(at->row)][static_cast<std::size_t>(at->col)] =
@@ -134,7 +134,7 @@ void AdjForm::MSF_Chann_LeaveCell() {
   Combo_edit.clear();
 }
 
-bool AdjForm::MSF_Chann_Click() {
+bool AlignmentForm::MSF_Chann_Click() {
   if (row_ < 1 || row_ >= kRows || !has_point(col_)) return false;
   Combo_edit.clear();
   Combo_edit.open_list({row_, col_},
@@ -143,21 +143,21 @@ bool AdjForm::MSF_Chann_Click() {
   return true;
 }
 
-void AdjForm::MSF_Chann_Click(CellPos current) {
+void AlignmentForm::MSF_Chann_Click(CellPos current) {
   set_current(current.row, current.col);
   MSF_Chann_Click();
 }
 
-void AdjForm::MSF_Chann_LostFocus() {
+void AlignmentForm::MSF_Chann_LostFocus() {
   Row_To_Image(row_);
 }
 
-void AdjForm::MSF_Chann_LostFocus(CellPos current) {
+void AlignmentForm::MSF_Chann_LostFocus(CellPos current) {
   set_current(current.row, current.col);
   MSF_Chann_LostFocus();
 }
 
-bool AdjForm::Combo_edit_Enter() {
+bool AlignmentForm::Combo_edit_Enter() {
   const CellPos at = Combo_edit.cell();
   if (!Combo_edit.holds_cell() || at.col < 3 || at.col > 15) return false;
   set_current(at.row, at.col + 1);
@@ -165,24 +165,24 @@ bool AdjForm::Combo_edit_Enter() {
   return true;
 }
 
-PickList* AdjForm::list(std::string_view name) {
+PickList* AlignmentForm::list(std::string_view name) {
   if (name == Combo_edit.box.name) return &Combo_edit.box;
   for (PickList* box : settings_)
     if (box->name == name) return box;
   return nullptr;
 }
 
-bool AdjForm::first_cell_blank() const {
+bool AlignmentForm::first_cell_blank() const {
   return is_blank(TextMatrix(1, 1));
 }
 
-bool AdjForm::Refuse_Blank_First_Cell() {
+bool AlignmentForm::Refuse_Blank_First_Cell() {
   if (!first_cell_blank()) return false;
   tell(AdjRefusal{AdjMessage::FirstCellBlank, 1, 1});
   return true;
 }
 
-std::optional<AdjRefusal> AdjForm::check_row(int r, RowBytes& bytes) const {
+std::optional<AdjRefusal> AlignmentForm::check_row(int r, RowBytes& bytes) const {
   for (int k = 1; k <= kAdjLineBytes; ++k) {
     const auto i = static_cast<std::size_t>(k - 1);
     // A column without a point counts as blank, whatever it holds.
@@ -200,7 +200,7 @@ std::optional<AdjRefusal> AdjForm::check_row(int r, RowBytes& bytes) const {
   return std::nullopt;
 }
 
-std::optional<AdjRefusal> AdjForm::check_grid(std::array<RowBytes, kAdjItems>& rows) const {
+std::optional<AdjRefusal> AlignmentForm::check_grid(std::array<RowBytes, kAdjItems>& rows) const {
   if (points_.empty()) return AdjRefusal{AdjMessage::NoPoints};
   if (first_cell_blank()) return AdjRefusal{AdjMessage::FirstCellBlank, 1, 1};
   for (int r = 1; r < kRows; ++r)
@@ -208,13 +208,13 @@ std::optional<AdjRefusal> AdjForm::check_grid(std::array<RowBytes, kAdjItems>& r
   return std::nullopt;
 }
 
-void AdjForm::store_row(int r, const RowBytes& bytes) {
+void AlignmentForm::store_row(int r, const RowBytes& bytes) {
   const auto n = static_cast<std::size_t>(r - 1);
   std::copy(bytes.begin(), bytes.end(), image_.lines[n].begin());
   image_.filled[n] = true;
 }
 
-void AdjForm::store_settings() {
+void AlignmentForm::store_settings() {
   AdjLine& block = image_.lines[kAdjParamWriteLine];
   std::fill_n(block.begin(), kAdjParamFirstSetting, uint8_t{0});
   for (std::size_t i = 0; i < settings_.size(); ++i)
@@ -222,7 +222,7 @@ void AdjForm::store_settings() {
   image_.filled[kAdjParamWriteLine] = true;
 }
 
-std::optional<AdjRefusal> AdjForm::Row_To_Image(int r) {
+std::optional<AdjRefusal> AlignmentForm::Row_To_Image(int r) {
   if (r < 1 || r >= kRows) return std::nullopt;
   if (points_.empty()) return AdjRefusal{AdjMessage::NoPoints};
   if (first_cell_blank()) return AdjRefusal{AdjMessage::FirstCellBlank, 1, 1};
@@ -233,7 +233,7 @@ std::optional<AdjRefusal> AdjForm::Row_To_Image(int r) {
   return std::nullopt;
 }
 
-std::optional<AdjRefusal> AdjForm::encode_grid(bool for_file) {
+std::optional<AdjRefusal> AlignmentForm::encode_grid(bool for_file) {
   std::array<RowBytes, kAdjItems> rows{};
   if (auto refusal = check_grid(rows)) return refusal;
   // Lines the grid does not build must hold what a read or a file brought.
@@ -245,7 +245,7 @@ std::optional<AdjRefusal> AdjForm::encode_grid(bool for_file) {
   return std::nullopt;
 }
 
-AdjWrite AdjForm::Write_Lines() {
+AdjWrite AlignmentForm::Write_Lines() {
   AdjWrite out;
   out.refusal = encode_grid(false);
   if (out.refusal) {
@@ -256,14 +256,14 @@ AdjWrite AdjForm::Write_Lines() {
   return out;
 }
 
-std::optional<AdjRefusal> AdjForm::Encode_Attempt(Lines& lines) {
+std::optional<AdjRefusal> AlignmentForm::Encode_Attempt(Lines& lines) {
   // A retry says nothing: a refused grid keeps the lines the last attempt sent.
   auto refusal = encode_grid(false);
   if (!refusal) lines = write_lines(image_);
   return refusal;
 }
 
-std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
+std::optional<AdjMessage> AlignmentForm::Show_Read_Blocks(const RxTable& rx) {
   place_read_blocks(image_, rx);
   Combo_edit.discard();
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
@@ -274,7 +274,7 @@ std::optional<AdjMessage> AdjForm::Show_Read_Blocks(const RxTable& rx) {
   return std::nullopt;
 }
 
-std::optional<AdjMessage> AdjForm::Show_File(const NumberFile& file) {
+std::optional<AdjMessage> AlignmentForm::Show_File(const NumberFile& file) {
   apply_adj_file(image_, file);
   Combo_edit.discard();
   points_ = freq_points(state_.BandA_Low, state_.BandA_High);
@@ -286,7 +286,7 @@ std::optional<AdjMessage> AdjForm::Show_File(const NumberFile& file) {
   return std::nullopt;
 }
 
-std::optional<AdjRefusal> AdjForm::Encode_For_File() {
+std::optional<AdjRefusal> AlignmentForm::Encode_For_File() {
   auto refusal = encode_grid(true);
   if (refusal) tell(*refusal);
   return refusal;

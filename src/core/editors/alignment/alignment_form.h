@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/alignment/alignment_image.h"
-#include "editors/alignment/alignment_layout.h"
+#include "editors/alignment/alignment_codec.h"
 #include "editors/alignment/alignment_texts.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"
@@ -37,13 +36,13 @@ struct AdjWrite {
   Lines lines;                        // lines 0..32, line 32 for 0x3E40
 };
 
-class AdjForm {
+class AlignmentForm {
  public:
   static constexpr int kRows = 1 + kAdjItems;  // header row, then items 1..22
 
-  AdjForm(const ProgramState& state, FormSink sink);
-  AdjForm(const AdjForm&) = delete;
-  AdjForm& operator=(const AdjForm&) = delete;
+  AlignmentForm(const ProgramState& state, FormSink sink);
+  AlignmentForm(const AlignmentForm&) = delete;
+  AlignmentForm& operator=(const AlignmentForm&) = delete;
 
   // Points from band A of the moment, the header row and labels, every point cell its
   // row's default, the current cell (1, 1), the list editor closed without committing, the

@@ -1,11 +1,11 @@
 #include "editors/alignment/alignment_profile.h"
 
 #include "editors/alignment/alignment_descriptor.h"
-#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_form.h"
 
 namespace torven {
 
-LinkProfile make_adj_profile(AdjForm& form, std::function<const RxTable&()> rx) {
+LinkProfile make_alignment_profile(AlignmentForm& form, std::function<const RxTable&()> rx) {
   LinkProfile p;
   p.pace = kAdjPace;
   p.retry_pause_ms = kAdjRetryPauseMs;

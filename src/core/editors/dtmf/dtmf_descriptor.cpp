@@ -1,6 +1,6 @@
 #include "editors/dtmf/dtmf_descriptor.h"
 
-#include "editors/dtmf/dtmf_layout.h"
+#include "editors/dtmf/dtmf_codec.h"
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_descriptor.h"
 

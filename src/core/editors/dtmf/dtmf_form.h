@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/dtmf/dtmf_layout.h"
+#include "editors/dtmf/dtmf_codec.h"
 #include "editors/dtmf/dtmf_rules.h"
 #include "editors/signalling/dec_option_panel.h"
 #include "editors/signalling/encode_decode_pages.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "editors/dtmf/dtmf_layout.h"
+#include "editors/dtmf/dtmf_codec.h"
 #include "editors/dtmf/dtmf_texts.h"
 #include "shared/numbers.h"
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "editors/five_tone/five_tone_area.h"
 #include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/five_tone_texts.h"
 #include "editors/signalling/signalling_descriptor.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/five_tone_rules.h"
 #include "editors/signalling/dec_option_panel.h"
 #include "kit/floating_editor_model.h"

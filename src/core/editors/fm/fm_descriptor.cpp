@@ -1,6 +1,6 @@
 #include "editors/fm/fm_descriptor.h"
 
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
 #include "editors/signalling/signalling_texts.h"
 

@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "editors/fm/fm_record.h"
+#include "editors/fm/fm_codec.h"
 #include "shared/number_file.h"
 
 namespace torven::fm {

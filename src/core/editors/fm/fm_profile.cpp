@@ -1,7 +1,6 @@
 #include "editors/fm/fm_profile.h"
 
 #include "editors/fm/fm_descriptor.h"
-#include "editors/fm/fm_exchange.h"
 
 namespace torven::fm {
 

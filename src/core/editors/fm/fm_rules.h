@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "editors/fm/fm_record.h"
+#include "editors/fm/fm_codec.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 

@@ -3,7 +3,7 @@
 // replaces the file atomically.
 #pragma once
 
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 #include "shared/number_file.h"
 
 namespace torven {

@@ -1,7 +1,8 @@
 // The settings window's controls as a headless model: check boxes, pick lists, text boxes and
 // option buttons with the click and change events the toolkit raises when code sets them,
-// the interlocks and input rules wired to those events, the defaults and the image codec.
-// The window shows a widget for each shown control and mirrors this model.
+// the interlocks and input rules wired to those events, the pick lists' items, the defaults
+// and the image codec. The window shows a widget for each shown control and mirrors this
+// model.
 #pragma once
 
 #include <array>
@@ -11,13 +12,31 @@
 #include <string_view>
 #include <vector>
 
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 #include "kit/form_controls.h"
 #include "kit/form_sink.h"
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
 namespace torven {
+
+// ---- the pick lists' items, in both languages, and their default selections ----
+inline constexpr int kOffsetItems = 2000;  // offset i is i x 50 kHz
+inline constexpr int kToneItems = 261;     // Tone_Name rows 0..260
+
+// The items of the pick list named `name` (its objectName; VFO lists with _a or _b) in the
+// language `chinese`. Channel lists take `chann_total`, tone lists `tone_names`.
+std::vector<std::string> settings_list_items(std::string_view name, bool chinese, int chann_total,
+                                             const ProgramState& state);
+// Its default selection.
+int settings_list_default(std::string_view name);
+
+// Text of offset item i: MM.kkk.
+std::string offset_item_text(int i);
+// Text of channel item i: CH-000.
+std::string channel_item_text(int i);
+
+// ---- the form ----
 
 // The controls of one VFO record (names end in _a or _b).
 struct VfoControls {

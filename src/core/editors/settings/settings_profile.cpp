@@ -2,11 +2,22 @@
 
 #include <string>
 
+#include "editors/settings/settings_codec.h"
 #include "editors/settings/settings_descriptor.h"
-#include "editors/settings/settings_layout.h"
 #include "editors/settings/settings_texts.h"
 
 namespace torven {
+
+uint16_t write_line_address(int n) {
+  if (n == 4 || n == 5) return 0x3E60;
+  if (n >= 9 && n <= 12) return static_cast<uint16_t>(0x3F00 + 16 * (n - 9));
+  return static_cast<uint16_t>(kOptionAreaBase + 16 * n);
+}
+
+uint16_t override_write_address(uint16_t computed) {
+  if (computed < kOptionAreaBase || computed >= kOptionAreaBase + 16 * kWriteLines) return computed;
+  return write_line_address((computed - kOptionAreaBase) / 16);
+}
 
 LinkProfile make_settings_profile() {
   LinkProfile p;

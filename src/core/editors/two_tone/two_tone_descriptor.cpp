@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "editors/signalling/signalling_descriptor.h"
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "editors/two_tone/two_tone_texts.h"
 
 namespace torven {

@@ -12,7 +12,7 @@
 #include <string_view>
 
 #include "editors/signalling/encode_decode_pages.h"
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "editors/two_tone/two_tone_rules.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_controls.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "editors/two_tone/two_tone_texts.h"
 #include "shared/numbers.h"
 

@@ -8,7 +8,7 @@
 #include <fstream>
 
 #include "editor_rig.h"
-#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 #include "editors/alignment/frm_Adj_test.h"
 #include "frame_decoder.h"

@@ -42,7 +42,7 @@ struct Rig : EditorRig {
   QCheckBox* option(const char* name, int index) const {
     return control<QCheckBox>(QString("%1(%2)").arg(name).arg(index).toLatin1().constData());
   }
-  Lines staged() { return dtmf()->model().Form_To_Image(); }
+  Lines staged() { return dtmf()->form().Form_To_Image(); }
   // Runs the exchange, noting each new value of the progress bar and each new status text.
   bool run_noting_progress(std::vector<int>& values, QStringList& labels) {
     auto* bar = control<QProgressBar>("ProgressBar1");
@@ -377,11 +377,11 @@ class TstFrmDtmf : public QObject {
              QString("Запуск после кодир.3 Декодир. успешно"));
     QVERIFY(!r.control<QLineEdit>("Text_Decode")->isVisible());
     r.option("Check_Zh2", 1)->click();
-    QCOMPARE(r.dtmf()->model().Dtmf_Dec_Opt[2][3], uint8_t(4));
+    QCOMPARE(r.dtmf()->form().Dtmf_Dec_Opt[2][3], uint8_t(4));
     r.click_cell("MSF_Decode", 3, 1);
     r.type("Text_Decode", "77");
     r.control<QPushButton>("Command_def")->click();
-    QCOMPARE(r.dtmf()->model().Dtmf_Dec_Opt[2][3], uint8_t(0));
+    QCOMPARE(r.dtmf()->form().Dtmf_Dec_Opt[2][3], uint8_t(0));
     QVERIFY(!r.option("Check_Zh2", 1)->isChecked());  // boxes and table agree
     auto* editor = r.control<QLineEdit>("Text_Decode");
     QVERIFY(!editor->isVisible());

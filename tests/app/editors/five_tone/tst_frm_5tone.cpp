@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "editor_rig.h"
-#include "editors/five_tone/five_tone_area.h"
+#include "editors/five_tone/five_tone_codec.h"
 #include "editors/five_tone/frm_5tone.h"
 #include "frame_decoder.h"
 #include "kit/flex_grid.h"
@@ -48,7 +48,7 @@ struct FiveRig : EditorRig {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }
   uint8_t radio(int line, int byte) { return sim.radio().image()[kArea + 16 * line + byte]; }
-  five::FiveToneForm& model() const { return static_cast<frm_5tone*>(w.data())->model(); }
+  five::FiveToneForm& form() const { return static_cast<frm_5tone*>(w.data())->form(); }
 };
 
 }  // namespace
@@ -350,7 +350,7 @@ class TstFrm5tone : public QObject {
     FiveRig r;
     auto staged = [&r] {
       Lines lines;
-      r.model().Form_To_Image(lines);
+      r.form().Form_To_Image(lines);
       return lines;
     };
     for (const auto& p : pages) {

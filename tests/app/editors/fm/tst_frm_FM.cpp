@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor_rig.h"
-#include "editors/fm/fm_record.h"
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/frm_FM.h"
 #include "frame_decoder.h"
 #include "user_input.h"

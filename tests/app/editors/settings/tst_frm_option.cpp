@@ -10,7 +10,7 @@
 #include <fstream>
 
 #include "editor_rig.h"
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 #include "user_input.h"
 
 using namespace torven;

@@ -11,7 +11,7 @@
 #include "editor_rig.h"
 #include "editors/signalling/signalling_window.h"
 #include "editors/two_tone/frm_2tone.h"
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "frame_decoder.h"
 #include "kit/cell_editors.h"
 #include "kit/flex_grid.h"

@@ -59,7 +59,7 @@ class AdjFileTest : public testing::Test {
   }
   std::vector<std::string> grid() const {
     std::vector<std::string> cells;
-    for (int r = 0; r < AdjForm::kRows; ++r)
+    for (int r = 0; r < AlignmentForm::kRows; ++r)
       for (int c = 0; c < h_.form.Cols(); ++c) cells.push_back(h_.form.TextMatrix(r, c));
     return cells;
   }

@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "editors/alignment/alignment_exchange.h"
 #include "editors/alignment/alignment_file.h"
 #include "editors/alignment/alignment_form.h"
+#include "editors/alignment/alignment_profile.h"
 #include "shared/program_state.h"
 
 namespace torven::test::adj {
@@ -85,7 +85,7 @@ struct AdjHarness {
     return out;
   }
   ProgramState state;
-  AdjForm form{state, {}};
+  AlignmentForm form{state, {}};
 };
 
 }  // namespace torven::test::adj

@@ -20,9 +20,9 @@ struct AdjReadHarness : AdjHarness {
   AdjReadHarness() { read(); }
 };
 
-TEST(AdjForm, DefaultsFillEveryPointOfEveryRow) {
+TEST(AlignmentForm, DefaultsFillEveryPointOfEveryRow) {
   AdjHarness h;  // 400-470: 15 points
-  const AdjForm& f = h.form;
+  const AlignmentForm& f = h.form;
   EXPECT_EQ(f.Cols(), 17);
   EXPECT_EQ(f.TextMatrix(0, 1), "400MГц");
   EXPECT_EQ(f.TextMatrix(0, 16), "");
@@ -41,7 +41,7 @@ TEST(AdjForm, DefaultsFillEveryPointOfEveryRow) {
   }
 }
 
-TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
+TEST(AlignmentForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
   for (auto [low, high] : {std::pair{0.0, 0.0}, std::pair{400.0, 400.0}}) {
     SCOPED_TRACE(testing::Message() << low << "/" << high);
     AdjHarness h(low, high);
@@ -60,7 +60,7 @@ TEST(AdjForm, WithoutABandTheEditorSaysSoAndRefusesEverything) {
   }
 }
 
-TEST(AdjForm, ABlankPointRepeatsThePointBefore) {
+TEST(AlignmentForm, ABlankPointRepeatsThePointBefore) {
   AdjReadHarness h;
   h.form.Clear();
   h.pick(1, 1, 100);
@@ -78,7 +78,7 @@ TEST(AdjForm, ABlankPointRepeatsThePointBefore) {
     for (int j = 0; j < 16; ++j) EXPECT_EQ(w.lines[n][j], (n + 1) % 8) << n << "," << j;
 }
 
-TEST(AdjForm, FifteenPointsLeaveByteFifteenEqualToByteFourteen) {
+TEST(AlignmentForm, FifteenPointsLeaveByteFifteenEqualToByteFourteen) {
   AdjReadHarness h;  // the read shows the radio's bytes at points 1..15
   const AdjWrite w = h.form.Write_Lines();
   ASSERT_FALSE(w.refusal);
@@ -89,7 +89,7 @@ TEST(AdjForm, FifteenPointsLeaveByteFifteenEqualToByteFourteen) {
   }
 }
 
-TEST(AdjForm, EighteenPointsAreShownButLinesCarrySixteen) {
+TEST(AlignmentForm, EighteenPointsAreShownButLinesCarrySixteen) {
   AdjHarness h(400, 417);
   EXPECT_EQ(h.form.Cols(), 19);
   EXPECT_EQ(h.form.TextMatrix(0, 18), "417MГц");
@@ -109,7 +109,7 @@ TEST(AdjForm, EighteenPointsAreShownButLinesCarrySixteen) {
   EXPECT_EQ(h.form.TextMatrix(1, 17), "9");
 }
 
-TEST(AdjForm, TheReadShowsEveryItemAndTheBoxesOfLine36) {
+TEST(AlignmentForm, TheReadShowsEveryItemAndTheBoxesOfLine36) {
   AdjHarness h;
   RxTable rx = read_table();
   // Line 36 (0x3E40) is the first line of block 9; the settings are its bytes 9..15.
@@ -123,7 +123,7 @@ TEST(AdjForm, TheReadShowsEveryItemAndTheBoxesOfLine36) {
   EXPECT_EQ(h.form.Combo_A_tg.Text, "7");
 }
 
-TEST(AdjForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
+TEST(AlignmentForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
   AdjReadHarness h;
   // A read leaves other bytes in line 32 (0x3E00): the encoder writes 0 there.
   ASSERT_NE(h.form.image().lines[32][0], 0);
@@ -147,7 +147,7 @@ TEST(AdjForm, TheParameterBlockGoesOutAsLine32ToThe3E40Frame) {
   for (int i = 0; i < 7; ++i) EXPECT_EQ(other.form.settings()[i]->ListIndex, picks[i]) << i;
 }
 
-TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
+TEST(AlignmentForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
   for (int16_t lang : {int16_t{-1}, int16_t{0}}) {
     SCOPED_TRACE(lang);
     AdjReadHarness h;
@@ -171,12 +171,12 @@ TEST(AdjForm, ABlankFirstCellRefusesInBothLanguagesAndChangesNothing) {
   }
 }
 
-TEST(AdjForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
+TEST(AlignmentForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
   ProgramState state;
   state.BandA_Low = 400;
   state.BandA_High = 471;
   std::vector<std::string> told;
-  AdjForm form(state, {[&](const BoxText& b) { told.push_back(b.text.chn); }});
+  AlignmentForm form(state, {[&](const BoxText& b) { told.push_back(b.text.chn); }});
   form.Load_Defaults();
   form.Show_Read_Blocks(read_table());
   form.Clear();
@@ -199,7 +199,7 @@ TEST(AdjForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
   EXPECT_EQ(told, std::vector<std::string>{adj_texts::kNoPoints.text.chn});
 }
 
-TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
+TEST(AlignmentForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
   AdjReadHarness h;
   h.form.Clear();
   h.pick(1, 1, 50);
@@ -219,7 +219,7 @@ TEST(AdjForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {
                   .starts_with("Параметр регулир. первой частоты не может быть пустым.\n"));
 }
 
-TEST(AdjForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
+TEST(AlignmentForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
   AdjHarness h;
   const AdjRefusal not_filled{AdjMessage::NotFilled};
   EXPECT_EQ(h.form.Write_Lines().refusal, not_filled);
@@ -236,7 +236,7 @@ TEST(AdjForm, AWriteWaitsForTheLinesTheGridDoesNotBuild) {
   EXPECT_FALSE(h.form.Write_Lines().refusal);
 }
 
-TEST(AdjForm, EveryAttemptEncodesTheGridAsItIsThen) {
+TEST(AlignmentForm, EveryAttemptEncodesTheGridAsItIsThen) {
   AdjReadHarness h;
   Lines sent = h.form.Write_Lines().lines;
   h.pick(4, 2, 77);
@@ -245,9 +245,9 @@ TEST(AdjForm, EveryAttemptEncodesTheGridAsItIsThen) {
   EXPECT_EQ(sent[3][1], 77);
 }
 
-TEST(AdjForm, TheListEditorOnlyPicks) {
+TEST(AlignmentForm, TheListEditorOnlyPicks) {
   AdjHarness h;
-  AdjForm& f = h.form;
+  AlignmentForm& f = h.form;
   // Rows 11, 13, 17 and 19 hold 0..7.
   for (int row : {11, 13, 17, 19, 12, 1}) {
     f.set_current(row, 2);
@@ -277,9 +277,9 @@ TEST(AdjForm, TheListEditorOnlyPicks) {
   EXPECT_FALSE(f.MSF_Chann_Click());
 }
 
-TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
+TEST(AlignmentForm, EnterWalksRightFromPointColumnThreeToFifteen) {
   AdjHarness h(400, 417);  // 18 points
-  AdjForm& f = h.form;
+  AlignmentForm& f = h.form;
   h.pick(2, 3, 33);
   EXPECT_TRUE(f.Combo_edit_Enter());
   EXPECT_EQ(f.TextMatrix(2, 3), "33");
@@ -303,7 +303,7 @@ TEST(AdjForm, EnterWalksRightFromPointColumnThreeToFifteen) {
   EXPECT_FALSE(h15.form.Combo_edit.holds_cell());
 }
 
-TEST(AdjForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
+TEST(AlignmentForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
   AdjHarness h;
   h.pick(3, 3, 9);
   h.form.Load_Defaults();
@@ -320,7 +320,7 @@ TEST(AdjForm, DefaultsClearAndReadsCloseTheEditorWithoutCommitting) {
   EXPECT_EQ(h.form.TextMatrix(3, 3), " " + std::to_string(radio_byte(0x3C20 + 2)));
 }
 
-TEST(AdjForm, HeadersAndColumnsFollowTheBandOfEachRead) {
+TEST(AlignmentForm, HeadersAndColumnsFollowTheBandOfEachRead) {
   AdjHarness h;  // 15 points
   h.state.BandA_Low = 400;
   h.state.BandA_High = 417;  // another radio: 18 points
@@ -338,7 +338,7 @@ TEST(AdjForm, HeadersAndColumnsFollowTheBandOfEachRead) {
   EXPECT_EQ(h.form.TextMatrix(1, 16), "");  // no point: blank, whatever was there
 }
 
-TEST(AdjForm, TypingInASettingsBoxSelectsItsFirstItem) {
+TEST(AlignmentForm, TypingInASettingsBoxSelectsItsFirstItem) {
   AdjHarness h;
   PickList* box = h.form.list("Combo_w_rf");
   ASSERT_NE(box, nullptr);

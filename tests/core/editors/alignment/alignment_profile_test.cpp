@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "editors/alignment/alignment_exchange.h"
+#include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
 #include "frame_decoder.h"
 #include "sim_engine_rig.h"
@@ -16,7 +16,8 @@ using test::SentFrame;
 // The form sees the band the engine's identification found.
 struct AdjExchange {
   AdjExchange() {
-    LinkProfile p = make_adj_profile(form, [this]() -> const RxTable& { return rig->engine.rx(); });
+    LinkProfile p =
+        make_alignment_profile(form, [this]() -> const RxTable& { return rig->engine.rx(); });
     p.decode = [this, decode = p.decode](ExchangeBase base) {
       state.BandA_Low = rig->state.BandA_Low;
       state.BandA_High = rig->state.BandA_High;
@@ -30,7 +31,7 @@ struct AdjExchange {
     ASSERT_TRUE(rig->run_until_idle());
   }
   ProgramState state;
-  AdjForm form{state, {}};
+  AlignmentForm form{state, {}};
   test::SimPlatform sim;
   std::unique_ptr<test::SimEngineRig> rig;
 };

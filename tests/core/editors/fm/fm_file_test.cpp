@@ -6,7 +6,7 @@
 
 #include "../channels/channel_test_support.h"
 #include "editors/channels/channel_file.h"
-#include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_form.h"
 #include "editors/fm/fm_texts.h"
 
 namespace torven::fm {
@@ -31,7 +31,7 @@ std::string file_text(int count, const std::vector<std::string>& lines) {
   return text;
 }
 
-FileRows rows_of(const FmEditor& ed) {
+FileRows rows_of(const FmForm& ed) {
   FileRows rows;
   std::copy(ed.rows.begin() + 1, ed.rows.end(), rows.begin());
   return rows;
@@ -54,7 +54,7 @@ class FmFileTest : public testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
   std::string path(const char* name) const { return (dir_ / name).string(); }
   fs::path dir_;
-  FmEditor ed{FormSink{}};
+  FmForm ed{FormSink{}};
   FileFailure failure;
 };
 

@@ -3,8 +3,7 @@
 // labels, and the decoded read.
 #include <gtest/gtest.h>
 
-#include "editors/fm/fm_editor.h"
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_form.h"
 #include "editors/fm/fm_profile.h"
 #include "frame_decoder.h"
 #include "sim_engine_rig.h"
@@ -29,7 +28,7 @@ class FmWindowExchange : public ::testing::Test {
     return p;
   }
   torven::test::SimPlatform sim;
-  FmEditor editor{FormSink{}};
+  FmForm editor{FormSink{}};
   torven::test::SimEngineRig rig;
 };
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_texts.h"
 
 namespace torven::fm {

@@ -9,7 +9,6 @@
 #include <sstream>
 
 #include "editors/settings/settings_file.h"
-#include "editors/settings/settings_lists.h"
 #include "settings_fixture.h"
 
 namespace torven {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 #include "editors/two_tone/two_tone_texts.h"
 #include "two_tone_fixture.h"
 

@@ -1,8 +1,6 @@
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 
 #include <algorithm>
-
-#include "editors/settings/settings_lists.h"
 
 namespace torven {
 
@@ -115,17 +113,6 @@ int write_line_of(int offset) {
     if (offset >= start && offset < start + 16) return n;
   }
   return -1;
-}
-
-uint16_t write_line_address(int n) {
-  if (n == 4 || n == 5) return 0x3E60;
-  if (n >= 9 && n <= 12) return static_cast<uint16_t>(0x3F00 + 16 * (n - 9));
-  return static_cast<uint16_t>(kOptionAreaBase + 16 * n);
-}
-
-uint16_t override_write_address(uint16_t computed) {
-  if (computed < kOptionAreaBase || computed >= kOptionAreaBase + 16 * kWriteLines) return computed;
-  return write_line_address((computed - kOptionAreaBase) / 16);
 }
 
 std::array<uint8_t, 2> tone_pair(int row) {

@@ -1,5 +1,5 @@
 // The settings area of radio memory (0x3E00..0x3F3F): where each setting lives, the stage
-// rows a read and a file fill, and the addresses of the 14 write lines.
+// rows a read and a file fill, and the radio's default passwords.
 #pragma once
 
 #include <algorithm>
@@ -9,18 +9,23 @@
 #include <string_view>
 #include <vector>
 
+#include "build_config.h"
+#include "editors/settings/settings_profile.h"
 #include "link/link_profile.h"
 #include "link/protocol.h"
 #include "shared/settings_offsets.h"
 
 namespace torven {
 
+// The radio's factory passwords: the mode-switch password (Text_menu_pwd's default) and the
+// range password (Text_Rang_pwd's text when the window loads).
+inline constexpr std::string_view kDefaultMenuPassword = build::kDefaultPassword1;
+inline constexpr std::string_view kDefaultRangePassword = build::kDefaultPassword2;
+inline constexpr std::string_view kDefaultAni = "52451";
+
 inline constexpr uint16_t kOptionAreaBase = 0x3E00;  // Option_Area, 320 bytes
-inline constexpr uint8_t kOptionBaseHigh = 0x3E;
-inline constexpr int kReadBlocks = 5;   // 0x3E00, 0x3E40, 0x3E80, 0x3EC0, 0x3F00
-inline constexpr int kWriteLines = 14;  // lines 0..13 (Wr_Last 13, a last index)
-inline constexpr int kFileRows = 13;    // rows 0..12
-inline constexpr int kAreaSize = 320;   // area offsets 0..319
+inline constexpr int kFileRows = 13;                 // rows 0..12
+inline constexpr int kAreaSize = 320;                // area offsets 0..319
 
 // Area offsets of VFO_Rec A and B (0x3F00, 0x3F20).
 inline constexpr int kVfoOffset[2] = {256, 288};
@@ -106,12 +111,6 @@ const std::vector<SettingsField>& settings_fields();
 // The write line (0..13) that carries area offset `offset`, or -1 when no line does.
 // Lines 4 and 5 send zeros to line 6's address ahead of it and carry no setting.
 int write_line_of(int offset);
-
-// Radio address of write line n (0..13): 0x3E00 + 16 n, except lines 4 and 5 (0x3E60) and
-// the VFO lines 9..12 (0x3F00..0x3F30).
-uint16_t write_line_address(int n);
-// The write Address_Override: a computed address 0x3E00 + 16 n becomes line n's address.
-uint16_t override_write_address(uint16_t computed);
 
 // Tone pair of a CTCSS/DCS list row (0..260), and the row a VFO pair selects (0..260).
 std::array<uint8_t, 2> tone_pair(int row);

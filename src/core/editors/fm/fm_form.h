@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string>
 
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/fm_file.h"
-#include "editors/fm/fm_record.h"
 #include "editors/fm/fm_rules.h"
 #include "kit/floating_editor_model.h"
 #include "kit/form_sink.h"
@@ -24,9 +24,9 @@ namespace torven::fm {
 inline constexpr std::array<const char*, 4> kBandBoxNames{"Text_pvfo1_A", "Text_pvfo2_A",
                                                           "Text_pvfo1_B", "Text_pvfo2_B"};
 
-class FmEditor {
+class FmForm {
  public:
-  explicit FmEditor(FormSink sink);
+  explicit FmForm(FormSink sink);
 
   std::array<FmRow, kChannels + 1> rows;  // grid rows 1..16; row 0 is the header
   std::array<std::string, 4> band;        // Text_pvfo1_A, Text_pvfo2_A, Text_pvfo1_B, Text_pvfo2_B

@@ -1,4 +1,4 @@
-#include "editors/dtmf/dtmf_layout.h"
+#include "editors/dtmf/dtmf_codec.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editors/fm/fm_record.h"
+#include "editors/fm/fm_codec.h"
 
 #include <gtest/gtest.h>
 

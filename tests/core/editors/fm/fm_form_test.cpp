@@ -1,4 +1,4 @@
-#include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_form.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using test::line_of;
 using test::put_reply;
 using test::replies_for;
 
-class FmEditorTest : public testing::Test {
+class FmFormTest : public testing::Test {
  protected:
   void SetUp() override {
     state.BandA_Low = 400;
@@ -34,10 +34,10 @@ class FmEditorTest : public testing::Test {
     return replies_for(lines);
   }
   ProgramState state;
-  FmEditor ed{FormSink{}};
+  FmForm ed{FormSink{}};
 };
 
-TEST_F(FmEditorTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
+TEST_F(FmFormTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
   const std::array<FmRow, 17> expected{{{},
                                         {"88.90000", "DLNEW"},
                                         {"90.40000", "CCTV1"},
@@ -62,7 +62,7 @@ TEST_F(FmEditorTest, LoadShowsTheDemoPresetsAndTheRadiosOwnBandLimits) {
 
 // The cell editor commits once, into the cell it was opened on, even when a scroll hid it
 // and the grid has moved since; a leave with no editor open changes no cell.
-TEST_F(FmEditorTest, TheCellEditorCommitsOnlyIntoTheCellItOpenedOn) {
+TEST_F(FmFormTest, TheCellEditorCommitsOnlyIntoTheCellItOpenedOn) {
   const BandLimits limits = band_limits(state);
   ed.MSF_Chann_Click({2, col::kName});
   ASSERT_TRUE(ed.Text_Edit.Visible);
@@ -85,7 +85,7 @@ TEST_F(FmEditorTest, TheCellEditorCommitsOnlyIntoTheCellItOpenedOn) {
   }
 }
 
-TEST_F(FmEditorTest, RowToImageEncodesTheRowTheBandBlockAndTheLabel) {
+TEST_F(FmFormTest, RowToImageEncodesTheRowTheBandBlockAndTheLabel) {
   ed.rows[3] = {"88.90000", "AB"};
   ed.band = {"400.00000", "469.00000", "136.00000", "173.00000"};
   ed.Row_To_Image(3);
@@ -99,7 +99,7 @@ TEST_F(FmEditorTest, RowToImageEncodesTheRowTheBandBlockAndTheLabel) {
   EXPECT_EQ(ed.lines(), before);
 }
 
-TEST_F(FmEditorTest, EachBandBoxFillsOnlyItsOwnThreeDigits) {
+TEST_F(FmFormTest, EachBandBoxFillsOnlyItsOwnThreeDigits) {
   const struct {
     const char* what;
     std::array<std::string, 4> boxes;
@@ -129,7 +129,7 @@ TEST_F(FmEditorTest, EachBandBoxFillsOnlyItsOwnThreeDigits) {
   }
 }
 
-TEST_F(FmEditorTest, ReadRecordsLandInTheRowsTheirEchoedAddressNames) {
+TEST_F(FmFormTest, ReadRecordsLandInTheRowsTheirEchoedAddressNames) {
   RxTable rx = radio({4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4, 0, 0, 0, 0});
   const auto block2 = test::block_of(
       {encode_record({"100.10000", "MOVED1"}), encode_record({"100.20000", "MOVED2"}),
@@ -146,7 +146,7 @@ TEST_F(FmEditorTest, ReadRecordsLandInTheRowsTheirEchoedAddressNames) {
   EXPECT_EQ(ed.rows[16], (FmRow{"100.40000", "MOVED4"}));
 }
 
-TEST_F(FmEditorTest, EchoedAddressesBelowTheBaseNeverReachTheHeaderRow) {
+TEST_F(FmFormTest, EchoedAddressesBelowTheBaseNeverReachTheHeaderRow) {
   RxTable rx = radio({4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4, 0, 0, 0, 0});
   ed.rows[0] = {"header", "row"};
   put_reply(rx, 2, 0x2FF0, test::block_of(Lines(4, encode_record({"101.00000", "LOW"})), 0));
@@ -159,7 +159,7 @@ TEST_F(FmEditorTest, EchoedAddressesBelowTheBaseNeverReachTheHeaderRow) {
   EXPECT_EQ(ed.rows[6], (FmRow{"95.50000", "DLBBC"}));
 }
 
-TEST_F(FmEditorTest, TheRowOfAnEchoedAddressRoundsHalvesToEven) {
+TEST_F(FmFormTest, TheRowOfAnEchoedAddressRoundsHalvesToEven) {
   RxTable rx = radio({4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4, 0, 0, 0, 0});
   for (int k = 3; k <= 5; ++k) put_reply(rx, k, 0x2000, test::block_of(Lines(4), 0));
   put_reply(rx, 2, 0x3018, test::block_of(Lines(4, encode_record({"101.00000", "X"})), 0));
@@ -169,7 +169,7 @@ TEST_F(FmEditorTest, TheRowOfAnEchoedAddressRoundsHalvesToEven) {
   EXPECT_EQ(ed.rows[5], (FmRow{"101.00000", "X"}));
 }
 
-TEST_F(FmEditorTest, TheBandBoxesShowTheReadBlockAndAnErasedBlockLeavesThem) {
+TEST_F(FmFormTest, TheBandBoxesShowTheReadBlockAndAnErasedBlockLeavesThem) {
   const struct {
     const char* what;
     std::initializer_list<int> block;
@@ -193,7 +193,7 @@ TEST_F(FmEditorTest, TheBandBoxesShowTheReadBlockAndAnErasedBlockLeavesThem) {
   }
 }
 
-TEST_F(FmEditorTest, TheBandBlockTailIsTheRadiosOwnFromTheLastRead) {
+TEST_F(FmFormTest, TheBandBlockTailIsTheRadiosOwnFromTheLastRead) {
   ed.encode_all();
   EXPECT_EQ(ed.band_tail(), (std::array<uint8_t, 4>{255, 255, 255, 255}));
   ed.Show_Read_Blocks(radio({4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4, 0x12, 0x34, 0x00, 0x7F}));
@@ -202,21 +202,21 @@ TEST_F(FmEditorTest, TheBandBlockTailIsTheRadiosOwnFromTheLastRead) {
   EXPECT_EQ(ed.lines()[16], line_of({4, 0, 0, 4, 7, 0, 1, 3, 6, 1, 7, 4, 0x12, 0x34, 0x00, 0x7F}));
 }
 
-TEST_F(FmEditorTest, WhatIsWrittenReadsBackAsTheSameGridBoxesAndLines) {
+TEST_F(FmFormTest, WhatIsWrittenReadsBackAsTheSameGridBoxesAndLines) {
   ed.rows[3] = {"99.70000", "ABCDEF"};
   ed.rows[5] = {"87.50000", "A"};
   ed.rows[7] = {"", ""};
   ed.band = {"66.00000", "99.00000", "136.00000", "999.00000"};
   const Lines written = ed.encode_all();
 
-  FmEditor other{FormSink{}};
+  FmForm other{FormSink{}};
   other.Show_Read_Blocks(replies_for(written));
   EXPECT_EQ(other.rows, ed.rows);
   EXPECT_EQ(other.band, ed.band);
   EXPECT_EQ(other.encode_all(), written);
 }
 
-TEST_F(FmEditorTest, TheFileContentHoldsTheRecordsAndTheNameCodesButNoBandBlock) {
+TEST_F(FmFormTest, TheFileContentHoldsTheRecordsAndTheNameCodesButNoBandBlock) {
   ed.clear_grid();
   ed.rows[1] = {"88.90000", "AB"};
   ed.rows[2] = {"100.70000", "a?+Z"};
@@ -236,11 +236,11 @@ TEST_F(FmEditorTest, TheFileContentHoldsTheRecordsAndTheNameCodesButNoBandBlock)
   }
 }
 
-TEST_F(FmEditorTest, EachRuleTellsItsBoxAndATooLongBandBoxKeepsTheFocus) {
+TEST_F(FmFormTest, EachRuleTellsItsBoxAndATooLongBandBoxKeepsTheFocus) {
   const BandLimits limits = band_limits(state);
   std::vector<std::string> told, focus;
-  FmEditor form{{[&](const BoxText& b) { told.push_back(b.text.chn); },
-                 [&](const std::string& c) { focus.push_back(c); }}};
+  FmForm form{{[&](const BoxText& b) { told.push_back(b.text.chn); },
+               [&](const std::string& c) { focus.push_back(c); }}};
   form.load(state);
 
   form.Commit_Cell(3, col::kFreq, "120", limits);

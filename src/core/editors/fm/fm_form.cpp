@@ -1,8 +1,8 @@
-#include "editors/fm/fm_editor.h"
+#include "editors/fm/fm_form.h"
 
 #include <algorithm>
 
-#include "editors/fm/fm_exchange.h"
+#include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_rules.h"
 #include "editors/fm/fm_texts.h"
 #include "link/protocol.h"
@@ -31,13 +31,13 @@ BandBox pair_of(BandBox box) {
 
 }  // namespace
 
-FmEditor::FmEditor(FormSink sink) : sink_(std::move(sink)), lines_(kWriteLines, empty_line(0xFF)) {
+FmForm::FmForm(FormSink sink) : sink_(std::move(sink)), lines_(kWriteLines, empty_line(0xFF)) {
   Text_Edit.box.name = "Text_Edit";
   tail_.fill(0xFF);
   for (std::size_t k = 0; k < kChannels; ++k) lines_[k] = encode_record(FmRow{});
 }
 
-void FmEditor::load(const ProgramState& s) {
+void FmForm::load(const ProgramState& s) {
   const BandLimits limits = band_limits(s);
   for (const BandBox box : kBandBoxes) {
     const bool lower = box == BandBox::A_Low || box == BandBox::B_Low;
@@ -50,12 +50,12 @@ void FmEditor::load(const ProgramState& s) {
   }
 }
 
-void FmEditor::clear_grid() {
+void FmForm::clear_grid() {
   Text_Edit.discard();
   std::fill(rows.begin(), rows.end(), FmRow{});
 }
 
-void FmEditor::MSF_Chann_Click(CellPos current) {
+void FmForm::MSF_Chann_Click(CellPos current) {
   const auto [r, c] = current;
   if (r < 1 || r > kChannels || (c != col::kFreq && c != col::kName)) return;
   const FmRow& row = rows[static_cast<std::size_t>(r)];
@@ -64,7 +64,7 @@ void FmEditor::MSF_Chann_Click(CellPos current) {
   sink_.put_focus(Text_Edit.box.name);
 }
 
-void FmEditor::MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits) {
+void FmForm::MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits) {
   Text_Edit.hide();
   // Only an editor opened over a cell commits, and only into that cell.
   if (const auto cell = Text_Edit.take(kChannels + 1, col::kName + 1)) {
@@ -75,11 +75,11 @@ void FmEditor::MSF_Chann_LeaveCell(CellPos current, const BandLimits& limits) {
   Text_Edit.clear();
 }
 
-void FmEditor::MSF_Chann_LostFocus(CellPos current) {
+void FmForm::MSF_Chann_LostFocus(CellPos current) {
   Row_To_Image(current.row);
 }
 
-void FmEditor::Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits) {
+void FmForm::Commit_Cell(int row, int col, std::string_view typed, const BandLimits& limits) {
   if (row < 1 || row > kChannels) return;
   FmRow& cells = rows[static_cast<std::size_t>(row)];
   const CellCommit out = commit_cell(cells, col, typed);
@@ -87,20 +87,20 @@ void FmEditor::Commit_Cell(int row, int col, std::string_view typed, const BandL
   cells = out.row;
 }
 
-void FmEditor::Band_Box_Change(BandBox box, const BandLimits& limits) {
+void FmForm::Band_Box_Change(BandBox box, const BandLimits& limits) {
   if (const auto message = band_length_check(box, band_box(box))) {
     sink_.tell(message_box(*message, limits));
     sink_.put_focus(kBandBoxNames[static_cast<std::size_t>(box)]);
   }
 }
 
-void FmEditor::Band_Box_LostFocus(BandBox box, const BandLimits& limits) {
+void FmForm::Band_Box_LostFocus(BandBox box, const BandLimits& limits) {
   const BoxCheck out = band_leave_check(box, band_box(box), band_box(pair_of(box)), limits);
   if (out.message) sink_.tell(message_box(*out.message, limits));
   band_box(box) = out.text;
 }
 
-void FmEditor::encode_band() {
+void FmForm::encode_band() {
   Line& line = lines_[kBandLine];
   for (const BandBox box : kBandBoxes) {
     if (const auto digits = band_digits(band_box(box))) {
@@ -110,7 +110,7 @@ void FmEditor::encode_band() {
   std::copy(tail_.begin(), tail_.end(), line.begin() + kBandTail);
 }
 
-void FmEditor::Row_To_Image(int r) {
+void FmForm::Row_To_Image(int r) {
   if (r < 1 || r > kChannels) return;
   Line& line = lines_[static_cast<std::size_t>(r - 1)];
   line = encode_record(rows[static_cast<std::size_t>(r)]);
@@ -118,12 +118,12 @@ void FmEditor::Row_To_Image(int r) {
   Label_chann = label_values(line.data(), line.size());
 }
 
-const Lines& FmEditor::encode_all() {
+const Lines& FmForm::encode_all() {
   for (int r = 1; r <= kChannels; ++r) Row_To_Image(r);
   return lines_;
 }
 
-void FmEditor::Show_Read_Blocks(const RxTable& rx) {
+void FmForm::Show_Read_Blocks(const RxTable& rx) {
   // Fresh data: a text still pending in the cell editor must not overwrite it.
   Text_Edit.discard();
   bool placed = false;
@@ -154,7 +154,7 @@ void FmEditor::Show_Read_Blocks(const RxTable& rx) {
   }
 }
 
-NumberFile FmEditor::file_content() {
+NumberFile FmForm::file_content() {
   encode_all();
   NumberFile file;
   file.count = kChannels;
@@ -167,7 +167,7 @@ NumberFile FmEditor::file_content() {
   return file;
 }
 
-void FmEditor::show_file(const FileRows& file) {
+void FmForm::show_file(const FileRows& file) {
   Text_Edit.discard();
   for (std::size_t i = 0; i < file.size(); ++i) rows[i + 1] = file[i];
 }

@@ -1,4 +1,4 @@
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_codec.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "editors/two_tone/two_tone_area.h"
+#include "editors/two_tone/two_tone_codec.h"
 
 #include <algorithm>
 #include <cmath>
