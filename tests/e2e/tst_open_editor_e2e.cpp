@@ -14,11 +14,11 @@
 
 #include "dialogs/file_dialog_kinds.h"
 #include "e2e_rig.h"
-#include "editors/dtmf/dtmf_layout.h"
+#include "editors/dtmf/dtmf_codec.h"
 #include "editors/dtmf/dtmf_rules.h"
 #include "editors/dtmf/frm_dtmf.h"
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/fm_file.h"
-#include "editors/fm/fm_record.h"
 #include "editors/fm/fm_rules.h"
 #include "editors/fm/frm_FM.h"
 #include "kit/channel_grid_texts.h"
@@ -184,7 +184,7 @@ class tst_open_editor_e2e : public QObject {
     QCOMPARE(rig.boxes.boxes.size(), size_t(2));
     QCOMPARE(rig.last_box(), kWritten);
     QCOMPARE(grid->TextMatrix(entry, 2), list->itemText(to));
-    const Lines sent = w->model().staged();
+    const Lines sent = w->form().staged();
     const std::vector<uint8_t> after = rig.close_and_save();
 
     QCOMPARE(after.size(), size_t(0x4000));

@@ -14,7 +14,7 @@
 #include "e2e_rig.h"
 #include "editors/channels/frm_chann.h"
 #include "editors/settings/frm_option.h"
-#include "editors/settings/settings_layout.h"
+#include "editors/settings/settings_profile.h"
 #include "exchange_bytes.h"
 #include "kit/flex_grid.h"
 #include "link/link_texts.h"
