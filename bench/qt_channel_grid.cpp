@@ -8,8 +8,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "editors/channels/channel_file.h"
 #include "editors/channels/channel_codec.h"
+#include "editors/channels/channel_file.h"
 #include "editors/channels/frm_chann.h"
 #include "shared/tables.h"
 #include "shared/text_file.h"

@@ -30,8 +30,8 @@
 
 #include "editors/alignment/alignment_form.h"
 #include "editors/alignment/alignment_profile.h"
-#include "editors/channels/channel_profile.h"
 #include "editors/channels/channel_codec.h"
+#include "editors/channels/channel_profile.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/settings/settings_profile.h"
 #include "editors/signalling/signalling_file.h"

@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <algorithm>
 
+#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_descriptor.h"
 #include "editors/channels/channel_file.h"
-#include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_texts.h"
 #include "kit/qt_text.h"
 #include "kit/twips.h"

@@ -11,8 +11,8 @@
 #include <QtTest>
 
 #include "editor_rig.h"
-#include "editors/channels/channel_file.h"
 #include "editors/channels/channel_codec.h"
+#include "editors/channels/channel_file.h"
 #include "editors/channels/frm_chann.h"
 #include "shared/text_file.h"
 #include "user_input.h"
