@@ -110,13 +110,13 @@ int main() {
 
   cases.push_back({"settings read (its own profile)",
                    [](std::function<void()> done) {
-                     LinkProfile p = make_settings_profile();
+                     LinkProfile p = settings::make_settings_profile();
                      p.decode = [done](ExchangeBase) { done(); };
                      return p;
                    },
                    [](LinkEngine& e) { e.read_button(); }, read_traffic(Pace::Byte_Pace, 5)});
   cases.push_back({"settings write (its own profile)",
-                   [](std::function<void()>) { return make_settings_profile(); },
+                   [](std::function<void()>) { return settings::make_settings_profile(); },
                    [](LinkEngine& e) { e.write_button(test_lines(14)); },
                    write_traffic(Pace::Byte_Pace, 14)});
 

@@ -5,6 +5,7 @@
 #include "frame_exchange_bench.h"
 
 using namespace torven;
+using namespace torven::alignment;
 
 int main(int argc, char** argv) {
   ProgramState state;

@@ -6,6 +6,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::dtmf;
 
 int main(int argc, char** argv) {
   ProgramState state;
@@ -14,9 +15,9 @@ int main(int argc, char** argv) {
   form.Form_Load();
   return bench::run_frame_exchange_bench(
       argc, argv, state,
-      {"DTMF", kDtmfSig.read_blocks, kDtmfSig.line_count,
+      {"DTMF", signalling::kDtmfSig.read_blocks, signalling::kDtmfSig.line_count,
        [&](LinkEngine*& engine) {
-         LinkProfile p = signalling_profile(kDtmfSig);
+         LinkProfile p = signalling::signalling_profile(signalling::kDtmfSig);
          p.decode = [&](ExchangeBase) { form.Show_Read_Blocks(engine->rx()); };
          return p;
        },

@@ -10,14 +10,14 @@ using namespace torven;
 int main(int argc, char** argv) {
   ProgramState state;
   Load_Texts(state);
-  five::Kept kept;
-  five::FiveToneForm form(state, kept, {});
+  five_tone::Kept kept;
+  five_tone::FiveToneForm form(state, kept, {});
   form.Load_Defaults();
   return bench::run_frame_exchange_bench(
       argc, argv, state,
-      {"five-tone", kFiveToneSig.read_blocks, kFiveToneSig.line_count,
+      {"five-tone", signalling::kFiveToneSig.read_blocks, signalling::kFiveToneSig.line_count,
        [&](LinkEngine*& engine) {
-         LinkProfile p = signalling_profile(kFiveToneSig);
+         LinkProfile p = signalling::signalling_profile(signalling::kFiveToneSig);
          p.decode = [&](ExchangeBase) { form.Show_Read_Blocks(engine->rx()); };
          return p;
        },

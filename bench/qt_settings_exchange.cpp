@@ -11,6 +11,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::settings;
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::two_tone;
 
 int main(int argc, char** argv) {
   ProgramState state;
@@ -15,9 +16,9 @@ int main(int argc, char** argv) {
   form.Load_Defaults();
   return bench::run_frame_exchange_bench(
       argc, argv, state,
-      {"two-tone", kTwoToneSig.read_blocks, kTwoToneSig.line_count,
+      {"two-tone", signalling::kTwoToneSig.read_blocks, signalling::kTwoToneSig.line_count,
        [&](LinkEngine*& engine) {
-         LinkProfile p = signalling_profile(kTwoToneSig);
+         LinkProfile p = signalling::signalling_profile(signalling::kTwoToneSig);
          p.decode = [&](ExchangeBase) { form.Show_Read_Blocks(engine->rx()); };
          return p;
        },

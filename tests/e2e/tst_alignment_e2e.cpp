@@ -21,7 +21,7 @@ class tst_alignment_e2e : public QObject {
     test::E2eRig rig;
     auto* w = rig.open<frm_Adj_test>("frm_Adj_test");
     QVERIFY(w);
-    QCOMPARE(rig.last_box(), adj_texts::kNoPoints.text.rus);  // no band yet
+    QCOMPARE(rig.last_box(), alignment::texts::kNoPoints.text.rus);  // no band yet
 
     QVERIFY(rig.read(60000));
     QCOMPARE(rig.last_box(), w->engine().profile().texts.read_done_box.text.rus);
@@ -43,7 +43,7 @@ class tst_alignment_e2e : public QObject {
     QCOMPARE(grid->TextMatrix(2, 15), QString("77"));
 
     QVERIFY(rig.write(60000));
-    QCOMPARE(rig.last_box(), adj_texts::kWriteDone.text.rus);
+    QCOMPARE(rig.last_box(), alignment::texts::kWriteDone.text.rus);
     const std::vector<uint8_t> after = rig.close_and_save();
 
     std::vector<uint8_t> expected = before;

@@ -55,17 +55,17 @@ class tst_five_tone_e2e : public QObject {
     auto at = [&expected](int line, int byte) -> uint8_t& {
       return expected[0x2000 + 16 * line + byte];
     };
-    five::Area planes{};
-    five::put_tone_planes(rig.state, planes);
-    for (int line = 0; line < five::kStdLine; ++line)
+    five_tone::Area planes{};
+    five_tone::put_tone_planes(rig.state, planes);
+    for (int line = 0; line < five_tone::kStdLine; ++line)
       for (int b = 0; b < 16; ++b) at(line, b) = planes[line][b];
     const uint8_t code[5] = {1, 3, 5, 7, 9};
-    for (int b = 0; b < 5; ++b) at(five::kEncLine + 2, b) = code[b];
+    for (int b = 0; b < 5; ++b) at(five_tone::kEncLine + 2, b) = code[b];
     // The sample's erased timings show as the lists' last items, and go back so.
     const uint8_t enc_timing[4] = {55, 100, 100, 100};
-    for (int b = 0; b < 4; ++b) at(five::kEncTimingLine, b) = enc_timing[b];
+    for (int b = 0; b < 4; ++b) at(five_tone::kEncTimingLine, b) = enc_timing[b];
     const uint8_t dec_timing[4] = {79, 1, 2, 20};
-    for (int b = 0; b < 4; ++b) at(five::kDecTimingLine, b) = dec_timing[b];
+    for (int b = 0; b < 4; ++b) at(five_tone::kDecTimingLine, b) = dec_timing[b];
 
     QCOMPARE(after.size(), expected.size());
     const std::string diff = test::E2eRig::image_diff(after, expected);

@@ -53,10 +53,10 @@ struct Exchange {
 
 const Exchange kIdentification{"identification", Kind::Identify,
                                [] { return main_window_profile(nullptr); }, 0};
-const Exchange kSettingsRead{"settings read (byte pace)", Kind::Read, make_settings_profile,
-                             kReadBlocks};
-const Exchange kSettingsWrite{"settings write (byte pace)", Kind::Write, make_settings_profile,
-                              kWriteLines};
+const Exchange kSettingsRead{"settings read (byte pace)", Kind::Read,
+                             settings::make_settings_profile, settings::kReadBlocks};
+const Exchange kSettingsWrite{"settings write (byte pace)", Kind::Write,
+                              settings::make_settings_profile, settings::kWriteLines};
 const Exchange kFmRead{"FM read (frame pace)", Kind::Read, fm::make_fm_profile, fm::kReadBlocks};
 const Exchange kFmWrite{"FM write (frame pace)", Kind::Write, fm::make_fm_profile, fm::kWriteLines};
 

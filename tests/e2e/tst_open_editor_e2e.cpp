@@ -162,8 +162,8 @@ class tst_open_editor_e2e : public QObject {
     // A function stands only beside a group code: the first entry the radio gave one.
     auto* grid = w->findChild<FlexGrid*>("MSF_Decode");
     int entry = 1;
-    while (entry <= kDtmfEntries && grid->TextMatrix(entry, 1).trimmed().isEmpty()) ++entry;
-    QVERIFY2(entry <= kDtmfEntries, "the sample image holds no decode code");
+    while (entry <= dtmf::kDtmfEntries && grid->TextMatrix(entry, 1).trimmed().isEmpty()) ++entry;
+    QVERIFY2(entry <= dtmf::kDtmfEntries, "the sample image holds no decode code");
     const QString shown = grid->TextMatrix(entry, 2);
 
     click_cell(grid, entry, 2);
@@ -171,7 +171,7 @@ class tst_open_editor_e2e : public QObject {
     QVERIFY(list->isVisible());
     const int from = list->currentIndex();
     // The list opens on the cell's own item; a cell the radio left without one, on none.
-    const int own = function_byte(shown.toStdString());
+    const int own = dtmf::function_byte(shown.toStdString());
     QCOMPARE(from, shown.isEmpty() ? -1 : own);
     // An item whose byte differs from what the cell would send uncommitted.
     const int to = own == 1 ? 2 : 1;
@@ -189,12 +189,13 @@ class tst_open_editor_e2e : public QObject {
 
     QCOMPARE(after.size(), size_t(0x4000));
     const int reply_line = dtmf::kReplyLine + entry - 1;
-    QCOMPARE(int(after[kDtmfAreaBase + 16 * reply_line + dtmf::kFunction]), to);
+    QCOMPARE(int(after[dtmf::kDtmfAreaBase + 16 * reply_line + dtmf::kFunction]), to);
     // The area is what the window encoded, the rest of the radio as it was.
-    for (int l = 0; l < kDtmfLines; ++l)
-      for (int b = 0; b < 16; ++b) QCOMPARE(after[kDtmfAreaBase + 16 * l + b], sent[l][b]);
-    for (int a = 0; a < kDtmfAreaBase; ++a) QCOMPARE(after[a], before[a]);
-    for (int a = kDtmfAreaBase + 16 * kDtmfLines; a < 0x4000; ++a) QCOMPARE(after[a], before[a]);
+    for (int l = 0; l < dtmf::kDtmfLines; ++l)
+      for (int b = 0; b < 16; ++b) QCOMPARE(after[dtmf::kDtmfAreaBase + 16 * l + b], sent[l][b]);
+    for (int a = 0; a < dtmf::kDtmfAreaBase; ++a) QCOMPARE(after[a], before[a]);
+    for (int a = dtmf::kDtmfAreaBase + 16 * dtmf::kDtmfLines; a < 0x4000; ++a)
+      QCOMPARE(after[a], before[a]);
   }
 
   // Save with the FM text box open, typed into before the save button or while its dialog

@@ -73,9 +73,9 @@ class tst_settings_hang_up_e2e : public QObject {
 
     // The settings window's radio takes the whole read, then the write's handshake and six
     // whole lines, and goes halfway through the seventh line.
-    static_assert(kWriteLines > 7);
-    constexpr int vanish_at = test::read_bytes(kReadBlocks).host + test::write_bytes(6).host +
-                              static_cast<int>(kWriteFrameLen) / 2;
+    static_assert(settings::kWriteLines > 7);
+    constexpr int vanish_at = test::read_bytes(settings::kReadBlocks).host +
+                              test::write_bytes(6).host + static_cast<int>(kWriteFrameLen) / 2;
     QVERIFY2(rig.sim.start({"--speed", "paced", "--vanish-after-bytes", std::to_string(vanish_at)}),
              "radio-sim did not report ready");
     rig.sim.export_port_dir();

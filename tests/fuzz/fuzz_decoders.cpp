@@ -115,39 +115,42 @@ void survives_the_radio(const LinkProfile& p, const RxTable& rx, const RxTable& 
 }
 
 void decode_dtmf(ProgramState& state, const RxTable& rx, bool defaults) {
-  DtmfForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}, [] {}});
+  dtmf::DtmfForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}, [] {}});
   if (defaults) form.Form_Load();
   form.Show_Read_Blocks(rx);
   const Lines first = form.Form_To_Image();
-  FUZZ_CHECK(first.size() == static_cast<std::size_t>(kDtmfSig.line_count));
+  FUZZ_CHECK(first.size() == static_cast<std::size_t>(signalling::kDtmfSig.line_count));
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
   survives_the_radio(
-      signalling_profile(kDtmfSig), rx, rx, [&] { return form.Form_To_Image(); },
+      signalling::signalling_profile(signalling::kDtmfSig), rx, rx,
+      [&] { return form.Form_To_Image(); },
       [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_two_tone(ProgramState& state, const RxTable& rx, bool defaults) {
-  TwoToneForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
+  two_tone::TwoToneForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
   const Lines first = form.Form_To_Image();
-  FUZZ_CHECK(first.size() == static_cast<std::size_t>(kTwoToneSig.line_count));
+  FUZZ_CHECK(first.size() == static_cast<std::size_t>(signalling::kTwoToneSig.line_count));
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
   survives_the_radio(
-      signalling_profile(kTwoToneSig), rx, rx, [&] { return form.Form_To_Image(); },
+      signalling::signalling_profile(signalling::kTwoToneSig), rx, rx,
+      [&] { return form.Form_To_Image(); },
       [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
 void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
-  five::Kept kept;
-  five::FiveToneForm form(state, kept, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
+  five_tone::Kept kept;
+  five_tone::FiveToneForm form(state, kept,
+                               FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
   Lines first;
   form.Form_To_Image(first);
-  FUZZ_CHECK(first.size() == static_cast<std::size_t>(kFiveToneSig.line_count));
+  FUZZ_CHECK(first.size() == static_cast<std::size_t>(signalling::kFiveToneSig.line_count));
   form.Show_Read_Blocks(rx);
   Lines second;
   form.Form_To_Image(second);
@@ -157,7 +160,7 @@ void decode_five_tone(ProgramState& state, const RxTable& rx, bool defaults) {
     form.Form_To_Image(staged);
     return staged;
   };
-  survives_the_radio(signalling_profile(kFiveToneSig), rx, rx, encode,
+  survives_the_radio(signalling::signalling_profile(signalling::kFiveToneSig), rx, rx, encode,
                      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 
@@ -178,18 +181,18 @@ void decode_alignment(ProgramState& state, const RxTable& rx, bool band) {
     state.BandA_Low = 400;
     state.BandA_High = 471;
   }
-  AlignmentForm form(state, {});
+  alignment::AlignmentForm form(state, {});
   form.Show_Read_Blocks(rx);
-  const AdjWrite first = form.Write_Lines();
+  const alignment::AdjWrite first = form.Write_Lines();
   form.Show_Read_Blocks(rx);
-  const AdjWrite second = form.Write_Lines();
+  const alignment::AdjWrite second = form.Write_Lines();
   FUZZ_CHECK(first.lines == second.lines);
   FUZZ_CHECK(first.refusal.has_value() == second.refusal.has_value());
   if (first.refusal) return;  // nothing is sent
   survives_the_radio(
-      make_alignment_profile(form, [&rx]() -> const RxTable& { return rx; }), rx, rx,
+      alignment::make_alignment_profile(form, [&rx]() -> const RxTable& { return rx; }), rx, rx,
       [&] {
-        const AdjWrite write = form.Write_Lines();
+        const alignment::AdjWrite write = form.Write_Lines();
         FUZZ_CHECK(!write.refusal);
         return write.lines;
       },
@@ -197,17 +200,17 @@ void decode_alignment(ProgramState& state, const RxTable& rx, bool band) {
 }
 
 void decode_settings(ProgramState& state, const RxTable& rx, bool defaults) {
-  SettingsForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
+  settings::SettingsForm form(state, FormSink{[](const BoxText&) {}, [](const std::string&) {}});
   if (defaults) form.Load_Defaults();
   form.Show_Read_Blocks(rx);
-  const WriteLines first = form.Form_To_Image();
+  const settings::WriteLines first = form.Form_To_Image();
   form.Show_Read_Blocks(rx);
   FUZZ_CHECK(form.Form_To_Image() == first);
   auto encode = [&] {
-    const WriteLines lines = form.Form_To_Image();
+    const settings::WriteLines lines = form.Form_To_Image();
     return Lines(lines.begin(), lines.end());
   };
-  survives_the_radio(make_settings_profile(), rx, rx, encode,
+  survives_the_radio(settings::make_settings_profile(), rx, rx, encode,
                      [&](const RxTable& again, const RxTable&) { form.Show_Read_Blocks(again); });
 }
 

@@ -66,7 +66,7 @@ struct Window {
   std::optional<Lines> click;  // the write button's lines; nullopt: the window refuses
   ChannelTable table;
   std::unique_ptr<ChannelExchange> channels;
-  std::unique_ptr<AlignmentForm> adj;
+  std::unique_ptr<alignment::AlignmentForm> adj;
   std::function<Line(int, int)> frame_hook;  // the window's own, unwrapped
   std::vector<Lines> attempts;               // what encode_each_attempt staged, per attempt
   int decodes = 0, identified = 0;
@@ -78,9 +78,9 @@ struct Window {
 // address.
 RxTable adj_sample() {
   RxTable rx{};
-  for (int k = 0; k < kAdjReadBlocks; ++k) {
-    const uint16_t address = adj_read_address(k);
-    fuzz::lay_read_reply(rx[static_cast<std::size_t>(kAdjFirstRxRow + k)], address,
+  for (int k = 0; k < alignment::kAdjReadBlocks; ++k) {
+    const uint16_t address = alignment::adj_read_address(k);
+    fuzz::lay_read_reply(rx[static_cast<std::size_t>(alignment::kAdjFirstRxRow + k)], address,
                          [address](std::size_t i) { return ((address + i) * 7) & 0xFF; });
   }
   return rx;
@@ -90,16 +90,16 @@ void set_up(Window& w, Which which, int channels, bool write) {
   Lines staged;
   switch (which) {
     case kFiveTone:
-      w.profile = signalling_profile(kFiveToneSig);
+      w.profile = signalling::signalling_profile(signalling::kFiveToneSig);
       break;
     case kDtmf:
-      w.profile = signalling_profile(kDtmfSig);
+      w.profile = signalling::signalling_profile(signalling::kDtmfSig);
       break;
     case kTwoTone:
-      w.profile = signalling_profile(kTwoToneSig);
+      w.profile = signalling::signalling_profile(signalling::kTwoToneSig);
       break;
     case kSettings:
-      w.profile = make_settings_profile();
+      w.profile = settings::make_settings_profile();
       break;
     case kFm:
       w.profile = fm::make_fm_profile();
@@ -122,12 +122,12 @@ void set_up(Window& w, Which which, int channels, bool write) {
     case kAlignment: {
       w.state.BandA_Low = 400;  // as the sample radio identifies
       w.state.BandA_High = 471;
-      w.adj = std::make_unique<AlignmentForm>(w.state, FormSink{});
+      w.adj = std::make_unique<alignment::AlignmentForm>(w.state, FormSink{});
       w.adj->Load_Defaults();
       w.adj->Show_Read_Blocks(adj_sample());
-      w.profile =
-          make_alignment_profile(*w.adj, [&w]() -> const RxTable& { return w.rx(RxSlot::Rx); });
-      const AdjWrite lines = w.adj->Write_Lines();
+      w.profile = alignment::make_alignment_profile(
+          *w.adj, [&w]() -> const RxTable& { return w.rx(RxSlot::Rx); });
+      const alignment::AdjWrite lines = w.adj->Write_Lines();
       FUZZ_CHECK(!lines.refusal);
       w.click = lines.lines;
       break;

@@ -115,11 +115,11 @@ void channels(std::string_view text) {
                file->lines.at(static_cast<std::size_t>(c)));
 }
 
-void settings(std::string_view text) {
+void settings_file(std::string_view text) {
   const FileTexts texts{};
-  const auto generic = round_trip(text, kSettingsFile.layout, texts);
+  const auto generic = round_trip(text, settings::kSettingsFile.layout, texts);
   FileFailure failure;
-  const auto rows = kSettingsFile.parse(text, failure);
+  const auto rows = settings::kSettingsFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
   if (!rows) return;
   const auto numbers = written_numbers(text);
@@ -127,14 +127,15 @@ void settings(std::string_view text) {
   for (const auto& row : *rows)
     for (const auto v : row) written_at(numbers, n++, v);
   FileFailure again_failure;
-  const auto again = kSettingsFile.parse(kSettingsFile.format(*rows), again_failure);
+  const auto again =
+      settings::kSettingsFile.parse(settings::kSettingsFile.format(*rows), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *rows);
 }
 
-void signalling(std::string_view text) {
+void signalling_file(std::string_view text) {
   FileFailure failure;
-  const auto image = kSigFile.parse(text, failure);
+  const auto image = signalling::kSigFile.parse(text, failure);
   if (!image) return;
   const auto numbers = written_numbers(text);
   std::size_t n = 0;
@@ -144,23 +145,23 @@ void signalling(std::string_view text) {
       written_at(numbers, n++, v);
     }
   FileFailure again_failure;
-  const auto again = kSigFile.parse(kSigFile.format(*image), again_failure);
+  const auto again = signalling::kSigFile.parse(signalling::kSigFile.format(*image), again_failure);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *image);
 }
 
-void alignment(std::string_view text) {
-  const auto file = round_trip(text, kAdjFile.layout, adj_texts::kFile);
+void alignment_file(std::string_view text) {
+  const auto file = round_trip(text, alignment::kAdjFile.layout, alignment::texts::kFile);
   if (!file) return;
   // Through the editor's image and back: the file's lines come out as they went in.
-  AdjImage image;
-  apply_adj_file(image, *file);
-  const auto records = adj_file_records(image);
+  alignment::AdjImage image;
+  alignment::apply_adj_file(image, *file);
+  const auto records = alignment::adj_file_records(image);
   FUZZ_CHECK(records.records == file->records);
 }
 
 void fm_presets(std::string_view text) {
-  const auto generic = round_trip(text, fm::kFmFile.layout, fm_texts::kFile);
+  const auto generic = round_trip(text, fm::kFmFile.layout, fm::texts::kFile);
   FileFailure failure;
   const auto rows = fm::kFmFile.parse(text, failure);
   FUZZ_CHECK(rows.has_value() == generic.has_value());
@@ -183,13 +184,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       channels(text);
       break;
     case 1:
-      settings(text);
+      settings_file(text);
       break;
     case 2:
-      signalling(text);
+      signalling_file(text);
       break;
     case 3:
-      alignment(text);
+      alignment_file(text);
       break;
     case 4:
       fm_presets(text);

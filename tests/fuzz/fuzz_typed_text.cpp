@@ -98,7 +98,7 @@ std::vector<uint16_t> blocks_from(uint16_t first, int count) {
   return out;
 }
 
-RxTable sig_sample(const SigArea& area) {
+RxTable sig_sample(const signalling::SigArea& area) {
   return sample_rx(blocks_from(area.read_address(), area.read_blocks), 2);
 }
 
@@ -229,20 +229,20 @@ void typed_channels(ProgramState& state, bool from_sample, uint8_t where, const 
 
 void typed_settings(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  SettingsForm form(state,
-                    FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
+  settings::SettingsForm form(
+      state, FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
-  if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3E00, kReadBlocks), 2));
+  if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3E00, settings::kReadBlocks), 2));
   auto snap = [&] {
     Snap s;
-    s.lines(form.Form_To_Image(), kWriteLines);
+    s.lines(form.Form_To_Image(), settings::kWriteLines);
     for (const TextBox* t : form.texts()) s.text(t->Text);
     for (const PickList* l : form.lists()) s.list(*l);
     return s.num(state.Chann_Total);
   };
   std::vector<PickList*> shown;
   for (PickList* l : form.lists())
-    if (SettingsForm::shown_list(l->name)) shown.push_back(l);
+    if (settings::SettingsForm::shown_list(l->name)) shown.push_back(l);
   const int pick = where % (2 + static_cast<int>(shown.size()));
   if (pick == 0) {  // the channel count
     auto commit = [&](const std::string& typed) {
@@ -280,13 +280,13 @@ void typed_settings(ProgramState& state, bool from_sample, uint8_t where, const 
 
 void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  DtmfForm form(state,
-                FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}, [] {}});
+  dtmf::DtmfForm form(
+      state, FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}, [] {}});
   form.Form_Load();
-  if (from_sample) form.Show_Read_Blocks(sig_sample(kDtmfSig));
+  if (from_sample) form.Show_Read_Blocks(sig_sample(signalling::kDtmfSig));
   auto snap = [&] {
     Snap s;
-    s.lines(form.Form_To_Image(), static_cast<std::size_t>(kDtmfSig.line_count));
+    s.lines(form.Form_To_Image(), static_cast<std::size_t>(signalling::kDtmfSig.line_count));
     for (const auto& r : form.enc.MSF_Encode)
       for (const auto& c : r) s.text(c);
     for (const auto& r : form.dec.MSF_Decode)
@@ -296,7 +296,7 @@ void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std:
       s.list(*form.list(n));
     return s;
   };
-  const int row = 1 + (where >> 3) % kDtmfEntries;
+  const int row = 1 + (where >> 3) % dtmf::kDtmfEntries;
   switch (where & 0x07) {
     case 0:
     case 1: {  // encode groups 1..3 and the acknowledge code
@@ -348,13 +348,13 @@ void typed_dtmf(ProgramState& state, bool from_sample, uint8_t where, const std:
 
 void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
   Messages msgs;
-  TwoToneForm form(state,
-                   FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
+  two_tone::TwoToneForm form(
+      state, FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
-  if (from_sample) form.Show_Read_Blocks(sig_sample(kTwoToneSig));
+  if (from_sample) form.Show_Read_Blocks(sig_sample(signalling::kTwoToneSig));
   auto snap = [&] {
     Snap s;
-    s.lines(form.Form_To_Image(), static_cast<std::size_t>(kTwoToneSig.line_count));
+    s.lines(form.Form_To_Image(), static_cast<std::size_t>(signalling::kTwoToneSig.line_count));
     for (const auto& r : form.encode.MSF_Encode)
       for (const auto& c : r) s.text(c);
     for (const auto& r : form.decode.MSF_Decode)
@@ -421,18 +421,18 @@ void typed_two_tone(ProgramState& state, bool from_sample, uint8_t where, const 
 
 void typed_five_tone(ProgramState& state, bool from_sample, uint8_t where,
                      const std::string& text) {
-  using namespace five;
+  using namespace five_tone;
   Messages msgs;
   Kept kept;
   FiveToneForm form(state, kept,
                     FormSink{[&](const BoxText&) { ++msgs.count; }, [](const std::string&) {}});
   form.Load_Defaults();
-  if (from_sample) form.Show_Read_Blocks(sig_sample(kFiveToneSig));
+  if (from_sample) form.Show_Read_Blocks(sig_sample(signalling::kFiveToneSig));
   auto snap = [&] {
     Snap s;
     Lines staged;
     form.Form_To_Image(staged);
-    s.lines(staged, static_cast<std::size_t>(kFiveToneSig.line_count));
+    s.lines(staged, static_cast<std::size_t>(signalling::kFiveToneSig.line_count));
     for (const auto& r : form.standards.MSF_Chann)
       for (const auto& c : r) s.text(c);
     for (const auto& r : form.encode.MSF_Encode)
@@ -568,14 +568,14 @@ void typed_fm(ProgramState& state, bool from_sample, uint8_t where, const std::s
 
 void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
                      const std::string& text) {
-  AlignmentForm form(state, {});
+  alignment::AlignmentForm form(state, {});
   form.Load_Defaults();
   if (from_sample) form.Show_Read_Blocks(sample_rx(blocks_from(0x3C00, 12), 2));
   auto snap = [&] {
     Snap s;
-    for (int r = 0; r < AlignmentForm::kRows; ++r)
+    for (int r = 0; r < alignment::AlignmentForm::kRows; ++r)
       for (int c = 0; c < form.Cols(); ++c) s.text(form.TextMatrix(r, c));
-    for (int i = 0; i < kAdjLines; ++i) {
+    for (int i = 0; i < alignment::kAdjLines; ++i) {
       const auto& l = form.image().lines[static_cast<std::size_t>(i)];
       s.encode.append(l.begin(), l.end());
       s.encode += form.image().filled[static_cast<std::size_t>(i)] ? '1' : '0';
@@ -584,7 +584,7 @@ void typed_alignment(ProgramState& state, bool from_sample, uint8_t where,
     return s;
   };
   if ((where & 0x01) == 0) {  // a point cell: its list editor takes no typing
-    const int row = 1 + (where >> 1) % kAdjItems;
+    const int row = 1 + (where >> 1) % alignment::kAdjItems;
     const int col = 1 + (where >> 6) % std::max(1, form.points().count());
     form.set_current(row, col);
     auto commit = [&](const std::string& typed) {

@@ -150,15 +150,15 @@ SoakEditor channel_editor(const std::shared_ptr<SoakHost>& host) {
 
 struct AlignmentWindow {
   ProgramState state;
-  AlignmentForm form{state, {}};
+  alignment::AlignmentForm form{state, {}};
 };
 
 SoakEditor alignment_editor(const std::shared_ptr<SoakHost>& host) {
   auto w = std::make_shared<AlignmentWindow>();
   SoakEditor e;
   e.name = "alignment";
-  e.profile =
-      make_alignment_profile(w->form, [host]() -> const RxTable& { return host->engine->rx(); });
+  e.profile = alignment::make_alignment_profile(
+      w->form, [host]() -> const RxTable& { return host->engine->rx(); });
   // The form sees the band the engine's identification found.
   e.profile.decode = [w, host, decode = e.profile.decode](ExchangeBase base) {
     w->state.BandA_Low = host->state->BandA_Low;
@@ -167,7 +167,7 @@ SoakEditor alignment_editor(const std::shared_ptr<SoakHost>& host) {
   };
   w->form.Load_Defaults();
   e.write_lines = [w]() -> std::optional<Lines> {
-    AdjWrite write = w->form.Write_Lines();
+    alignment::AdjWrite write = w->form.Write_Lines();
     if (write.refusal) return std::nullopt;
     return std::move(write.lines);
   };
@@ -582,14 +582,17 @@ std::optional<RadioSim::Image> StagedLines::written(const LinkEngine& engine,
 
 std::vector<SoakEditorMaker> soak_editors() {
   return {
-      staged_editor("settings", make_settings_profile, kWriteLines),
+      staged_editor("settings", settings::make_settings_profile, settings::kWriteLines),
       channel_editor,
       staged_editor(
-          "DTMF", [] { return signalling_profile(kDtmfSig); }, kDtmfSig.line_count),
+          "DTMF", [] { return signalling::signalling_profile(signalling::kDtmfSig); },
+          signalling::kDtmfSig.line_count),
       staged_editor(
-          "two-tone", [] { return signalling_profile(kTwoToneSig); }, kTwoToneSig.line_count),
+          "two-tone", [] { return signalling::signalling_profile(signalling::kTwoToneSig); },
+          signalling::kTwoToneSig.line_count),
       staged_editor(
-          "five-tone", [] { return signalling_profile(kFiveToneSig); }, kFiveToneSig.line_count),
+          "five-tone", [] { return signalling::signalling_profile(signalling::kFiveToneSig); },
+          signalling::kFiveToneSig.line_count),
       staged_editor("FM", fm::make_fm_profile, fm::kWriteLines),
       alignment_editor,
   };

@@ -307,7 +307,7 @@ EditorWindow* MDImain::open_editor_window(std::string_view window) const {
 }
 
 void MDImain::fm_chann_edit_Click() {
-  open_editor(fm_descriptor().frame.name);
+  open_editor(fm::fm_descriptor().frame.name);
 }
 
 void MDImain::chann_edit_Click() {
@@ -315,19 +315,19 @@ void MDImain::chann_edit_Click() {
 }
 
 void MDImain::sys_edit_Click() {
-  open_editor(settings_descriptor().frame.name);
+  open_editor(settings::settings_descriptor().frame.name);
 }
 
 void MDImain::Sig_dtmf_Click() {
-  open_editor(dtmf_descriptor().frame.name);
+  open_editor(dtmf::dtmf_descriptor().frame.name);
 }
 
 void MDImain::Sig_2tone_Click() {
-  open_editor(two_tone_descriptor().frame.name);
+  open_editor(two_tone::two_tone_descriptor().frame.name);
 }
 
 void MDImain::Sig_5tone_Click() {
-  open_editor(five_tone_descriptor().frame.name);
+  open_editor(five_tone::five_tone_descriptor().frame.name);
 }
 
 void MDImain::proc_setup_Click() {
@@ -346,7 +346,7 @@ void MDImain::about_Click() {
 }
 
 void MDImain::Open_Adj_Test() {
-  open_editor(alignment_descriptor().frame.name);
+  open_editor(alignment::alignment_descriptor().frame.name);
 }
 
 void MDImain::Open_Form_type() {

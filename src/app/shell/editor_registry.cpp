@@ -31,12 +31,12 @@ EditorWindow* make(AppContext& ctx) {
 // box (25), the alignment editor.
 constexpr std::array<EditorEntry, 7> kEditors{{
     {&channel_descriptor, nullptr, &make<frm_chann>, 10, "channels"},
-    {&settings_descriptor, nullptr, &make<frm_option>, 20, "settings"},
-    {&fm_descriptor, &channel_descriptor, &make<frm_FM>, 0, "fm"},
-    {&dtmf_descriptor, nullptr, &make<frm_dtmf>, 0, "dtmf"},
-    {&two_tone_descriptor, nullptr, &make<frm_2tone>, 0, "two-tone"},
-    {&five_tone_descriptor, nullptr, &make<frm_5tone>, 0, "five-tone"},
-    {&alignment_descriptor, nullptr, &make<frm_Adj_test>, 30, "alignment"},
+    {&settings::settings_descriptor, nullptr, &make<frm_option>, 20, "settings"},
+    {&fm::fm_descriptor, &channel_descriptor, &make<frm_FM>, 0, "fm"},
+    {&dtmf::dtmf_descriptor, nullptr, &make<frm_dtmf>, 0, "dtmf"},
+    {&two_tone::two_tone_descriptor, nullptr, &make<frm_2tone>, 0, "two-tone"},
+    {&five_tone::five_tone_descriptor, nullptr, &make<frm_5tone>, 0, "five-tone"},
+    {&alignment::alignment_descriptor, nullptr, &make<frm_Adj_test>, 30, "alignment"},
 }};
 static_assert(std::ranges::all_of(kEditors, [](const EditorEntry& e) {
   return e.descriptor != nullptr && e.make != nullptr;

@@ -27,7 +27,7 @@ class tst_form_sink : public QObject {
     total->selectAll();
     QTest::keyClicks(total, "0");  // no channel count
     QVERIFY(!r.boxes.boxes.empty());
-    QCOMPARE(r.boxes.boxes.back().text, kChannTotalMessage.text.rus);
+    QCOMPARE(r.boxes.boxes.back().text, settings::kChannTotalMessage.text.rus);
     QVERIFY(total->hasFocus());
     QCOMPARE(total->text(), QString("200"));
 

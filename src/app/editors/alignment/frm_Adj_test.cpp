@@ -19,6 +19,8 @@
 
 namespace torven {
 
+using namespace torven::alignment;
+
 frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, alignment_descriptor(), parent),
       form_(ctx.state, form_sink()),
@@ -28,7 +30,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
   editing_ = new GridEditing(this, MSF_Chann, nullptr, "Combo_edit");
   Combo_edit = editing_->combo_edit;
   Command_def = button(EditorButton::Third);
-  Command_clear = new QPushButton(q(adj_texts::kClear.pick(ctx.state.Lang_Chn)), this);
+  Command_clear = new QPushButton(q(alignment::texts::kClear.pick(ctx.state.Lang_Chn)), this);
   Command_clear->setObjectName("Command_clear");
   Command_clear->setAutoDefault(false);
   connect(Command_clear, &QPushButton::clicked, this, &frm_Adj_test::Command_clear_Click);
@@ -47,7 +49,7 @@ frm_Adj_test::frm_Adj_test(AppContext& ctx, QWidget* parent)
 }
 
 void frm_Adj_test::build_controls() {
-  namespace t = adj_texts;
+  namespace t = alignment::texts;
   const int lang = ctx_.state.Lang_Chn;
   auto frame = [this, lang](const char* name, const LangText& caption) {
     auto* g = named<QGroupBox>(this, name);
@@ -227,7 +229,7 @@ void frm_Adj_test::Open_File(const std::string& name) {
   if (!file) return show_file_failure(failure);
   form_.Show_File(*file);
   binding_->sync(true);
-  box(adj_texts::kOpened);
+  box(alignment::texts::kOpened);
   form_.Points_Notice();
   reset_status();
 }
@@ -236,10 +238,10 @@ void frm_Adj_test::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
   Label_tr_count->setText(QString());
   if (form_.Encode_For_File()) return;
-  Label_tr_count->setText(q(adj_texts::kSaving.pick(lang)));
+  Label_tr_count->setText(q(alignment::texts::kSaving.pick(lang)));
   FileFailure failure;
   const bool written = kAdjFile.save(name, form_.image(), failure, lang);
-  end_save(written, failure, adj_texts::kSavedLabel, adj_texts::kSaved);
+  end_save(written, failure, alignment::texts::kSavedLabel, alignment::texts::kSaved);
 }
 
 }  // namespace torven

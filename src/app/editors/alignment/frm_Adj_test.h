@@ -26,7 +26,7 @@ class frm_Adj_test : public EditorWindow {
   // Size and place, shown; receive tables at 255, the defaults for the band of the moment.
   void Form_Load() override;
 
-  AlignmentForm& form() { return form_; }
+  alignment::AlignmentForm& form() { return form_; }
 
   FlexGrid* MSF_Chann = nullptr;
   FloatingCombo* Combo_edit = nullptr;
@@ -55,7 +55,7 @@ class frm_Adj_test : public EditorWindow {
   void size_columns();
   void load_defaults();
 
-  AlignmentForm form_;
+  alignment::AlignmentForm form_;
   FormBinding* binding_;
   GridEditing* editing_ = nullptr;
   // Frame1..Frame3 and their rows of a label and a list (or a note across both).

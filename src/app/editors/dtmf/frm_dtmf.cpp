@@ -15,12 +15,14 @@
 
 namespace torven {
 
+using namespace torven::dtmf;
+
 namespace {
 
-namespace t = dtmf_texts;
+namespace t = dtmf::texts;
 
-SignallingFrame dtmf_frame() {
-  return {dtmf_descriptor(), kDtmfSig, 1.03};
+signalling::SignallingFrame dtmf_frame() {
+  return {dtmf_descriptor(), signalling::kDtmfSig, 1.03};
 }
 
 }  // namespace
@@ -130,16 +132,16 @@ void frm_dtmf::page_captions() {
   MSF_Encode->fit_to_texts();
   MSF_Decode->fit_to_texts();
   for (int g = 0; g < 3; ++g) set(options.Label_F[g], t::kLabelF[g]);
-  set(options.Label_Opt[0], sig_texts::kDisp);
-  set(options.Label_Opt[1], sig_texts::kLed);
-  set(options.Label_Opt[2], sig_texts::kCtrl);
-  set(options.Label_Opt[3], sig_texts::kTishi);
-  for (int k = 0; k < 5; ++k) set(options.Label_Pos[k], sig_texts::kPositions[k]);
-  set(options.Label9, sig_texts::kGroupCall);
-  set(Label_Reset_Time, sig_texts::kResetTime);
+  set(options.Label_Opt[0], signalling::texts::kDisp);
+  set(options.Label_Opt[1], signalling::texts::kLed);
+  set(options.Label_Opt[2], signalling::texts::kCtrl);
+  set(options.Label_Opt[3], signalling::texts::kTishi);
+  for (int k = 0; k < 5; ++k) set(options.Label_Pos[k], signalling::texts::kPositions[k]);
+  set(options.Label9, signalling::texts::kGroupCall);
+  set(Label_Reset_Time, signalling::texts::kResetTime);
   set(Check_Dec_back, t::kCheckDecBack);
-  set(Check_Dec_Bcl, sig_texts::kDecBcl);
-  set(Label8, sig_texts::kBackDelay);
+  set(Check_Dec_Bcl, signalling::texts::kDecBcl);
+  set(Label8, signalling::texts::kBackDelay);
 }
 
 void frm_dtmf::size_pages() {
@@ -177,7 +179,7 @@ void frm_dtmf::size_pages() {
   const int opt_w = dec_w * 2 / 3;
   Twips::place(options.Frame_Dec_xx,
                QRect(t(120), top, opt_w, Frame_decode->height() - top - t(60)));
-  place_dec_option_panel(options);
+  signalling::place_dec_option_panel(options);
   const int rx = t(120) + opt_w + t(240);
   Twips::place(Label_Reset_Time, QRect(rx, top + t(200), t(2400), row_h));
   Twips::place(findChild<QComboBox*>("Combo_Dec_Res_Time"),

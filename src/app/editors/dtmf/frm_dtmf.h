@@ -19,13 +19,13 @@ class QCheckBox;
 
 namespace torven {
 
-class frm_dtmf : public SignallingWindow {
+class frm_dtmf : public signalling::SignallingWindow {
   Q_OBJECT
 
  public:
   explicit frm_dtmf(AppContext& ctx, QWidget* parent = nullptr);
 
-  DtmfForm& form() { return form_; }
+  dtmf::DtmfForm& form() { return form_; }
 
   // Encode page (Frame_encode).
   QGroupBox* Frame_encode;
@@ -41,7 +41,7 @@ class frm_dtmf : public SignallingWindow {
   FlexGrid* MSF_Decode;
   FloatingText* Text_Decode;
   FloatingCombo* Combo_Decode;
-  DecOptionPanelView options;
+  signalling::DecOptionPanelView options;
   QLabel *Label_Reset_Time, *Label8;
   QCheckBox *Check_Dec_back, *Check_Dec_Bcl;
 
@@ -60,14 +60,14 @@ class frm_dtmf : public SignallingWindow {
  private:
   // The form's handlers of a grid's click and leave.
   struct GridEvents {
-    void (DtmfForm::*click)(CellPos mouse, CellPos current);
-    void (DtmfForm::*leave)(CellPos current);
+    void (dtmf::DtmfForm::*click)(CellPos mouse, CellPos current);
+    void (dtmf::DtmfForm::*leave)(CellPos current);
   };
   void wire_grid(FlexGrid* grid, GridEvents events);
   void build_encode_page();
   void build_decode_page();
 
-  DtmfForm form_;
+  dtmf::DtmfForm form_;
   FormBinding* binding_;
   GridEditing* enc_edit_ = nullptr;
   GridEditing* dec_edit_ = nullptr;

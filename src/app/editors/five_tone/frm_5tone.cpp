@@ -14,14 +14,16 @@
 
 namespace torven {
 
+using namespace torven::five_tone;
+
 namespace {
 
-namespace t = five_texts;
+namespace t = five_tone::texts;
 
-constexpr int kRows = five::kGridRows;
+constexpr int kRows = five_tone::kGridRows;
 
-SignallingFrame five_tone_frame() {
-  return {five_tone_descriptor(), kFiveToneSig, 1.03};
+signalling::SignallingFrame five_tone_frame() {
+  return {five_tone_descriptor(), signalling::kFiveToneSig, 1.03};
 }
 
 std::string indexed(const char* name, int i) {
@@ -32,7 +34,7 @@ std::string indexed(const char* name, int i) {
 
 frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
     : SignallingWindow(ctx, five_tone_frame(), parent),
-      form_(ctx.state, editor_keep<five::Kept>(ctx.state, five_tone_descriptor().frame.name),
+      form_(ctx.state, editor_keep<five_tone::Kept>(ctx.state, five_tone_descriptor().frame.name),
             form_sink()),
       binding_(new FormBinding(this)) {
   Frame_std = add_page("Frame_std", t::kTabs[0]);
@@ -40,7 +42,7 @@ frm_5tone::frm_5tone(AppContext& ctx, QWidget* parent)
   Frame_decode = add_page("Frame_decode", t::kTabs[2]);
   // Each page's grid first, with its events and floating editors; only the list edits the
   // standards grid.
-  using Form = five::FiveToneForm;
+  using Form = five_tone::FiveToneForm;
   chann_editing_ = make_grid(Frame_std, "MSF_Chann", 4,
                              {&Form::MSF_Chann_Click, &Form::MSF_Chann_LeaveCell, nullptr}, nullptr,
                              form_.standards.Combo_edit);
@@ -118,8 +120,9 @@ void frm_5tone::build_decode() {
   binding_->title(options.Frame_Dec_xx, &form_.decode.Frame_Dec_xx);
   const int lang = ctx_.state.Lang_Chn;
   for (int i = 0; i < 5; ++i)
-    options.Label_Pos[i]->setText(q(sig_texts::kPositions[static_cast<std::size_t>(i)].pick(lang)));
-  options.Label9->setText(q(sig_texts::kGroupCall.pick(lang)));
+    options.Label_Pos[i]->setText(
+        q(signalling::texts::kPositions[static_cast<std::size_t>(i)].pick(lang)));
+  options.Label9->setText(q(signalling::texts::kGroupCall.pick(lang)));
 
   Label_Reset_Time = named<QLabel>(Frame_decode, "Label_Reset_Time");
   Combo_Dec_Res_Time = bound_combo(Frame_decode, "Combo_Dec_Res_Time");
@@ -130,8 +133,8 @@ void frm_5tone::build_decode() {
   Label8 = named<QLabel>(Frame_decode, "Label8");
   binding_->enabled(Label8, &form_.decode.Label8_Enabled);
   Check_Dec_back->setText(q(t::kDecBack.pick(lang)));
-  Check_Dec_Bcl->setText(q(sig_texts::kDecBcl.pick(lang)));
-  Label8->setText(q(sig_texts::kBackDelay.pick(lang)));
+  Check_Dec_Bcl->setText(q(signalling::texts::kDecBcl.pick(lang)));
+  Label8->setText(q(signalling::texts::kBackDelay.pick(lang)));
   for (QWidget* hidden :
        std::initializer_list<QWidget*>{Check_Dec_back, Check_Dec_Bcl, Combo_Dec_Back_Time, Label8})
     hidden->hide();
@@ -151,13 +154,13 @@ void frm_5tone::page_captions() {
   for (int i = 0; i < 4; ++i) Label_enc_ys[i]->setText(pick(t::kEncDelays[i]));
   Frame_decode->setTitle(pick(t::kFrameDecode));
   MSF_Decode->setFormatString(pick(t::kDecodeHeader));
-  form_.decode.Frame_Dec_xx = sig_texts::kDecFrameAtLoad.pick(lang);
+  form_.decode.Frame_Dec_xx = signalling::texts::kDecFrameAtLoad.pick(lang);
   for (int g = 0; g < 3; ++g) options.Label_F[g]->setText(pick(t::kFrameRows[g]));
-  options.Label_Opt[0]->setText(pick(sig_texts::kDisp));
-  options.Label_Opt[1]->setText(pick(sig_texts::kLed));
-  options.Label_Opt[2]->setText(pick(sig_texts::kCtrl));
-  options.Label_Opt[3]->setText(pick(sig_texts::kTishi));
-  Label_Reset_Time->setText(pick(sig_texts::kResetTime));
+  options.Label_Opt[0]->setText(pick(signalling::texts::kDisp));
+  options.Label_Opt[1]->setText(pick(signalling::texts::kLed));
+  options.Label_Opt[2]->setText(pick(signalling::texts::kCtrl));
+  options.Label_Opt[3]->setText(pick(signalling::texts::kTishi));
+  Label_Reset_Time->setText(pick(signalling::texts::kResetTime));
   binding_->sync();
 }
 
@@ -199,7 +202,7 @@ void frm_5tone::size_pages() {
   const int pane_top = MSF_Decode->geometry().bottom() + t(60);
   Twips::place(options.Frame_Dec_xx, QRect(MSF_Decode->x(), pane_top, static_cast<int>(dec_w * 0.7),
                                            h - pane_top - t(60)));
-  place_dec_option_panel(options);
+  signalling::place_dec_option_panel(options);
   x0 = options.Frame_Dec_xx->geometry().right() + t(300);
   Twips::place(Label_Reset_Time, QRect(x0, pane_top + t(300), t(2200), t(300)));
   Twips::place(Combo_Dec_Res_Time, QRect(x0, pane_top + t(700), t(1500), t(360)));

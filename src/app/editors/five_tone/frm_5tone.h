@@ -17,13 +17,13 @@
 
 namespace torven {
 
-class frm_5tone : public SignallingWindow {
+class frm_5tone : public signalling::SignallingWindow {
   Q_OBJECT
 
  public:
   explicit frm_5tone(AppContext& ctx, QWidget* parent = nullptr);
 
-  five::FiveToneForm& form() { return form_; }
+  five_tone::FiveToneForm& form() { return form_; }
 
   // Standards page.
   QGroupBox* Frame_std;
@@ -42,7 +42,7 @@ class frm_5tone : public SignallingWindow {
   // Decode page.
   QGroupBox* Frame_decode;
   FlexGrid* MSF_Decode;
-  DecOptionPanelView options;
+  signalling::DecOptionPanelView options;
   QLabel* Label_Reset_Time;
   QComboBox* Combo_Dec_Res_Time;
   // Kept by the window and never shown.
@@ -66,9 +66,9 @@ class frm_5tone : public SignallingWindow {
   void build_decode();
   // The form's handlers of a grid's click, leave and double click (none: no handler).
   struct GridEvents {
-    void (five::FiveToneForm::*click)(int, int);
-    void (five::FiveToneForm::*leave)();
-    void (five::FiveToneForm::*dbl_click)(int, int);
+    void (five_tone::FiveToneForm::*click)(int, int);
+    void (five_tone::FiveToneForm::*leave)();
+    void (five_tone::FiveToneForm::*dbl_click)(int, int);
   };
   // A page's grid with its events and its floating editors bound to their models.
   GridEditing* make_grid(QGroupBox* page, const char* name, int cols, GridEvents events,
@@ -76,7 +76,7 @@ class frm_5tone : public SignallingWindow {
   QComboBox* bound_combo(QWidget* parent, const char* name);
 
   Lines staged_;
-  five::FiveToneForm form_;
+  five_tone::FiveToneForm form_;
   FormBinding* binding_;
   GridEditing* chann_editing_ = nullptr;
   GridEditing* encode_editing_ = nullptr;

@@ -20,6 +20,8 @@
 
 namespace torven {
 
+using namespace torven::fm;
+
 using fm::BandBox;
 
 namespace {
@@ -90,7 +92,7 @@ frm_FM::frm_FM(AppContext& ctx, QWidget* parent)
 // ---- load ----
 
 void frm_FM::apply_captions() {
-  namespace t = fm_texts;
+  namespace t = fm::texts;
   const int lang = ctx_.state.Lang_Chn;
   Lb_range->setText(q(t::kRangeLabel.pick(lang)));
   for (QLabel* to : {Lb_TO_FM, LB_TO_A, LB_TO_B}) to->setText(q(t::kTo.pick(lang)));
@@ -188,8 +190,8 @@ void frm_FM::Form_Load() {
   engine().reset();
   reset_status();
   engine().fill_receive_tables(255);
-  Text_pvfo1_FM->setText(q(fm_texts::kFmLowText));
-  Text_pvfo2_FM->setText(q(fm_texts::kFmHighText));
+  Text_pvfo1_FM->setText(q(fm::texts::kFmLowText));
+  Text_pvfo2_FM->setText(q(fm::texts::kFmHighText));
   form_.load(ctx_.state);
   binding_->sync();
   start_poll();

@@ -21,6 +21,8 @@
 
 namespace torven {
 
+using namespace torven::settings;
+
 frm_option::frm_option(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, settings_descriptor(), parent),
       form_(ctx.state, form_sink()),
@@ -160,7 +162,7 @@ void frm_option::resizeEvent(QResizeEvent* event) {
 
 void frm_option::apply_captions() {
   const int lang = ctx_.state.Lang_Chn;
-  for (const auto& c : settings_texts::kCaptions) {
+  for (const auto& c : settings::texts::kCaptions) {
     const QString text = q(c.text.pick(lang));
     // Some controls are never shown.
     auto it = captioned_.find(std::string(c.control));
@@ -212,7 +214,7 @@ void frm_option::Open_File(const std::string& name) {
   if (!rows) return show_file_failure(failure);
   form_.Image_To_Form(stage_from_file(*rows));
   binding_->sync();
-  box(settings_texts::kOpened);
+  box(settings::texts::kOpened);
   reset_status();
 }
 
@@ -220,7 +222,7 @@ void frm_option::Save_File(const std::string& name) {
   FileFailure failure;
   if (!kSettingsFile.save(name, file_rows(form_.Form_To_Image()), failure, ctx_.state.Lang_Chn))
     return show_file_failure(failure);
-  box(settings_texts::kSaved);
+  box(settings::texts::kSaved);
 }
 
 }  // namespace torven

@@ -28,7 +28,7 @@ class frm_option : public EditorWindow {
 
   void Command_def_Click() { third_button_Click(); }
 
-  SettingsForm& form() { return form_; }
+  settings::SettingsForm& form() { return form_; }
   QPushButton* Command_def = nullptr;
 
  protected:
@@ -43,7 +43,7 @@ class frm_option : public EditorWindow {
   void place_controls();
   void apply_captions();
 
-  SettingsForm form_;
+  settings::SettingsForm form_;
   FormBinding* binding_;
   std::map<std::string, QWidget*> captioned_;
   // Frame1, Frame4, Frame2 and Frame5, each a table of rows of controls.

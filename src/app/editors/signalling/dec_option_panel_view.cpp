@@ -10,7 +10,7 @@
 #include "kit/text_room.h"
 #include "kit/twips.h"
 
-namespace torven {
+namespace torven::signalling {
 
 DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
                                          DecOptionPanel& panel) {
@@ -77,4 +77,4 @@ void place_dec_option_panel(const DecOptionPanelView& v) {
   }
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

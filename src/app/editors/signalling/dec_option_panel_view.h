@@ -15,8 +15,10 @@ class QLabel;
 class QWidget;
 
 namespace torven {
-
 class FormBinding;
+}  // namespace torven
+
+namespace torven::signalling {
 
 using DecOptionBoxes = std::array<std::array<QCheckBox*, kRowFlagBoxes>, kRowFlagGroups>;
 
@@ -38,4 +40,4 @@ DecOptionPanelView make_dec_option_panel(QWidget* parent, FormBinding& binding,
 // labels in a column of their own, then nine columns under their labels, sharing the rest.
 void place_dec_option_panel(const DecOptionPanelView& view);
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -15,7 +15,7 @@
 #include "kit/qt_text.h"
 #include "kit/twips.h"
 
-namespace torven {
+namespace torven::signalling {
 
 SignallingWindow::SignallingWindow(AppContext& ctx, SignallingFrame frame, QWidget* parent)
     : EditorWindow(ctx, frame.editor, parent), area_(frame.area), tab_divisor_(frame.tab_divisor) {
@@ -129,7 +129,7 @@ void SignallingWindow::Open_File(const std::string& name) {
     return show_file_failure(failure);
   }
   Show_Read_Blocks(engine().rx());
-  box(sig_texts::kOpened);
+  box(signalling::texts::kOpened);
   reset_status();
 }
 
@@ -138,7 +138,7 @@ void SignallingWindow::Save_File(const std::string& name) {
   const Lines lines = Form_To_Image();
   if (!save_sig_file(name, area_, lines, ctx_.state.Sig_Image, failure, ctx_.state.Lang_Chn))
     return show_file_failure(failure);
-  box(sig_texts::kSaved);
+  box(signalling::texts::kSaved);
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -13,7 +13,7 @@
 
 class QGroupBox;
 
-namespace torven {
+namespace torven::signalling {
 
 struct SignallingFrame {
   const EditorDescriptor& editor;  // from signalling_descriptor()
@@ -82,4 +82,4 @@ class SignallingWindow : public EditorWindow {
   std::vector<LangText> tab_captions_;
 };
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -13,12 +13,14 @@
 
 namespace torven {
 
+using namespace torven::two_tone;
+
 namespace {
 
-namespace t = two_tone_texts;
+namespace t = two_tone::texts;
 
-SignallingFrame two_tone_frame() {
-  return {two_tone_descriptor(), kTwoToneSig, 1.02};
+signalling::SignallingFrame two_tone_frame() {
+  return {two_tone_descriptor(), signalling::kTwoToneSig, 1.02};
 }
 
 constexpr int kEncodeCols = 3;

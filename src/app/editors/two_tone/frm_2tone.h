@@ -16,13 +16,13 @@ class QLineEdit;
 
 namespace torven {
 
-class frm_2tone : public SignallingWindow {
+class frm_2tone : public signalling::SignallingWindow {
   Q_OBJECT
 
  public:
   explicit frm_2tone(AppContext& ctx, QWidget* parent = nullptr);
 
-  TwoToneForm& form() { return form_; }
+  two_tone::TwoToneForm& form() { return form_; }
 
   QGroupBox* Frame_encode;
   QGroupBox* Frame_decode;
@@ -59,7 +59,7 @@ class frm_2tone : public SignallingWindow {
   void build_encode_page();
   void build_decode_page();
 
-  TwoToneForm form_;
+  two_tone::TwoToneForm form_;
   FormBinding* binding_;
   GridEditing* encode_editing_;
   GridEditing* decode_editing_;

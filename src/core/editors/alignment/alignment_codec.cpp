@@ -7,7 +7,7 @@
 #include "editors/alignment/alignment_texts.h"
 #include "link/protocol.h"
 
-namespace torven {
+namespace torven::alignment {
 
 namespace {
 // Three band digits give at most 999 MHz, stored plus 1.
@@ -35,12 +35,12 @@ int point_columns(const FreqPoints& points) {
 }
 
 std::string point_header(int mhz, int lang_chn) {
-  return std::to_string(mhz) + adj_texts::kPointSuffix.pick(lang_chn);
+  return std::to_string(mhz) + texts::kPointSuffix.pick(lang_chn);
 }
 
 std::vector<std::string> column_headers(const FreqPoints& points, int lang_chn) {
   std::vector<std::string> headers(static_cast<std::size_t>(1 + point_columns(points)));
-  headers[0] = adj_texts::kLabelHeader.pick(lang_chn);
+  headers[0] = texts::kLabelHeader.pick(lang_chn);
   for (int k = 1; k <= points.count(); ++k)
     headers[static_cast<std::size_t>(k)] =
         point_header(points.mhz[static_cast<std::size_t>(k - 1)], lang_chn);
@@ -94,4 +94,4 @@ Lines write_lines(const AdjImage& image) {
   return lines;
 }
 
-}  // namespace torven
+}  // namespace torven::alignment

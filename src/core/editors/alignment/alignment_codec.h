@@ -29,7 +29,7 @@
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::alignment {
 
 inline constexpr uint16_t kAdjAreaBase = 0x3C00;
 inline constexpr int kAdjLines = 48;        // 0x3C00..0x3EFF
@@ -125,4 +125,4 @@ void place_read_blocks(AdjImage& image, const RxTable& rx);
 // What a write sends: lines 0..32, bytes 0..15 (line 32 goes to 0x3E40).
 Lines write_lines(const AdjImage& image);
 
-}  // namespace torven
+}  // namespace torven::alignment

@@ -4,7 +4,7 @@
 #include "editors/alignment/alignment_profile.h"
 #include "editors/alignment/alignment_texts.h"
 
-namespace torven {
+namespace torven::alignment {
 
 namespace {
 
@@ -20,7 +20,7 @@ void seed_param_block(RadioMemory memory) {
 }  // namespace
 
 const EditorDescriptor& alignment_descriptor() {
-  namespace t = adj_texts;
+  namespace t = texts;
   static const EditorDescriptor d{
       .frame = {.name = "frm_Adj_test",
                 .third_button = "Command_def",
@@ -42,4 +42,4 @@ const EditorDescriptor& alignment_descriptor() {
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::alignment

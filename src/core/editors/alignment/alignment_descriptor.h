@@ -4,8 +4,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::alignment {
 
 const EditorDescriptor& alignment_descriptor();
 
-}  // namespace torven
+}  // namespace torven::alignment

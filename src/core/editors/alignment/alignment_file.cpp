@@ -2,7 +2,7 @@
 
 #include "editors/alignment/alignment_texts.h"
 
-namespace torven {
+namespace torven::alignment {
 
 NumberFile adj_file_records(const AdjImage& image) {
   NumberFile file;
@@ -28,9 +28,9 @@ constinit const EditorFile<AdjImage, NumberFile> kAdjFile{
     .layout = {.min_records = kAdjFileLines,
                .max_records = kAdjFileLines,
                .values_per_record = kAdjValues},
-    .texts = &adj_texts::kFile,
+    .texts = &texts::kFile,
     .records = adj_file_records,
     .opened = as_records,
 };
 
-}  // namespace torven
+}  // namespace torven::alignment

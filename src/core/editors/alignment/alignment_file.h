@@ -6,7 +6,7 @@
 #include "editors/alignment/alignment_codec.h"
 #include "shared/number_file.h"
 
-namespace torven {
+namespace torven::alignment {
 
 inline constexpr int kAdjFileFirstLine = 1;
 inline constexpr int kAdjFileLines = 33;                           // lines 1..33
@@ -20,4 +20,4 @@ void apply_adj_file(AdjImage& image, const NumberFile& file);
 // A save writes lines 1..33 of the image; an open gives the checked records of lines 1..33.
 extern const EditorFile<AdjImage, NumberFile> kAdjFile;
 
-}  // namespace torven
+}  // namespace torven::alignment

@@ -6,7 +6,7 @@
 #include "shared/num_text_format.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::alignment {
 
 namespace {
 
@@ -62,7 +62,7 @@ void AlignmentForm::rebuild_columns() {
   cells_[0] = headers;
   for (int r = 1; r < kRows; ++r)
     cells_[static_cast<std::size_t>(r)][0] =
-        adj_texts::kItemLabels[static_cast<std::size_t>(r - 1)].pick(state_.Lang_Chn);
+        texts::kItemLabels[static_cast<std::size_t>(r - 1)].pick(state_.Lang_Chn);
   col_ = std::min(col_, Cols() - 1);
 }
 
@@ -103,7 +103,7 @@ std::optional<AdjMessage> AlignmentForm::Load_Defaults() {
 }
 
 void AlignmentForm::Points_Notice() const {
-  if (points_.empty()) sink_.tell(adj_texts::kNoPoints);
+  if (points_.empty()) sink_.tell(texts::kNoPoints);
 }
 
 void AlignmentForm::tell(const AdjRefusal& refusal) const {
@@ -299,8 +299,7 @@ BoxText refusal_box(const AdjRefusal& refusal, const FreqPoints& points) {
   if (refusal.row < 1 || refusal.row > kAdjItems) return box;
   for (int lang : {-1, 0}) {
     std::string& text = lang != 0 ? box.text.chn : box.text.rus;
-    text +=
-        "\n" + trim(adj_texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)].pick(lang));
+    text += "\n" + trim(texts::kItemLabels[static_cast<std::size_t>(refusal.row - 1)].pick(lang));
     if (refusal.col >= 1 && refusal.col <= points.count())
       text += "  " + point_header(points.mhz[static_cast<std::size_t>(refusal.col - 1)], lang);
   }
@@ -311,4 +310,4 @@ std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, in
   return refusal_box(refusal, points).text.pick(lang_chn);
 }
 
-}  // namespace torven
+}  // namespace torven::alignment

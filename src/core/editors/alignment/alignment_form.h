@@ -20,7 +20,7 @@
 #include "shared/number_file.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::alignment {
 
 // A refusal and the cell it concerns (row and column 0 when it concerns none).
 struct AdjRefusal {
@@ -149,4 +149,4 @@ class AlignmentForm {
 BoxText refusal_box(const AdjRefusal& refusal, const FreqPoints& points);
 std::string refusal_text(const AdjRefusal& refusal, const FreqPoints& points, int lang_chn);
 
-}  // namespace torven
+}  // namespace torven::alignment

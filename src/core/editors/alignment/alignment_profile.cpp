@@ -3,7 +3,7 @@
 #include "editors/alignment/alignment_descriptor.h"
 #include "editors/alignment/alignment_form.h"
 
-namespace torven {
+namespace torven::alignment {
 
 LinkProfile make_alignment_profile(AlignmentForm& form, std::function<const RxTable&()> rx) {
   LinkProfile p;
@@ -21,4 +21,4 @@ LinkProfile make_alignment_profile(AlignmentForm& form, std::function<const RxTa
   return p;
 }
 
-}  // namespace torven
+}  // namespace torven::alignment

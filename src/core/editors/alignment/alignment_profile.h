@@ -9,7 +9,7 @@
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::alignment {
 
 class AlignmentForm;
 
@@ -46,4 +46,4 @@ inline constexpr uint16_t adj_write_address(int line) {
 // retry keeps the lines the last attempt sent.
 LinkProfile make_alignment_profile(AlignmentForm& form, std::function<const RxTable&()> rx);
 
-}  // namespace torven
+}  // namespace torven::alignment

@@ -11,7 +11,7 @@
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
-namespace torven::adj_texts {
+namespace torven::alignment::texts {
 
 // Captions.
 inline const LangText kCaption = both("调试参数编辑");
@@ -97,9 +97,9 @@ inline const BoxText kSaveFailed{{"调整参数保存失败 ！", "Ошибка 
                                  {kTitleChn, kTitleRusLower}};
 inline const FileTexts kFile{kOpenFailed, kBadFile, kSaveFailed};
 
-}  // namespace torven::adj_texts
+}  // namespace torven::alignment::texts
 
-namespace torven {
+namespace torven::alignment {
 
 // Why the alignment editor refuses to encode, write or save.
 enum class AdjMessage { NoPoints, FirstCellBlank, FirstColumnBlank, CellValue, NotFilled };
@@ -107,17 +107,17 @@ enum class AdjMessage { NoPoints, FirstCellBlank, FirstColumnBlank, CellValue, N
 inline const BoxText& adj_message_box(AdjMessage m) {
   switch (m) {
     case AdjMessage::NoPoints:
-      return adj_texts::kNoPoints;
+      return texts::kNoPoints;
     case AdjMessage::FirstCellBlank:
-      return adj_texts::kFirstCellBlank;
+      return texts::kFirstCellBlank;
     case AdjMessage::FirstColumnBlank:
-      return adj_texts::kFirstColumnBlank;
+      return texts::kFirstColumnBlank;
     case AdjMessage::CellValue:
-      return adj_texts::kCellValue;
+      return texts::kCellValue;
     case AdjMessage::NotFilled:
       break;
   }
-  return adj_texts::kNotFilled;
+  return texts::kNotFilled;
 }
 
-}  // namespace torven
+}  // namespace torven::alignment

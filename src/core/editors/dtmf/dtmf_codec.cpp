@@ -4,10 +4,9 @@
 
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 bool is_managed(int line, int byte) {
-  using namespace dtmf;
   if (byte < 0 || byte > 15) return false;
   if (line >= kEncodeLine && line <= kFixedLine) return true;
   if (line >= kAckLine && line < kEncodeSettingsLine) return byte <= 4;
@@ -64,7 +63,7 @@ CodeGroup Text_To_Codes(std::string_view cell) {
   CodeGroup codes;
   codes.fill(kNoDigit);
   const std::string trimmed = trim(cell);
-  const auto chars = text_chars(trimmed);
+  const auto chars = signalling::text_chars(trimmed);
   for (std::size_t i = 0; i < codes.size() && i < chars.size(); ++i)
     codes[i] = Char_To_Code(chars[i]);
   return codes;
@@ -74,4 +73,4 @@ std::string group_cell(const CodeGroup& codes) {
   return codes[0] == kNoDigit ? std::string() : Codes_To_Text(codes);
 }
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -26,16 +26,16 @@
 #include "editors/signalling/signalling_file.h"
 #include "link/link_profile.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 inline constexpr uint16_t kDtmfAreaBase = 0x2900;
 inline constexpr int kDtmfLines = 64;
 inline constexpr int kDtmfEntries = 15;  // encode entries and decode entries, 1..15
-static_assert(kDtmfSig.first_address() == kDtmfAreaBase && kDtmfSig.line_count == kDtmfLines);
+static_assert(signalling::kDtmfSig.first_address() == kDtmfAreaBase &&
+              signalling::kDtmfSig.line_count == kDtmfLines);
 
 using DtmfImage = std::array<Line, kDtmfLines>;
 
-namespace dtmf {
 // Lines.
 inline constexpr int kEncodeLine = 0;  // encode entry n: line n - 1
 inline constexpr int kFixedLine = 15;
@@ -65,7 +65,6 @@ inline constexpr int kReplyDelay = 3;
 inline constexpr uint8_t kBackOn = 1;
 inline constexpr uint8_t kIdleOn = 2;
 inline constexpr int kMaxFunction = 8;
-}  // namespace dtmf
 
 // The bytes Form_To_Image sets; every other byte keeps what was read or opened.
 bool is_managed(int line, int byte);
@@ -79,7 +78,8 @@ inline constexpr WriteEnd kDtmfWriteEnd = WriteEnd::Count;
 inline constexpr int kDtmfRetryPauseMs = 3000;
 inline constexpr Pace kDtmfPace = Pace::Frame_Pace;
 inline constexpr int kDtmfRetries = 3;
-static_assert(kDtmfAddrHiBase << 8 == kDtmfAreaBase && kDtmfReadBlocks == kDtmfSig.read_blocks);
+static_assert(kDtmfAddrHiBase << 8 == kDtmfAreaBase &&
+              kDtmfReadBlocks == signalling::kDtmfSig.read_blocks);
 
 // DTMF_Code: "0".."9" 0..9, "*" 11, "#" 12, "A".."D" 13..16, 255 no digit.
 inline constexpr uint8_t kNoDigit = 255;
@@ -98,10 +98,10 @@ CodeGroup Text_To_Codes(std::string_view cell);
 std::string group_cell(const CodeGroup& codes);
 
 // The time lists (ListScale: item p shows first + step * p ms).
-inline constexpr ListScale kDigitTimeScale{50, 10, 196};        // 50 .. 2000
-inline constexpr ListScale kSeparatorPauseScale{500, 100, 21};  // 500 .. 2500
+inline constexpr signalling::ListScale kDigitTimeScale{50, 10, 196};        // 50 .. 2000
+inline constexpr signalling::ListScale kSeparatorPauseScale{500, 100, 21};  // 500 .. 2500
 
 // Items of the group-call digit and the separator digit.
 inline const std::vector<std::string> kDigitItems{"*", "#", "A", "B", "C", "D"};
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -4,7 +4,7 @@
 #include "editors/dtmf/dtmf_texts.h"
 #include "editors/signalling/signalling_descriptor.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 namespace {
 
@@ -12,7 +12,6 @@ namespace {
 // reply lines (none, written back as 0), the separator pause and the reply settings (lists
 // of 21 items, flags). Values in range come back as they were.
 void bring_into_range(RadioMemory memory) {
-  using namespace dtmf;
   auto at = [memory](int line, int byte) -> uint8_t& {
     return memory[kDtmfAreaBase + 16 * line + byte];
   };
@@ -27,9 +26,9 @@ void bring_into_range(RadioMemory memory) {
 }  // namespace
 
 const EditorDescriptor& dtmf_descriptor() {
-  static const EditorDescriptor d =
-      signalling_descriptor("frm_dtmf", dtmf_texts::kCaption, 1.3, {.prepare = &bring_into_range});
+  static const EditorDescriptor d = signalling::signalling_descriptor(
+      "frm_dtmf", texts::kCaption, 1.3, {.prepare = &bring_into_range});
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -4,8 +4,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 const EditorDescriptor& dtmf_descriptor();
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -10,9 +10,7 @@
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
-namespace torven {
-
-using namespace dtmf;
+namespace torven::dtmf {
 
 namespace {
 
@@ -127,7 +125,7 @@ void DtmfForm::focus(const std::string& control) {
 
 void DtmfForm::Form_Load() {
   Dtmf_Cur_Code = 0;
-  dec.Frame_Dec_xx = sig_texts::kDecFrameAtLoad.pick(state_.Lang_Chn);
+  dec.Frame_Dec_xx = signalling::texts::kDecFrameAtLoad.pick(state_.Lang_Chn);
   Frame_encode_Visible = true;
   Frame_decode_Visible = false;
   Load_Defaults();
@@ -144,7 +142,7 @@ void DtmfForm::TabStrip1_Click(int index) {
 }
 
 void DtmfForm::name_entry(int row) {
-  dec.Frame_Dec_xx = sig_texts::kDecFrame.with(state_.Lang_Chn, row);
+  dec.Frame_Dec_xx = signalling::texts::kDecFrame.with(state_.Lang_Chn, row);
   Dtmf_Cur_Code = row - 1;
 }
 
@@ -156,10 +154,10 @@ void DtmfForm::discard_editors() {
 
 void DtmfForm::fill_lists() {
   for (PickList* l : {&enc.Combo_Enc_ys1, &enc.Combo_Enc_ys2, &enc.Combo_Enc_ys3})
-    fill(*l, scale_items(kDigitTimeScale));
+    fill(*l, signalling::scale_items(kDigitTimeScale));
   fill(enc.Combo_Enc_qh, kDigitItems);
   fill(enc.Combo_Enc_cd, kDigitItems);
-  fill(enc.Combo_Enc_td, scale_items(kSeparatorPauseScale));
+  fill(enc.Combo_Enc_td, signalling::scale_items(kSeparatorPauseScale));
   enc.Combo_Enc_ys1.select(3);   // 80 ms
   enc.Combo_Enc_ys2.select(3);   // 80 ms
   enc.Combo_Enc_ys3.select(20);  // 250 ms
@@ -168,9 +166,9 @@ void DtmfForm::fill_lists() {
   enc.Combo_Enc_td.select(5);    // 1000 ms
 
   // Fill_Dec_Time_Lists.
-  fill(dec.Combo_Dec_Res_Time, scale_items(kResetTimeScale));
+  fill(dec.Combo_Dec_Res_Time, scale_items(signalling::kResetTimeScale));
   dec.Combo_Dec_Res_Time.select(59);  // 6000 ms
-  fill(dec.Combo_Dec_Back_Time, scale_items(kReplyDelayScale));
+  fill(dec.Combo_Dec_Back_Time, scale_items(signalling::kReplyDelayScale));
   dec.Combo_Dec_Back_Time.select(5);  // 1000 ms
 }
 
@@ -199,7 +197,7 @@ void DtmfForm::Load_Defaults() {
 uint8_t DtmfForm::position_byte(const PickList& box, int line, int byte) const {
   if (box.ListIndex >= 0 && box.ListIndex < box.count()) return static_cast<uint8_t>(box.ListIndex);
   // No item selected: the position last encoded or read stays.
-  return static_cast<uint8_t>(list_position(image_[line][byte], box.count()));
+  return static_cast<uint8_t>(signalling::list_position(image_[line][byte], box.count()));
 }
 
 const Lines& DtmfForm::Form_To_Image() {
@@ -219,7 +217,7 @@ const Lines& DtmfForm::Form_To_Image() {
   sending[kSeparation] = enc.Option_Enc_cd.Value ? 0 : 1;
   sending[kSeparator] = cd_code_;
   sending[kSeparatorPause] =
-      static_cast<uint8_t>(list_position(td_position_, enc.Combo_Enc_td.count()));
+      static_cast<uint8_t>(signalling::list_position(td_position_, enc.Combo_Enc_td.count()));
 
   for (int n = 1; n <= kDtmfEntries; ++n) {
     Line& groups = image_[kDecodeLine + n - 1];
@@ -239,7 +237,7 @@ const Lines& DtmfForm::Form_To_Image() {
   set[kReplyDelay] = position_byte(dec.Combo_Dec_Back_Time, kDecodeSettingsLine, kReplyDelay);
 
   staged_.assign(image_.begin(), image_.end());
-  put_sig_lines(state_.Sig_Image, kDtmfSig, staged_);
+  signalling::put_sig_lines(state_.Sig_Image, signalling::kDtmfSig, staged_);
   return staged_;
 }
 
@@ -272,31 +270,35 @@ void DtmfForm::Show_Read_Blocks(const RxTable& rx) {
   discard_editors();
   for (int k = 0; k < kDtmfReadBlocks; ++k)
     for (int j = 0; j < kReplyRecords; ++j)
-      std::ranges::transform(reply_record(rx[kSigFirstRxRow + k], j),
+      std::ranges::transform(reply_record(rx[signalling::kSigFirstRxRow + k], j),
                              image_[kReplyRecords * k + j].begin(),
                              [](int16_t v) { return static_cast<uint8_t>(v & 0xFF); });
 
   for (int n = 1; n <= kDtmfEntries; ++n) show_encode_entry(n);
   const Line sending = image_[kEncodeSettingsLine];
-  enc.Combo_Enc_ys1.select(list_position(sending[kOnTime], enc.Combo_Enc_ys1.count()));
-  enc.Combo_Enc_ys2.select(list_position(sending[kOffTime], enc.Combo_Enc_ys2.count()));
-  enc.Combo_Enc_ys3.select(list_position(sending[kFirstDelay], enc.Combo_Enc_ys3.count()));
+  enc.Combo_Enc_ys1.select(signalling::list_position(sending[kOnTime], enc.Combo_Enc_ys1.count()));
+  enc.Combo_Enc_ys2.select(signalling::list_position(sending[kOffTime], enc.Combo_Enc_ys2.count()));
+  enc.Combo_Enc_ys3.select(
+      signalling::list_position(sending[kFirstDelay], enc.Combo_Enc_ys3.count()));
   select_code(enc.Combo_Enc_qh, sending[kGroupCall], qh_code_);
   if (sending[kSeparation] != 0)
     Option_Enc_td_Click();
   else
     Option_Enc_cd_Click();
   select_code(enc.Combo_Enc_cd, sending[kSeparator], cd_code_);
-  enc.Combo_Enc_td.select(list_position(sending[kSeparatorPause], enc.Combo_Enc_td.count()));
+  enc.Combo_Enc_td.select(
+      signalling::list_position(sending[kSeparatorPause], enc.Combo_Enc_td.count()));
 
   for (int n = 1; n <= kDtmfEntries; ++n) show_decode_entry(n);
   Show_Dec_Options(Dtmf_Cur_Code);
 
   const Line set = image_[kDecodeSettingsLine];
-  dec.Combo_Dec_Res_Time.select(list_position(set[kResetTime], dec.Combo_Dec_Res_Time.count()));
+  dec.Combo_Dec_Res_Time.select(
+      signalling::list_position(set[kResetTime], dec.Combo_Dec_Res_Time.count()));
   dec.Check_Dec_back.set(set[kReplyBack] != 0 ? 1 : 0);
   dec.Check_Dec_Bcl.set(set[kReplyIdle] != 0 ? 1 : 0);
-  dec.Combo_Dec_Back_Time.select(list_position(set[kReplyDelay], dec.Combo_Dec_Back_Time.count()));
+  dec.Combo_Dec_Back_Time.select(
+      signalling::list_position(set[kReplyDelay], dec.Combo_Dec_Back_Time.count()));
 }
 
 // ---- encode page ----
@@ -317,7 +319,7 @@ void DtmfForm::show_stored_values() {
   }
   PickList& pause = enc.Combo_Enc_td;
   if (pause.count() > 0 && !typed_item(pause.items, pause.Text)) {
-    pause.ListIndex = list_position(td_position_, pause.count());
+    pause.ListIndex = signalling::list_position(td_position_, pause.count());
     pause.Text = pause.items[static_cast<std::size_t>(pause.ListIndex)];
   }
 }
@@ -437,12 +439,12 @@ void DtmfForm::Text_Decode_Change() {
 }
 
 void DtmfForm::Show_Dec_Options(int c) {
-  if (c < 0 || c >= kRowFlagEntries) return;
+  if (c < 0 || c >= signalling::kRowFlagEntries) return;
   dec.options.show(Dtmf_Dec_Opt[c]);
 }
 
 void DtmfForm::Store_Dec_Options(int c) {
-  if (dec.options.Opt_Guard || c < 0 || c >= kRowFlagEntries) return;
+  if (dec.options.Opt_Guard || c < 0 || c >= signalling::kRowFlagEntries) return;
   Dtmf_Dec_Opt[c] = dec.options.flags();
 }
 
@@ -453,4 +455,4 @@ void DtmfForm::Check_Dec_back_Click() {
   dec.Label8_Enabled = on;
 }
 
-}  // namespace torven
+}  // namespace torven::dtmf

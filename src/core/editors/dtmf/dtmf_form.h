@@ -21,7 +21,7 @@
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 // Grid cell texts, TextMatrix(row, col); row 0 and column 0 are the fixed ones.
 using EncodeGrid = Table<std::string, kDtmfEntries + 1, 5>;  // entry, groups 1..3, acknowledge
@@ -45,13 +45,13 @@ struct DtmfDecodePage {
   FloatingTextModel Text_Decode;
   FloatingListModel Combo_Decode;                    // pick-only
   std::string Frame_Dec_xx;                          // caption naming the current entry
-  DecOptionPanel options;                            // the 27 boxes
+  signalling::DecOptionPanel options;                // the 27 boxes
   PickList Combo_Dec_Res_Time, Combo_Dec_Back_Time;  // pick-only
   CheckBox Check_Dec_back, Check_Dec_Bcl;            // never shown
   bool Label8_Enabled = false;
 };
 
-class DtmfForm : public EncodeDecodePages {
+class DtmfForm : public signalling::EncodeDecodePages {
  public:
   DtmfForm(ProgramState& state, FormSink sink);
   DtmfForm(const DtmfForm&) = delete;
@@ -78,7 +78,7 @@ class DtmfForm : public EncodeDecodePages {
   const Lines& staged() const { return staged_; }
   Lines& staged() { return staged_; }
 
-  RowFlagsTable Dtmf_Dec_Opt{};
+  signalling::RowFlagsTable Dtmf_Dec_Opt{};
   int Dtmf_Cur_Code = 0;  // the current decode entry, 0..14
 
   // ---- encode page ----
@@ -138,4 +138,4 @@ class DtmfForm : public EncodeDecodePages {
   std::vector<PickList*> lists_;
 };
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -6,7 +6,7 @@
 #include "editors/dtmf/dtmf_texts.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 namespace {
 
@@ -21,13 +21,13 @@ DtmfMessage length_message(DtmfPage page) {
 const BoxText& dtmf_message_box(DtmfMessage message) {
   switch (message) {
     case DtmfMessage::EncodeLength:
-      return dtmf_texts::kEncodeLength;
+      return texts::kEncodeLength;
     case DtmfMessage::DecodeLength:
-      return dtmf_texts::kDecodeLength;
+      return texts::kDecodeLength;
     case DtmfMessage::Characters:
       break;
   }
-  return dtmf_texts::kCharacters;
+  return texts::kCharacters;
 }
 
 bool is_code_char(std::string_view ch) {
@@ -35,10 +35,10 @@ bool is_code_char(std::string_view ch) {
 }
 
 std::vector<DtmfMessage> typing_messages(DtmfPage page, std::string_view text) {
-  const auto chars = text_chars(text);
+  const auto chars = signalling::text_chars(text);
   if (chars.size() > kMaxCodeChars) return {length_message(page)};
   const std::string trimmed = trim(text);
-  const auto kept = text_chars(trimmed);
+  const auto kept = signalling::text_chars(trimmed);
   std::vector<DtmfMessage> out;
   for (std::size_t i = 0; i < chars.size(); ++i)
     if (i >= kept.size() || !is_code_char(kept[i])) out.push_back(DtmfMessage::Characters);
@@ -46,7 +46,7 @@ std::vector<DtmfMessage> typing_messages(DtmfPage page, std::string_view text) {
 }
 
 std::optional<DtmfMessage> commit_message(DtmfPage page, std::string_view text) {
-  if (text_chars(trim(text)).size() <= kMaxCodeChars) return std::nullopt;
+  if (signalling::text_chars(trim(text)).size() <= kMaxCodeChars) return std::nullopt;
   return length_message(page);
 }
 
@@ -54,7 +54,7 @@ uint8_t function_byte(std::string_view cell) {
   const std::string trimmed = trim(cell);
   if (trimmed.empty()) return 0;
   const char c = trimmed[0];
-  return c >= '0' && c <= '0' + dtmf::kMaxFunction ? static_cast<uint8_t>(c - '0') : 0;
+  return c >= '0' && c <= '0' + kMaxFunction ? static_cast<uint8_t>(c - '0') : 0;
 }
 
 std::optional<int> typed_item(const std::vector<std::string>& items, std::string_view typed) {
@@ -66,8 +66,8 @@ std::optional<int> typed_item(const std::vector<std::string>& items, std::string
 
 std::optional<uint8_t> typed_digit(std::string_view typed) {
   const std::string trimmed = trim(typed);
-  if (text_chars(trimmed).size() > 1) return std::nullopt;
+  if (signalling::text_chars(trimmed).size() > 1) return std::nullopt;
   return Char_To_Code(trimmed);
 }
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -11,7 +11,7 @@
 
 #include "shared/lang_text.h"
 
-namespace torven {
+namespace torven::dtmf {
 
 enum class DtmfPage { Encode, Decode };
 enum class DtmfMessage { EncodeLength, DecodeLength, Characters };
@@ -43,4 +43,4 @@ std::optional<int> typed_item(const std::vector<std::string>& items, std::string
 // text, which stores nothing.
 std::optional<uint8_t> typed_digit(std::string_view typed);
 
-}  // namespace torven
+}  // namespace torven::dtmf

@@ -9,7 +9,7 @@
 #include "editors/signalling/signalling_texts.h"
 #include "shared/lang_text.h"
 
-namespace torven::dtmf_texts {
+namespace torven::dtmf::texts {
 
 // Window and pages.
 inline const LangText kCaption{"DTMF 编解码参数编辑", "DTMF Код/Декод"};
@@ -44,11 +44,11 @@ inline const LangText kDecodeHeader{
 
 // Messages of the two pages' cell editors.
 inline const BoxText kEncodeLength{{"码组位数最大为 5 位 ！", "Групп. Код макс. 5 бит"},
-                                   sig_texts::kPageTitle};
+                                   signalling::texts::kPageTitle};
 inline const BoxText kDecodeLength{{"码组位数为 1- 5 位 ！", "Групп.Числ. от 1 дo 5 бит."},
-                                   sig_texts::kPageTitle};
+                                   signalling::texts::kPageTitle};
 inline const BoxText kCharacters{
     {"码组字符只能是 0 - 9 或 * # A B C D  ！", "Групп.Числ. от 0 дo 9 и * # A B C D."},
-    sig_texts::kPageTitle};
+    signalling::texts::kPageTitle};
 
-}  // namespace torven::dtmf_texts
+}  // namespace torven::dtmf::texts

@@ -7,12 +7,13 @@
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
-static_assert(kFiveToneSig.first_line == kSigFirstLine &&
-              kFiveToneSig.line_count == kSigLineCount &&
-              kFiveToneSig.read_first == kReadFirstLine &&
-              kFiveToneSig.read_lines() == kReadLines && kFirstBlockRow == kSigFirstRxRow);
+static_assert(signalling::kFiveToneSig.first_line == kSigFirstLine &&
+              signalling::kFiveToneSig.line_count == kSigLineCount &&
+              signalling::kFiveToneSig.read_first == kReadFirstLine &&
+              signalling::kFiveToneSig.read_lines() == kReadLines &&
+              kFirstBlockRow == signalling::kSigFirstRxRow);
 
 namespace {
 uint8_t byte_of(int16_t v) {
@@ -42,7 +43,7 @@ ReadLines lines_from_blocks(const RxTable& rx) {
   Table<int16_t, 16, 16> page{};
   for (int p = 0; p < kReadLines / 16; ++p) {
     int16_t row = static_cast<int16_t>(kFirstBlockRow + 4 * p);
-    Get_Sig_Blocks(rx, page, row);
+    signalling::Get_Sig_Blocks(rx, page, row);
     for (int i = 0; i < 16; ++i)
       for (int b = 0; b < 16; ++b) lines[16 * p + i][b] = byte_of(page[i][b]);
   }
@@ -50,7 +51,7 @@ ReadLines lines_from_blocks(const RxTable& rx) {
 }
 
 void lay_out_blocks(const ReadLines& lines, RxTable& rx) {
-  lay_out_read_lines(lines, 0, kReadLines, rx);
+  signalling::lay_out_read_lines(lines, 0, kReadLines, rx);
 }
 
 Lines staged_from_sig(const SigImage& sig) {
@@ -68,7 +69,7 @@ ReadLines read_lines_from_sig(const SigImage& sig) {
 }
 
 void put_sig_lines(const Area& area, SigImage& sig) {
-  torven::put_sig_lines(sig, kFiveToneSig, area);
+  signalling::put_sig_lines(sig, signalling::kFiveToneSig, area);
 }
 
 bool is_code_char(std::string_view ch) {
@@ -97,8 +98,8 @@ std::array<uint8_t, 5> Code_Cell_To_Bytes(std::string_view cell) {
   // missing first digit shows a leading blank, and trimming it would shift the digits.
   // A committed code of five digits with blanks typed around it is longer, and trimmed.
   const std::string trimmed = trim(cell);
-  std::vector<std::string_view> chars = text_chars(cell);
-  if (chars.size() != 5) chars = text_chars(trimmed);
+  std::vector<std::string_view> chars = signalling::text_chars(cell);
+  if (chars.size() != 5) chars = signalling::text_chars(trimmed);
   std::array<uint8_t, 5> bytes{};
   for (std::size_t i = 0; i < bytes.size(); ++i)
     bytes[i] = i < chars.size() ? Char_To_Code(chars[i]) : uint8_t{255};
@@ -132,7 +133,7 @@ std::vector<std::string> std_names() {
 }
 
 std::vector<std::string> period_items() {
-  return scale_items({20, 10, 19});
+  return signalling::scale_items({20, 10, 19});
 }
 
 std::vector<std::string> digit_items() {
@@ -142,15 +143,15 @@ std::vector<std::string> digit_items() {
 }
 
 std::vector<std::string> delay_items() {
-  return scale_items({0, 10, 101});
+  return signalling::scale_items({0, 10, 101});
 }
 
 std::vector<std::string> reset_time_items() {
-  return scale_items(kResetTimeScale);
+  return signalling::scale_items(signalling::kResetTimeScale);
 }
 
 std::vector<std::string> back_time_items() {
-  return scale_items(kReplyDelayScale);
+  return signalling::scale_items(signalling::kReplyDelayScale);
 }
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

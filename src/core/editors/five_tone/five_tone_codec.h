@@ -32,7 +32,7 @@
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
 inline constexpr uint16_t kAreaBase = 0x2000;
 inline constexpr int kAreaLines = 144;
@@ -78,7 +78,7 @@ using SigImage = decltype(ProgramState::Sig_Image);
 // What the editor keeps for the whole run, across a close and a reopen of its window: the
 // option table and its own copy of the lines last read or opened.
 struct Kept {
-  RowFlagsTable Five_Dec_Opt{};
+  signalling::RowFlagsTable Five_Dec_Opt{};
   ReadLines Five_Area_Copy{};
 };
 
@@ -133,4 +133,4 @@ std::vector<std::string> delay_items();       // "0" .. "1000", step 10
 std::vector<std::string> reset_time_items();  // "100" .. "8000", step 100
 std::vector<std::string> back_time_items();   // "500" .. "2500", step 100
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -6,11 +6,9 @@
 #include "editors/five_tone/five_tone_texts.h"
 #include "editors/signalling/signalling_descriptor.h"
 
-namespace torven {
+namespace torven::five_tone {
 
 namespace {
-
-using namespace five;
 
 // A list position past `items` shows, and goes back as, its last item.
 void keep_within(uint8_t& byte, const std::vector<std::string>& items) {
@@ -37,9 +35,9 @@ void after_write(RadioMemory memory, const ProgramState& state) {
 }  // namespace
 
 const EditorDescriptor& five_tone_descriptor() {
-  static const EditorDescriptor d =
-      signalling_descriptor("frm_5tone", five_texts::kCaption, 1.3, {.after_write = &after_write});
+  static const EditorDescriptor d = signalling::signalling_descriptor(
+      "frm_5tone", texts::kCaption, 1.3, {.after_write = &after_write});
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::five_tone

@@ -4,8 +4,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::five_tone {
 
 const EditorDescriptor& five_tone_descriptor();
 
-}  // namespace torven
+}  // namespace torven::five_tone

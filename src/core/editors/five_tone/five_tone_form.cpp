@@ -7,7 +7,7 @@
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
 namespace {
 
@@ -206,7 +206,7 @@ Area FiveToneForm::image() {
     Line& action = area[kDecActionLine + n];
     put_code(action, 0, cells[8]);
     for (int f = 0; f < 3; ++f) action[kFuncByte[f]] = Func_Cell_To_Byte(cells[3 + 2 * f]);
-    const RowFlags& flags = kept_.Five_Dec_Opt[n - 1];
+    const signalling::RowFlags& flags = kept_.Five_Dec_Opt[n - 1];
     std::copy(flags.begin(), flags.end(), action.begin() + kFlagsByte);
   }
   Line& timing = area[kDecTimingLine];
@@ -257,7 +257,7 @@ void FiveToneForm::Show_Lines(const ReadLines& lines) {
   }
   for (int i = 0; i < 4; ++i) {
     PickList& list = encode.Combo_Enc_ys[i];
-    list.select(list_position(page(2, 15)[i], list.count()));
+    list.select(signalling::list_position(page(2, 15)[i], list.count()));
   }
   for (int r = 1; r <= 15; ++r) {
     const Line& l = page(3, r - 1);
@@ -267,7 +267,7 @@ void FiveToneForm::Show_Lines(const ReadLines& lines) {
     const Line& a = page(4, r - 1);
     cells[8] = Codes_To_Text(a, 0);
     for (int f = 0; f < 3; ++f) cells[3 + 2 * f] = Func_Name(state_, a[kFuncByte[f]]);
-    std::copy(a.begin() + kFlagsByte, a.begin() + kFlagsByte + kRowFlagBytes,
+    std::copy(a.begin() + kFlagsByte, a.begin() + kFlagsByte + signalling::kRowFlagBytes,
               kept_.Five_Dec_Opt[r - 1].begin());
   }
   Five_Cur_Code = 0;
@@ -275,11 +275,12 @@ void FiveToneForm::Show_Lines(const ReadLines& lines) {
   Show_Dec_Options(0);
 
   const Line& t = page(4, 15);
-  decode.Combo_Dec_Res_Time.select(list_position(t[kResetTime], decode.Combo_Dec_Res_Time.count()));
+  decode.Combo_Dec_Res_Time.select(
+      signalling::list_position(t[kResetTime], decode.Combo_Dec_Res_Time.count()));
   decode.Check_Dec_back.set(t[kReplyAfterAll] != 0 ? 1 : 0);
   decode.Check_Dec_Bcl.set(t[kReplyIfFree] != 0 ? 1 : 0);
   decode.Combo_Dec_Back_Time.select(
-      list_position(t[kReplyDelay], decode.Combo_Dec_Back_Time.count()));
+      signalling::list_position(t[kReplyDelay], decode.Combo_Dec_Back_Time.count()));
 }
 
 // ---- tabs ----
@@ -485,12 +486,12 @@ void FiveToneForm::Clear_Decode_Row(int row) {
 }
 
 void FiveToneForm::Show_Dec_Options(int code) {
-  if (code < 0 || code >= kRowFlagEntries) return;
+  if (code < 0 || code >= signalling::kRowFlagEntries) return;
   decode.options.show(kept_.Five_Dec_Opt[code]);
 }
 
 void FiveToneForm::Store_Dec_Options(int code) {
-  if (decode.options.Opt_Guard || code < 0 || code >= kRowFlagEntries) return;
+  if (decode.options.Opt_Guard || code < 0 || code >= signalling::kRowFlagEntries) return;
   kept_.Five_Dec_Opt[code] = decode.options.flags();
 }
 
@@ -528,4 +529,4 @@ CheckBox* FiveToneForm::option_box(std::string_view array, int group) {
   return decode.options.box(array, group);
 }
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -20,7 +20,7 @@
 #include "kit/pick_only.h"
 #include "shared/program_state.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
 inline constexpr int kGridRows = 16;  // row 0 is the header, rows 1..15 the entries
 template <std::size_t Cols>
@@ -44,7 +44,7 @@ struct DecodePage {
   Cells<9> MSF_Decode;  // code, standard, frame 1, function 1, ..., reply
   FloatingTextModel Text_Decode;
   FloatingListModel Combo_Decode;
-  DecOptionPanel options;  // the 27 boxes
+  signalling::DecOptionPanel options;  // the 27 boxes
   PickList Combo_Dec_Res_Time;
   CheckBox Check_Dec_back;       // never shown
   CheckBox Check_Dec_Bcl;        // never shown
@@ -142,4 +142,4 @@ class FiveToneForm {
 // Position of a list's selection, else of the item its text names, else `fallback`.
 int list_index(const PickList& list, int fallback);
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

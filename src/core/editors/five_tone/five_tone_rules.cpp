@@ -5,18 +5,18 @@
 #include "editors/signalling/signalling_texts.h"
 #include "shared/numbers.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
 const BoxText& five_message_box(FiveMessage message) {
   switch (message) {
     case FiveMessage::EncodeLength:
-      return five_texts::kEncodeLength;
+      return texts::kEncodeLength;
     case FiveMessage::DecodeLength:
-      return five_texts::kDecodeLength;
+      return texts::kDecodeLength;
     case FiveMessage::CodeChars:
       break;
   }
-  return five_texts::kCodeChars;
+  return texts::kCodeChars;
 }
 
 namespace {
@@ -27,12 +27,12 @@ std::string_view trimmed_char(const std::vector<std::string_view>& trimmed, std:
 }  // namespace
 
 std::vector<FiveMessage> encode_typing(std::string_view text) {
-  const std::size_t length = text_chars(text).size();
+  const std::size_t length = signalling::text_chars(text).size();
   if (length >= 6) return {FiveMessage::EncodeLength};
   std::vector<FiveMessage> out;
   if (length != 5) return out;
   const std::string t = trim(text);
-  const auto trimmed = text_chars(t);
+  const auto trimmed = signalling::text_chars(t);
   for (std::size_t i = 0; i < 5; ++i) {
     const std::string_view ch = trimmed_char(trimmed, i);
     if (!ch.empty() && !is_code_char(ch)) out.push_back(FiveMessage::CodeChars);
@@ -41,18 +41,18 @@ std::vector<FiveMessage> encode_typing(std::string_view text) {
 }
 
 std::vector<FiveMessage> decode_typing(std::string_view text) {
-  const std::size_t length = text_chars(text).size();
+  const std::size_t length = signalling::text_chars(text).size();
   if (length >= 6) return {FiveMessage::DecodeLength};
   std::vector<FiveMessage> out;
   const std::string t = trim(text);
-  const auto trimmed = text_chars(t);
+  const auto trimmed = signalling::text_chars(t);
   for (std::size_t i = 0; i < length; ++i)
     if (!is_code_char(trimmed_char(trimmed, i))) out.push_back(FiveMessage::CodeChars);
   return out;
 }
 
 CodeCommit code_commit(std::string_view text) {
-  const std::size_t n = text_chars(trim(text)).size();
+  const std::size_t n = signalling::text_chars(trim(text)).size();
   if (n == 5) return CodeCommit::Take;
   if (n == 0) return CodeCommit::Keep;
   return CodeCommit::Refuse;
@@ -79,7 +79,7 @@ int frame_of_function(int col) {
 }
 
 std::string dec_frame_caption(int lang_chn, int code_number) {
-  return sig_texts::kDecFrame.with(lang_chn, code_number);
+  return signalling::texts::kDecFrame.with(lang_chn, code_number);
 }
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

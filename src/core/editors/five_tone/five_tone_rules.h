@@ -9,7 +9,7 @@
 
 #include "shared/lang_text.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 
 enum class FiveMessage { EncodeLength, DecodeLength, CodeChars };
 const BoxText& five_message_box(FiveMessage message);
@@ -41,4 +41,4 @@ int frame_of_function(int col);
 // Frame_Dec_xx for code n (1..15).
 std::string dec_frame_caption(int lang_chn, int code_number);
 
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -9,7 +9,7 @@
 #include "editors/signalling/signalling_texts.h"
 #include "shared/lang_text.h"
 
-namespace torven::five_texts {
+namespace torven::five_tone::texts {
 
 // Window and tabs.
 inline const LangText kCaption{"5音信令编解码参数编辑", "5 Toн Кодир./Декодир."};
@@ -53,11 +53,11 @@ inline const LangText kDecBack = both("所有帧成功解码后回复");  // Che
 
 // Messages of the encode and decode cell editors.
 inline const BoxText kEncodeLength{{"编码位数为 5 位 ！", "Число кодир. 5 бит."},
-                                   sig_texts::kPageTitle};
+                                   signalling::texts::kPageTitle};
 inline const BoxText kDecodeLength{{"解码位数为 5 位 ！", "Число декод. 5 бит."},
-                                   sig_texts::kPageTitle};
+                                   signalling::texts::kPageTitle};
 inline const BoxText kCodeChars{
     {"码组字符只能是 0 - 9 或 A - F  ！", "Возможные символы от 0 до 9 и от A дo F"},
-    sig_texts::kPageTitle};
+    signalling::texts::kPageTitle};
 
-}  // namespace torven::five_texts
+}  // namespace torven::five_tone::texts

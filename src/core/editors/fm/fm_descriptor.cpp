@@ -4,10 +4,10 @@
 #include "editors/fm/fm_texts.h"
 #include "editors/signalling/signalling_texts.h"
 
-namespace torven {
+namespace torven::fm {
 
 const EditorDescriptor& fm_descriptor() {
-  namespace t = fm_texts;
+  namespace t = texts;
   static const EditorDescriptor d{.frame = {.name = "frm_FM",
                                             .third_button = "Command_clear",
                                             .requests = RequestGroup::Chann,
@@ -19,10 +19,10 @@ const EditorDescriptor& fm_descriptor() {
                                             .height_twips = 7200,
                                             .texts = t::kFrameTexts},
                                   .link = {.read_done_label = t::kReadDoneLabel,
-                                           .write_done_box = sig_texts::kWriteDone,
-                                           .write_done_label = sig_texts::kWriteDoneLabel,
-                                           .port_message = fm::kPortMessage}};
+                                           .write_done_box = signalling::texts::kWriteDone,
+                                           .write_done_label = signalling::texts::kWriteDoneLabel,
+                                           .port_message = kPortMessage}};
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::fm

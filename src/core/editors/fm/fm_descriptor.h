@@ -3,8 +3,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::fm {
 
 const EditorDescriptor& fm_descriptor();
 
-}  // namespace torven
+}  // namespace torven::fm

@@ -26,7 +26,7 @@ constinit const EditorFile<NumberFile, FileRows> kFmFile{
                .min_records = 1,
                .max_records = kMaxFileLines,
                .values_per_record = kFileValues},
-    .texts = &fm_texts::kFile,
+    .texts = &texts::kFile,
     .records = as_records,
     .opened = rows_of,
 };

@@ -45,7 +45,7 @@ void FmForm::load(const ProgramState& s) {
         Fmt_Freq5(number_text(lower ? low_limit(limits, box) : high_limit(limits, box)), 0);
   }
   clear_grid();
-  for (const auto& preset : fm_texts::kDemoPresets) {
+  for (const auto& preset : texts::kDemoPresets) {
     rows[static_cast<std::size_t>(preset.row)] = {preset.freq, preset.name};
   }
 }

@@ -18,7 +18,7 @@ bool is_band_a(BandBox box) {
   return box == BandBox::A_Low || box == BandBox::A_High;
 }
 
-LangText band_range_text(const fm_texts::BandRangeText& t, double low, double high) {
+LangText band_range_text(const texts::BandRangeText& t, double low, double high) {
   const std::string l = Fmt_Freq5(number_text(low), 0);
   const std::string h = Fmt_Freq5(number_text(high), 0);
   return {t.before.chn + l + t.middle.chn + h + t.end.chn,
@@ -54,7 +54,7 @@ double high_limit(const BandLimits& limits, BandBox box) {
 }
 
 BoxText message_box(FmMessage message, const BandLimits& limits) {
-  namespace t = fm_texts;
+  namespace t = texts;
   switch (message) {
     case FmMessage::FreqRange:
       return channel_grid_texts::kRxRange;
@@ -103,7 +103,7 @@ CellCommit commit_freq(const FmRow& row, std::string_view typed) {
     out.row.freq = std::move(*text);
   } else if (!is_blank(typed)) {
     out.message = FmMessage::FreqRange;
-    out.row.freq = fm_texts::kFmLowText;
+    out.row.freq = texts::kFmLowText;
   } else {
     out.row = FmRow{};  // a row without frequency keeps no name
   }

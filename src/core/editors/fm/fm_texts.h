@@ -14,7 +14,7 @@
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
-namespace torven::fm_texts {
+namespace torven::fm::texts {
 
 // Captions, set once at the load.
 inline const LangText kCaption{"FM 收音机频道编辑", "ФМ-Радио Информация"};
@@ -98,4 +98,4 @@ inline const BoxText kOpenFailed{
 inline const FileTexts kFile{kOpenFailed, channel_grid_texts::kOpenFailed,
                              channel_grid_texts::kSaveFailed};
 
-}  // namespace torven::fm_texts
+}  // namespace torven::fm::texts

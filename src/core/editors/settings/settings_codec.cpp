@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace torven {
+namespace torven::settings {
 
 namespace {
 
@@ -140,4 +140,4 @@ Stage stage_from_file(const FileRows& rows) {
   return stage;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

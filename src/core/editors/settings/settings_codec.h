@@ -15,7 +15,7 @@
 #include "link/protocol.h"
 #include "shared/settings_offsets.h"
 
-namespace torven {
+namespace torven::settings {
 
 // The radio's factory passwords: the mode-switch password (Text_menu_pwd's default) and the
 // range password (Text_Rang_pwd's text when the window loads).
@@ -130,4 +130,4 @@ Stage stage_from_blocks(const RxRows& rx) {
 // Stage of an opened file: rows 0..12 as in the file, rows 9..12 copied to 16..19.
 Stage stage_from_file(const FileRows& rows);
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -2,10 +2,10 @@
 
 #include "editors/settings/settings_texts.h"
 
-namespace torven {
+namespace torven::settings {
 
 const EditorDescriptor& settings_descriptor() {
-  namespace t = settings_texts;
+  namespace t = texts;
   static const EditorDescriptor d{.frame = {.name = "frm_option",
                                             .third_button = "Command_def",
                                             .width_divisor = 1.48,
@@ -17,4 +17,4 @@ const EditorDescriptor& settings_descriptor() {
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -3,8 +3,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::settings {
 
 const EditorDescriptor& settings_descriptor();
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -4,7 +4,7 @@
 
 #include "editors/settings/settings_texts.h"
 
-namespace torven {
+namespace torven::settings {
 
 namespace {
 
@@ -27,7 +27,7 @@ constinit const EditorFile<FileRows> kSettingsFile{
     .layout = {.min_records = kFileRows,
                .max_records = kFileRows,
                .values_per_record = static_cast<int>(std::tuple_size_v<Line>)},
-    .texts = &settings_texts::kFile,
+    .texts = &texts::kFile,
     .records = number_file,
     .opened = file_rows,
 };
@@ -38,4 +38,4 @@ FileRows file_rows(const WriteLines& lines) {
   return rows;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

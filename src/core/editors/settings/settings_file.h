@@ -6,7 +6,7 @@
 #include "editors/settings/settings_codec.h"
 #include "shared/number_file.h"
 
-namespace torven {
+namespace torven::settings {
 
 inline constexpr int kSettingsFileValues =
     kFileRows * static_cast<int>(std::tuple_size_v<Line>);  // 208
@@ -17,4 +17,4 @@ extern const EditorFile<FileRows> kSettingsFile;
 // The file rows of the write lines (rows 0..12).
 FileRows file_rows(const WriteLines& lines);
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -10,7 +10,7 @@
 #include "editors/settings/settings_rules.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::settings {
 
 namespace {
 
@@ -591,4 +591,4 @@ int settings_list_default(std::string_view name) {
   return 0;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -18,7 +18,7 @@
 #include "shared/lang_text.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::settings {
 
 // ---- the pick lists' items, in both languages, and their default selections ----
 inline constexpr int kOffsetItems = 2000;  // offset i is i x 50 kHz
@@ -142,4 +142,4 @@ class SettingsForm {
   std::vector<Bound> fields_;
 };
 
-}  // namespace torven
+}  // namespace torven::settings

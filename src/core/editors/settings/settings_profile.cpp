@@ -6,7 +6,7 @@
 #include "editors/settings/settings_descriptor.h"
 #include "editors/settings/settings_texts.h"
 
-namespace torven {
+namespace torven::settings {
 
 uint16_t write_line_address(int n) {
   if (n == 4 || n == 5) return 0x3E60;
@@ -35,4 +35,4 @@ LinkProfile make_settings_profile() {
   return p;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -6,7 +6,7 @@
 
 #include "link/link_profile.h"
 
-namespace torven {
+namespace torven::settings {
 
 inline constexpr uint8_t kOptionBaseHigh = 0x3E;
 inline constexpr int kReadBlocks = 5;   // 0x3E00, 0x3E40, 0x3E80, 0x3EC0, 0x3F00
@@ -22,4 +22,4 @@ uint16_t override_write_address(uint16_t computed);
 // The profile; the window adds its decode hook.
 LinkProfile make_settings_profile();
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -2,7 +2,7 @@
 
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::settings {
 
 const BoxText kChannTotalMessage{{"信道数在 1 - 200 之间选择", "Выбор канала от 1 до 200 ."},
                                  {kTitleChn, kTitleRusUpper}};
@@ -71,4 +71,4 @@ int digit_value(std::string_view character) {
   return 0;
 }
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -9,7 +9,7 @@
 
 #include "shared/lang_text.h"
 
-namespace torven {
+namespace torven::settings {
 
 // The characters (code points) of a UTF-8 text, each as its own UTF-8 string.
 std::vector<std::string> utf8_chars(std::string_view text);
@@ -31,4 +31,4 @@ extern const BoxText kAniRangeMessage;
 // The digit value of one character: 0..9 for a digit, 0 for anything else.
 int digit_value(std::string_view character);
 
-}  // namespace torven
+}  // namespace torven::settings

@@ -11,7 +11,7 @@
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
-namespace torven::settings_texts {
+namespace torven::settings::texts {
 
 inline const LangText kCaption{"可选参数编辑", "Доп.Параметры"};
 // Close while busy shows the frame's close box; the close box itself says nothing.
@@ -122,4 +122,4 @@ inline const FileTexts kFile{
                     {kTitleChn, kTitleRusUpper}},
 };
 
-}  // namespace torven::settings_texts
+}  // namespace torven::settings::texts

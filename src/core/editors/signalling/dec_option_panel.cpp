@@ -1,6 +1,6 @@
 #include "editors/signalling/dec_option_panel.h"
 
-namespace torven {
+namespace torven::signalling {
 
 DecOptionPanel::DecOptionPanel() {
   auto cols = columns();
@@ -46,4 +46,4 @@ CheckBox* DecOptionPanel::box(std::string_view name, int index) {
   return nullptr;
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -10,7 +10,7 @@
 #include "editors/signalling/row_flags.h"
 #include "kit/form_controls.h"
 
-namespace torven {
+namespace torven::signalling {
 
 class DecOptionPanel {
  public:
@@ -43,4 +43,4 @@ class DecOptionPanel {
   CheckBox* box(std::string_view name, int index);
 };
 
-}  // namespace torven
+}  // namespace torven::signalling

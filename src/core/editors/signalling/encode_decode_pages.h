@@ -2,7 +2,7 @@
 // the tab strip shows.
 #pragma once
 
-namespace torven {
+namespace torven::signalling {
 
 struct EncodeDecodePages {
   bool Frame_encode_Visible = true;
@@ -17,4 +17,4 @@ struct EncodeDecodePages {
   }
 };
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -1,6 +1,6 @@
 #include "editors/signalling/row_flags.h"
 
-namespace torven {
+namespace torven::signalling {
 
 bool row_flag(const RowFlags& flags, int group, int box) {
   const RowFlagBit bit = row_flag_bit(group, box);
@@ -28,4 +28,4 @@ RowFlags row_flags_from_boxes(const RowFlagBoxes& boxes) {
   return flags;
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

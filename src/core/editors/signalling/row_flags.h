@@ -11,7 +11,7 @@
 #include <array>
 #include <cstdint>
 
-namespace torven {
+namespace torven::signalling {
 
 inline constexpr int kRowFlagEntries = 15;
 inline constexpr int kRowFlagBytes = 6;
@@ -50,4 +50,4 @@ RowFlagBoxes row_flag_boxes(const RowFlags& flags);
 // All six bytes rebuilt from the 27 boxes, as a click on any box stores them.
 RowFlags row_flags_from_boxes(const RowFlagBoxes& boxes);
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace torven {
+namespace torven::signalling {
 
 std::vector<std::string_view> text_chars(std::string_view text) {
   std::vector<std::string_view> chars;
@@ -29,4 +29,4 @@ int list_position(int byte, int count) {
   return std::clamp(byte, 0, std::max(count - 1, 0));
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-namespace torven {
+namespace torven::signalling {
 
 // The characters (UTF-8 code points) of a cell text; a stray continuation byte at the start
 // is a character of its own. The views point into `text`.
@@ -27,4 +27,4 @@ std::vector<std::string> scale_items(const ListScale& scale);
 // A position from the radio shown within a list of `count` items: beyond it, the last item.
 int list_position(int byte, int count);
 
-}  // namespace torven
+}  // namespace torven::signalling

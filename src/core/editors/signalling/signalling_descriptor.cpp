@@ -3,7 +3,7 @@
 #include "editors/signalling/signalling_texts.h"
 #include "kit/frame_texts.h"
 
-namespace torven {
+namespace torven::signalling {
 
 EditorDescriptor signalling_descriptor(const char* name, const LangText& caption,
                                        double width_divisor, RoundTrip round_trip) {
@@ -22,11 +22,11 @@ EditorDescriptor signalling_descriptor(const char* name, const LangText& caption
 }
 
 const LinkTexts& signalling_link_texts() {
-  namespace t = sig_texts;
+  namespace t = texts;
   static const LinkTexts texts{.read_done_label = t::kReadDoneLabel,
                                .write_done_box = t::kWriteDone,
                                .write_done_label = t::kWriteDoneLabel};
   return texts;
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

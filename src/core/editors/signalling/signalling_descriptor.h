@@ -5,10 +5,10 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::signalling {
 
 EditorDescriptor signalling_descriptor(const char* name, const LangText& caption,
                                        double width_divisor, RoundTrip round_trip = {});
 const LinkTexts& signalling_link_texts();
 
-}  // namespace torven
+}  // namespace torven::signalling

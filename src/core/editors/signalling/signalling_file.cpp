@@ -5,7 +5,7 @@
 #include "editors/signalling/signalling_texts.h"
 #include "shared/text_file.h"
 
-namespace torven {
+namespace torven::signalling {
 
 namespace {
 
@@ -39,16 +39,14 @@ constexpr NumberFileLayout kSigLayout{.min_records = kSigLines,
 
 // The file as a save meets it: an existing file it must read first has boxes of its own.
 constinit const EditorFile<SigImage> kSigSaving{.layout = kSigLayout,
-                                                .texts = &sig_texts::kSaveFile,
+                                                .texts = &texts::kSaveFile,
                                                 .records = to_number_file,
                                                 .opened = to_image};
 
 }  // namespace
 
-constinit const EditorFile<SigImage> kSigFile{.layout = kSigLayout,
-                                              .texts = &sig_texts::kFile,
-                                              .records = to_number_file,
-                                              .opened = to_image};
+constinit const EditorFile<SigImage> kSigFile{
+    .layout = kSigLayout, .texts = &texts::kFile, .records = to_number_file, .opened = to_image};
 
 Lines sig_lines(const SigImage& image, const SigArea& area) {
   Lines lines(static_cast<std::size_t>(area.line_count));
@@ -105,4 +103,4 @@ bool save_sig_file(const std::string& path, const SigArea& area, std::span<const
   return true;
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

@@ -20,7 +20,7 @@
 #include "shared/number_file.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::signalling {
 
 inline constexpr uint16_t kSigRegionBase = 0x2000;
 inline constexpr int kSigLines = 256;
@@ -90,4 +90,4 @@ bool open_sig_file(const std::string& path, const SigArea& area, SigImage& sig_i
 bool save_sig_file(const std::string& path, const SigArea& area, std::span<const Line> lines,
                    SigImage& sig_image, FileFailure& failure, int lang_chn);
 
-}  // namespace torven
+}  // namespace torven::signalling

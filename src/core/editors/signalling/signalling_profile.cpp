@@ -3,7 +3,7 @@
 #include "editors/signalling/signalling_descriptor.h"
 #include "link/protocol.h"
 
-namespace torven {
+namespace torven::signalling {
 
 LinkProfile signalling_profile(const SigArea& area) {
   LinkProfile p;
@@ -18,4 +18,4 @@ LinkProfile signalling_profile(const SigArea& area) {
   return p;
 }
 
-}  // namespace torven
+}  // namespace torven::signalling

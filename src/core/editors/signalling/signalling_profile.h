@@ -6,8 +6,8 @@
 #include "editors/signalling/signalling_file.h"
 #include "link/link_profile.h"
 
-namespace torven {
+namespace torven::signalling {
 
 LinkProfile signalling_profile(const SigArea& area);
 
-}  // namespace torven
+}  // namespace torven::signalling

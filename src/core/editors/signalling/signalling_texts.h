@@ -10,7 +10,7 @@
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
-namespace torven::sig_texts {
+namespace torven::signalling::texts {
 
 // The title of the pages' messages: the usual Russian one with a straight double quote.
 inline const LangText kPageTitle{kTitleChn, std::string(kTitleRusUpper) + "\""};
@@ -65,4 +65,4 @@ inline const BoxText kExistingBad{
 inline const FileTexts kFile{kOpenFailed, kBadFile, kSaveFailed};
 inline const FileTexts kSaveFile{kExistingUnreadable, kExistingBad, kSaveFailed};
 
-}  // namespace torven::sig_texts
+}  // namespace torven::signalling::texts

@@ -9,9 +9,10 @@
 
 namespace torven::two_tone {
 
-static_assert(kTwoToneSig.first_line == kSigFirstLine && kTwoToneSig.line_count == kSigLineCount &&
-              kTwoToneSig.read_blocks == kReadBlocks && kFirstRxRow == kSigFirstRxRow &&
-              kRxDataByte == 5);
+static_assert(signalling::kTwoToneSig.first_line == kSigFirstLine &&
+              signalling::kTwoToneSig.line_count == kSigLineCount &&
+              signalling::kTwoToneSig.read_blocks == kReadBlocks &&
+              kFirstRxRow == signalling::kSigFirstRxRow && kRxDataByte == 5);
 
 namespace {
 
@@ -97,7 +98,8 @@ std::string Alert_Byte_To_Text(uint8_t b) {
 }
 
 void lines_to_blocks(const Lines& lines, RxTable& rx) {
-  lay_out_read_lines(lines, 0, std::min(kAreaLines, static_cast<int>(lines.size())), rx);
+  signalling::lay_out_read_lines(lines, 0, std::min(kAreaLines, static_cast<int>(lines.size())),
+                                 rx);
 }
 
 std::optional<Lines> lines_from_sig(const SigTable& sig) {
@@ -112,7 +114,7 @@ std::optional<Lines> lines_from_sig(const SigTable& sig) {
 }
 
 void lines_to_sig(const Lines& lines, SigTable& sig) {
-  put_sig_lines(sig, kTwoToneSig, lines);
+  signalling::put_sig_lines(sig, signalling::kTwoToneSig, lines);
 }
 
 }  // namespace torven::two_tone

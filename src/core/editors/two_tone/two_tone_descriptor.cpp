@@ -6,7 +6,7 @@
 #include "editors/two_tone/two_tone_codec.h"
 #include "editors/two_tone/two_tone_texts.h"
 
-namespace torven {
+namespace torven::two_tone {
 
 namespace {
 
@@ -64,10 +64,9 @@ void zero_unset_bytes(RadioMemory memory, const ProgramState&) {
 }  // namespace
 
 const EditorDescriptor& two_tone_descriptor() {
-  static const EditorDescriptor d =
-      signalling_descriptor("frm_2tone", two_tone_texts::kTitle, 1.2,
-                            {.prepare = &seed_area, .after_write = &zero_unset_bytes});
+  static const EditorDescriptor d = signalling::signalling_descriptor(
+      "frm_2tone", texts::kTitle, 1.2, {.prepare = &seed_area, .after_write = &zero_unset_bytes});
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::two_tone

@@ -4,8 +4,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::two_tone {
 
 const EditorDescriptor& two_tone_descriptor();
 
-}  // namespace torven
+}  // namespace torven::two_tone

@@ -8,11 +8,12 @@
 #include "shared/five_tone.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::two_tone {
 
 using namespace two_tone;
 
-static_assert(kResetTimeScale.count == kResetItems && kResetTimeScale.value(0) == 100);
+static_assert(signalling::kResetTimeScale.count == kResetItems &&
+              signalling::kResetTimeScale.value(0) == 100);
 
 namespace {
 
@@ -78,7 +79,7 @@ TwoToneForm::TwoToneForm(ProgramState& state, FormSink sink)
     pick.attach(*l, [this, l] { focus(l->name); });
   pick.attach(decode.Combo_Decode.box);
   pick.attach(decode.Combo_Dec_Res_Time);
-  decode.Frame_Dec_xx = two_tone_texts::kFrameDecLoad.pick(state_.Lang_Chn);
+  decode.Frame_Dec_xx = texts::kFrameDecLoad.pick(state_.Lang_Chn);
 }
 
 TextBox& TwoToneForm::tone_box(int box) {
@@ -102,7 +103,7 @@ PickList* TwoToneForm::list(std::string_view name) {
 }
 
 void TwoToneForm::message(Message m) {
-  sink_.tell(two_tone::message_box(m));
+  sink_.tell(message_box(m));
 }
 void TwoToneForm::focus(const std::string& control) {
   sink_.put_focus(control);
@@ -132,7 +133,7 @@ void TwoToneForm::MSF_Encode_LeaveCell() {
   // A hidden editor still holds its cell: the next leave commits it there.
   if (const auto at = encode.Text_Encode.take(std::ssize(grid), std::ssize(grid[0]))) {
     std::string& cell = grid[at->row][at->col];
-    const two_tone::CellCommit c = encode_cell_commit(cell, encode.Text_Encode.box.Text);
+    const CellCommit c = encode_cell_commit(cell, encode.Text_Encode.box.Text);
     if (c.message) message(*c.message);
     cell = c.cell;
   }
@@ -146,7 +147,7 @@ void TwoToneForm::MSF_Encode_DblClick(int row, int col) {
 }
 
 void TwoToneForm::name_decode_row(int n) {
-  decode.Frame_Dec_xx = two_tone_texts::kFrameDecRow.with(state_.Lang_Chn, n);
+  decode.Frame_Dec_xx = texts::kFrameDecRow.with(state_.Lang_Chn, n);
 }
 
 void TwoToneForm::Edit_Decode_Cell(int row, int col) {
@@ -239,7 +240,7 @@ void TwoToneForm::Load_Defaults() {
 
   for (PickList* l : {&encode.Combo_Enc_ys1, &encode.Combo_Enc_ys2, &encode.Combo_Enc_ys3}) {
     l->clear();
-    l->items = scale_items({0, 10, kTimingItems});
+    l->items = signalling::scale_items({0, 10, kTimingItems});
   }
   encode.Combo_Enc_ys1.select(60);
   encode.Combo_Enc_ys2.select(60);
@@ -272,7 +273,7 @@ void TwoToneForm::Load_Defaults() {
 
   PickList& reset = decode.Combo_Dec_Res_Time;
   reset.clear();
-  reset.items = scale_items(kResetTimeScale);
+  reset.items = signalling::scale_items(signalling::kResetTimeScale);
   reset.select(59);
 }
 
@@ -318,7 +319,7 @@ void TwoToneForm::Show_Read_Blocks(const RxTable& rx) {
   discard_editors();
   Table<int16_t, 16, 16> sig_data{};  // Sig_Data: four blocks as 16 lines
   auto page = [&](int16_t first_row) {
-    Get_Sig_Blocks(rx, sig_data, first_row);
+    signalling::Get_Sig_Blocks(rx, sig_data, first_row);
     std::array<Line, 16> lines{};
     for (int l = 0; l < 16; ++l)
       for (int b = 0; b < 16; ++b) lines[l][b] = stored_byte(sig_data[l][b]);
@@ -364,4 +365,4 @@ bool TwoToneForm::Open_Sig_Lines(RxTable& rx) {
   return true;
 }
 
-}  // namespace torven
+}  // namespace torven::two_tone

@@ -21,7 +21,7 @@
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::two_tone {
 
 // Cell texts of a grid, [row][col]; row 0 and column 0 are the fixed header cells.
 template <std::size_t Rows, std::size_t Cols>
@@ -45,7 +45,7 @@ struct TwoToneDecodePage {
   PickList Combo_Dec_Res_Time;  // pick-only, 100..8000 ms
 };
 
-class TwoToneForm : public EncodeDecodePages {
+class TwoToneForm : public signalling::EncodeDecodePages {
  public:
   // The window's load: Frame_Dec_xx gets its load caption in the language of the moment.
   TwoToneForm(ProgramState& state, FormSink sink);
@@ -99,12 +99,12 @@ class TwoToneForm : public EncodeDecodePages {
  private:
   void select_capped(PickList& list, int index);
   void name_decode_row(int n);
-  void message(two_tone::Message m);
+  void message(Message m);
   void focus(const std::string& control);
 
   ProgramState& state_;
   FormSink sink_;
-  Lines lines_ = Lines(two_tone::kAreaLines);
+  Lines lines_ = Lines(kAreaLines);
 };
 
-}  // namespace torven
+}  // namespace torven::two_tone

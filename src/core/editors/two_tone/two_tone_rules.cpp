@@ -22,7 +22,7 @@ const BoxText& message_box(Message m) {
     case Message::ToneRange:
       break;
   }
-  return two_tone_texts::kToneRange;
+  return texts::kToneRange;
 }
 
 CellCommit encode_cell_commit(std::string_view old_cell, std::string_view typed) {

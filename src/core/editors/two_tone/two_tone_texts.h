@@ -9,7 +9,7 @@
 #include "editors/signalling/signalling_texts.h"
 #include "shared/lang_text.h"
 
-namespace torven::two_tone_texts {
+namespace torven::two_tone::texts {
 
 // Captions, set once by the window's load in the language of that moment.
 inline const LangText kTitle{"2 TONE 编解码参数编辑", "2 Тон"};
@@ -41,6 +41,6 @@ inline const LangText kDecodeHeader{
 // The tone check of the encode cells and the tone boxes.
 inline const BoxText kToneRange{
     {"频率范围在 300.0 HZ - 3000.0 HZ 之间  ！", "Част.Диапаз. от 300Hz дo 3000Hz"},
-    sig_texts::kPageTitle};
+    signalling::texts::kPageTitle};
 
-}  // namespace torven::two_tone_texts
+}  // namespace torven::two_tone::texts

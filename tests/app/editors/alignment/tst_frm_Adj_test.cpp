@@ -64,7 +64,7 @@ class tst_frm_Adj_test : public QObject {
     const std::size_t before = r.sim.to_radio().size();
     r.button(EditorButton::Write)->click();
     QVERIFY(r.run_exchange());
-    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kWriteDone.text.rus);
+    QCOMPARE(r.boxes.boxes.back().text, alignment::texts::kWriteDone.text.rus);
     const auto writes =
         test::sent_of(std::span(r.sim.to_radio()).subspan(before), SentFrame::Kind::Write);
     QCOMPARE(writes.size(), std::size_t(33));
@@ -91,15 +91,15 @@ class tst_frm_Adj_test : public QObject {
     QTemporaryDir dir;
     // No band yet: the load says so, a save is refused, no file is written.
     QCOMPARE(r.boxes.boxes.size(), std::size_t(1));
-    QCOMPARE(r.boxes.boxes[0].text, text(adj_texts::kNoPoints));
+    QCOMPARE(r.boxes.boxes[0].text, text(alignment::texts::kNoPoints));
     QCOMPARE(grid(r)->TextMatrix(0, 1), QString());
     r.request_save(dir.filePath("none.adj").toStdString());
     r.advance(600);
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kNoPoints));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kNoPoints));
     QVERIFY(!file_exists(dir.filePath("none.adj")));
     // Cell (1, 1) blank: refused before anything is sent.
     r.button(EditorButton::Write)->click();
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kFirstCellBlank));
     QCOMPARE(r.boxes.boxes.back().title, std::string(lang ? kTitleChn : kTitleRusLower));
     QVERIFY(r.sim.to_radio().empty());
 
@@ -110,10 +110,10 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(grid(r)->TextMatrix(0, 1), QString("400MГц"));
     QCOMPARE(grid(r)->TextMatrix(1, 1), QString(" 100"));
     r.button(EditorButton::Write)->click();
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kNotFilled));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kNotFilled));
     r.request_save(dir.filePath("unread.adj").toStdString());
     r.advance(600);
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kNotFilled));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kNotFilled));
     QVERIFY(!file_exists(dir.filePath("unread.adj")));
     QVERIFY(r.sim.to_radio().empty());
 
@@ -130,11 +130,11 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(r.boxes.boxes.size(), boxes);
     // A write and a save say it, in its one quoted line.
     r.button(EditorButton::Write)->click();
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kFirstCellBlank));
     r.request_save(dir.filePath("first.adj").toStdString());
     r.advance(600);
     QCOMPARE(r.boxes.boxes.size(), boxes + 2);
-    QCOMPARE(r.boxes.boxes.back().text, text(adj_texts::kFirstCellBlank));
+    QCOMPARE(r.boxes.boxes.back().text, text(alignment::texts::kFirstCellBlank));
     QVERIFY(!file_exists(dir.filePath("first.adj")));
     r.click_cell("MSF_Chann", 1, 1);
     pick(r, 7);
@@ -142,12 +142,12 @@ class tst_frm_Adj_test : public QObject {
     QCOMPARE(grid(r)->TextMatrix(1, 1), QString("7"));
     r.button(EditorButton::Write)->click();
     const std::string& why = r.boxes.boxes.back().text;
-    QVERIFY(starts(why, text(adj_texts::kFirstColumnBlank)));
-    QVERIFY(why.find(adj_texts::kItemLabels[1].pick(lang)) != std::string::npos ||
+    QVERIFY(starts(why, text(alignment::texts::kFirstColumnBlank)));
+    QVERIFY(why.find(alignment::texts::kItemLabels[1].pick(lang)) != std::string::npos ||
             why.find("发射功率 02") != std::string::npos);
     r.request_save(dir.filePath("blank.adj").toStdString());
     r.advance(600);
-    QVERIFY(starts(r.boxes.boxes.back().text, text(adj_texts::kFirstColumnBlank)));
+    QVERIFY(starts(r.boxes.boxes.back().text, text(alignment::texts::kFirstColumnBlank)));
     QVERIFY(!file_exists(dir.filePath("blank.adj")));
     QCOMPARE(r.sim.to_radio().size(), sent);
     QVERIFY(!r.w->engine().busy());
@@ -164,7 +164,7 @@ class tst_frm_Adj_test : public QObject {
     // A radio of 136-174 MHz: 14 points of 3 MHz, from 136 to 175.
     r.sim.radio().identity().band_digits = {1, 3, 6, 1, 7, 4, 4, 0, 0, 4, 7, 0};
     read(r);
-    QCOMPARE(grid(r)->TextMatrix(0, 0), QString::fromStdString(adj_texts::kLabelHeader.rus));
+    QCOMPARE(grid(r)->TextMatrix(0, 0), QString::fromStdString(alignment::texts::kLabelHeader.rus));
     QCOMPARE(grid(r)->TextMatrix(0, 1), QString("136MГц"));
     QCOMPARE(grid(r)->TextMatrix(0, 14), QString("175MГц"));
     QCOMPARE(grid(r)->TextMatrix(0, 15), QString());
@@ -189,11 +189,11 @@ class tst_frm_Adj_test : public QObject {
     const std::size_t boxes = r.boxes.boxes.size();
     for (const char* name : {"Command_def", "Command_clear"}) {
       r.find<QPushButton>(name)->click();
-      QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFrameTexts.busy_third.text.rus);
+      QCOMPARE(r.boxes.boxes.back().text, alignment::texts::kFrameTexts.busy_third.text.rus);
     }
     QCOMPARE(grid(r)->TextMatrix(1, 1), QString(" 100"));  // the grid unchanged
     r.find<QPushButton>("Command_close")->click();
-    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFrameTexts.busy_close.text.rus);
+    QCOMPARE(r.boxes.boxes.back().text, alignment::texts::kFrameTexts.busy_close.text.rus);
     QVERIFY(r.is_open());
     QCOMPARE(r.boxes.boxes.size(), boxes + 3);
     QVERIFY(r.run_exchange());
@@ -203,7 +203,7 @@ class tst_frm_Adj_test : public QObject {
     r.advance(300);
     QVERIFY(r.w->engine().busy());
     r.button(EditorButton::Write)->click();
-    QCOMPARE(r.boxes.boxes.back().text, adj_texts::kFirstCellBlank.text.rus);
+    QCOMPARE(r.boxes.boxes.back().text, alignment::texts::kFirstCellBlank.text.rus);
     QVERIFY(r.run_exchange());
   }
 };

@@ -129,7 +129,7 @@ class TstFrmDtmf : public QObject {
       QVERIFY(!r.control<QProgressBar>("ProgressBar1")->isVisible());
       QVERIFY(r.boxes.boxes.empty());
       // The area is encoded from the load on.
-      QCOMPARE(sig_lines(r.state.Sig_Image, kDtmfSig), r.staged());
+      QCOMPARE(signalling::sig_lines(r.state.Sig_Image, signalling::kDtmfSig), r.staged());
 
       r.tab(1);
       QVERIFY(r.control<QWidget>("Frame_decode")->isVisible());
@@ -140,8 +140,8 @@ class TstFrmDtmf : public QObject {
       QCOMPARE(r.control<QCheckBox>("Check_Dec_back")->text(), QString("信息码成功解码后回复"));
       // Entry 1's group 1 options, all four, and no other box.
       for (int g = 0; g < 3; ++g) {
-        for (int k = 0; k < kRowFlagBoxes; ++k) {
-          QCOMPARE(r.option(kRowFlagBoxNames[k], g)->isChecked(), g == 0 && k < 4);
+        for (int k = 0; k < signalling::kRowFlagBoxes; ++k) {
+          QCOMPARE(r.option(signalling::kRowFlagBoxNames[k], g)->isChecked(), g == 0 && k < 4);
         }
       }
     }
@@ -442,14 +442,15 @@ class TstFrmDtmf : public QObject {
     Rig r(kRus);
     QTemporaryDir dir;
     // A file from another program run: every editor's lines different from now.
-    SigImage file{};
-    for (int l = 0; l < kSigLines; ++l)
-      for (int b = 0; b < kSigLineValues; ++b) file[l][b] = static_cast<int16_t>((l + b) % 200);
+    signalling::SigImage file{};
+    for (int l = 0; l < signalling::kSigLines; ++l)
+      for (int b = 0; b < signalling::kSigLineValues; ++b)
+        file[l][b] = static_cast<int16_t>((l + b) % 200);
     for (int b = 0; b < 16; ++b) file[144 + 1][b] = 0xFF;
     file[144 + 1][0] = 9;
     file[144 + 1][1] = 8;
     const QString path = dir.filePath("area.sig");
-    { std::ofstream(path.toStdString(), std::ios::binary) << kSigFile.format(file); }
+    { std::ofstream(path.toStdString(), std::ios::binary) << signalling::kSigFile.format(file); }
 
     r.click_cell("MSF_Encode", 2, 1);
     r.type("Text_Encode", "12");
@@ -468,7 +469,7 @@ class TstFrmDtmf : public QObject {
     r.advance(600);
     QCOMPARE(r.last_box(), std::string("Параметры сигнала сохранены."));
     FileFailure failure;
-    const auto saved = kSigFile.parse(slurp(path), failure);
+    const auto saved = signalling::kSigFile.parse(slurp(path), failure);
     QVERIFY(saved);
     for (int l : {0, 143, 208, 255}) QCOMPARE((*saved)[l], file[l]);
 

@@ -48,7 +48,7 @@ struct FiveRig : EditorRig {
     return test::sent_of(std::span(sim.to_radio()).subspan(from), kind);
   }
   uint8_t radio(int line, int byte) { return sim.radio().image()[kArea + 16 * line + byte]; }
-  five::FiveToneForm& form() const { return static_cast<frm_5tone*>(w.data())->form(); }
+  five_tone::FiveToneForm& form() const { return static_cast<frm_5tone*>(w.data())->form(); }
 };
 
 }  // namespace
@@ -344,8 +344,14 @@ class TstFrm5tone : public QObject {
       int row, col, cols;
       int lines[2];  // the code's lines, compared with those of code 6, never filled
     } pages[] = {
-        {2, "MSF_Encode", "Text_Encode", 1, 2, 5, {five::kEncLine, five::kAckLine}},
-        {3, "MSF_Decode", "Text_Decode", 15, 8, 8, {five::kDecLine, five::kDecActionLine}},
+        {2, "MSF_Encode", "Text_Encode", 1, 2, 5, {five_tone::kEncLine, five_tone::kAckLine}},
+        {3,
+         "MSF_Decode",
+         "Text_Decode",
+         15,
+         8,
+         8,
+         {five_tone::kDecLine, five_tone::kDecActionLine}},
     };
     FiveRig r;
     auto staged = [&r] {

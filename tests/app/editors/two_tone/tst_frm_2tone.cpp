@@ -41,7 +41,9 @@ struct Rig : EditorRig {
     }
   }
   Lines staged() { return static_cast<frm_2tone*>(w.data())->form().Form_To_Image(); }
-  void tab(int index) { static_cast<SignallingWindow*>(w.data())->TabStrip1_Click(index); }
+  void tab(int index) {
+    static_cast<signalling::SignallingWindow*>(w.data())->TabStrip1_Click(index);
+  }
   void type_box(const char* name, const char* text) {
     auto* box = control<QLineEdit>(name);
     box->clear();

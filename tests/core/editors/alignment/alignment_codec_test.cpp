@@ -12,6 +12,8 @@
 #include "editors/alignment/alignment_texts.h"
 
 namespace torven {
+
+using namespace torven::alignment;
 namespace {
 
 TEST(AdjPoints, SpreadAcrossBandAFromTheIdentifiedLimits) {
@@ -93,7 +95,7 @@ TEST(AdjPoints, HeadersFollowThePointsInForce) {
 }
 
 TEST(AdjTexts, BlanksAndCharactersAsShown) {
-  using namespace adj_texts;
+  using namespace alignment::texts;
   ProgramState state;
   AlignmentForm form(state, {});
   const RxTable rx{};

@@ -10,6 +10,8 @@
 #include "shared/text_file.h"
 
 namespace torven {
+
+using namespace torven::alignment;
 namespace {
 
 namespace fs = std::filesystem;
@@ -100,8 +102,8 @@ TEST_F(AdjFileTest, SaveThenOpenRestoresTheEditor) {
   records.records[20][3] = 9;  // line 21, the last item
   records.records[31][9] = 4;  // line 32, Combo_A_tg
   FileFailure failure;
-  ASSERT_TRUE(
-      save_number_file(path("in.adj"), kAdjFile.layout, records, adj_texts::kFile, failure, 0));
+  ASSERT_TRUE(save_number_file(path("in.adj"), kAdjFile.layout, records, alignment::texts::kFile,
+                               failure, 0));
   ASSERT_TRUE(h_.open(path("in.adj")).ok());
   EXPECT_EQ(h_.form.TextMatrix(22, 4), " 9");
   EXPECT_EQ(h_.form.Combo_A_tg.ListIndex, 4);
@@ -158,9 +160,9 @@ TEST_F(AdjFileTest, RefusesABadFileWholeAndChangesNothing) {
     SCOPED_TRACE(c.name);
     const AdjFileOutcome out = h_.open(write("bad.adj", c.text));
     ASSERT_TRUE(out.failure);
-    EXPECT_EQ(out.failure->box.text.chn, adj_texts::kBadFile.text.chn);
+    EXPECT_EQ(out.failure->box.text.chn, alignment::texts::kBadFile.text.chn);
     EXPECT_EQ(out.failure->error.kind, c.kind);
-    EXPECT_NE(out.failure->text(0), adj_texts::kBadFile.text.rus);  // says what was found
+    EXPECT_NE(out.failure->text(0), alignment::texts::kBadFile.text.rus);  // says what was found
     EXPECT_EQ(h_.form.image().lines, image.lines);
     EXPECT_EQ(grid(), cells);
   }
@@ -169,7 +171,7 @@ TEST_F(AdjFileTest, RefusesABadFileWholeAndChangesNothing) {
     SCOPED_TRACE(p);
     const AdjFileOutcome out = h_.open(p);
     ASSERT_TRUE(out.failure);
-    EXPECT_EQ(out.failure->box.text.rus, adj_texts::kOpenFailed.text.rus);
+    EXPECT_EQ(out.failure->box.text.rus, alignment::texts::kOpenFailed.text.rus);
     EXPECT_FALSE(out.failure->reason.empty());
     EXPECT_EQ(grid(), cells);
   }
@@ -180,7 +182,7 @@ TEST_F(AdjFileTest, RefusesABadFileWholeAndChangesNothing) {
 TEST_F(AdjFileTest, ASaveThatCannotBeWrittenSaysSoAndLeavesTheTarget) {
   const AdjFileOutcome missing_folder = h_.save(path("no/such/folder/x.adj"));
   ASSERT_TRUE(missing_folder.failure);
-  EXPECT_EQ(missing_folder.failure->box.text.chn, adj_texts::kSaveFailed.text.chn);
+  EXPECT_EQ(missing_folder.failure->box.text.chn, alignment::texts::kSaveFailed.text.chn);
   EXPECT_FALSE(missing_folder.failure->reason.empty());
 
   const std::string target = write("kept.adj", "old");

@@ -37,14 +37,15 @@ inline void put_reply(RxTable& rx, int row, int address) {
 // Rows 2..13 as a read of 0x3C00..0x3EFF fills them, block k from 0x3C00 + 64 k.
 inline RxTable read_table() {
   RxTable rx{};
-  for (int k = 0; k < kAdjReadBlocks; ++k) put_reply(rx, kAdjFirstRxRow + k, adj_read_address(k));
+  for (int k = 0; k < alignment::kAdjReadBlocks; ++k)
+    put_reply(rx, alignment::kAdjFirstRxRow + k, alignment::adj_read_address(k));
   return rx;
 }
 
 struct AdjFileOutcome {
-  std::optional<AdjRefusal> refusal;   // refused before the file was touched
-  std::optional<FileFailure> failure;  // not read or not written; nothing changed
-  std::optional<AdjMessage> notice;    // opened, but the band gives no points
+  std::optional<alignment::AdjRefusal> refusal;  // refused before the file was touched
+  std::optional<FileFailure> failure;            // not read or not written; nothing changed
+  std::optional<alignment::AdjMessage> notice;   // opened, but the band gives no points
   bool ok() const { return !refusal && !failure; }
 };
 
@@ -67,7 +68,7 @@ struct AdjHarness {
   AdjFileOutcome open(const std::string& path) {
     AdjFileOutcome out;
     FileFailure failure;
-    const auto file = kAdjFile.open(path, failure, state.Lang_Chn);
+    const auto file = alignment::kAdjFile.open(path, failure, state.Lang_Chn);
     if (!file) {
       out.failure = std::move(failure);
       return out;
@@ -80,12 +81,12 @@ struct AdjHarness {
     out.refusal = form.Encode_For_File();
     if (out.refusal) return out;
     FileFailure failure;
-    if (!kAdjFile.save(path, form.image(), failure, state.Lang_Chn))
+    if (!alignment::kAdjFile.save(path, form.image(), failure, state.Lang_Chn))
       out.failure = std::move(failure);
     return out;
   }
   ProgramState state;
-  AlignmentForm form{state, {}};
+  alignment::AlignmentForm form{state, {}};
 };
 
 }  // namespace torven::test::adj

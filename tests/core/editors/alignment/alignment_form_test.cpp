@@ -8,6 +8,8 @@
 #include "alignment_fixture.h"
 
 namespace torven {
+
+using namespace torven::alignment;
 namespace {
 
 using test::adj::AdjHarness;
@@ -196,7 +198,7 @@ TEST(AlignmentForm, RefusalsAreToldOnceEachButARetrySaysNothing) {
   form.Load_Defaults();
   EXPECT_TRUE(told.empty());
   form.Points_Notice();
-  EXPECT_EQ(told, std::vector<std::string>{adj_texts::kNoPoints.text.chn});
+  EXPECT_EQ(told, std::vector<std::string>{alignment::texts::kNoPoints.text.chn});
 }
 
 TEST(AlignmentForm, ABlankFirstPointOfALaterRowRefusesTheWrite) {

@@ -9,6 +9,8 @@
 #include "sim_engine_rig.h"
 
 namespace torven {
+
+using namespace torven::alignment;
 namespace {
 
 using test::SentFrame;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 namespace torven {
+
+using namespace torven::dtmf;
 namespace {
 
 TEST(DtmfCode, EveryCodeWithACharacterComesBackFromIt) {
@@ -93,27 +95,27 @@ TEST(DtmfArea, ManagedBytesFollowTheLayout) {
 TEST(DtmfLists, ScalesAndPositionsFromTheRadio) {
   struct Case {
     const char* name;
-    ListScale scale;
+    signalling::ListScale scale;
     const char* first;
     const char* last;
   };
   const Case cases[] = {{"digit times", kDigitTimeScale, "50", "2000"},
                         {"separator pause", kSeparatorPauseScale, "500", "2500"},
-                        {"reset time", kResetTimeScale, "100", "8000"},
-                        {"reply delay", kReplyDelayScale, "500", "2500"}};
+                        {"reset time", signalling::kResetTimeScale, "100", "8000"},
+                        {"reply delay", signalling::kReplyDelayScale, "500", "2500"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto items = scale_items(c.scale);
+    const auto items = signalling::scale_items(c.scale);
     ASSERT_EQ(static_cast<int>(items.size()), c.scale.count);
     EXPECT_EQ(items.front(), c.first);
     EXPECT_EQ(items.back(), c.last);
-    EXPECT_EQ(list_position(c.scale.count - 1, c.scale.count), c.scale.count - 1);
-    EXPECT_EQ(list_position(c.scale.count, c.scale.count), c.scale.count - 1);
-    EXPECT_EQ(list_position(255, c.scale.count), c.scale.count - 1);
+    EXPECT_EQ(signalling::list_position(c.scale.count - 1, c.scale.count), c.scale.count - 1);
+    EXPECT_EQ(signalling::list_position(c.scale.count, c.scale.count), c.scale.count - 1);
+    EXPECT_EQ(signalling::list_position(255, c.scale.count), c.scale.count - 1);
   }
   EXPECT_EQ(scale_items(kDigitTimeScale)[3], "80");
   EXPECT_EQ(scale_items(kDigitTimeScale)[20], "250");
-  EXPECT_EQ(scale_items(kResetTimeScale)[59], "6000");
+  EXPECT_EQ(signalling::scale_items(signalling::kResetTimeScale)[59], "6000");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "shared/five_tone.h"
 
 namespace torven::dtmf_test {
+
+using namespace torven::dtmf;
 namespace {
 
 using Bytes = std::map<std::pair<int, int>, uint8_t>;  // (line, byte) -> value
@@ -28,7 +30,7 @@ using DtmfCodecTest = DtmfFormTest;
 TEST_F(DtmfCodecTest, TheLoadEncodesTheDefaultAreaByteForByte) {
   EXPECT_EQ(image_of(form.staged()), default_area());
   EXPECT_EQ(form.Dtmf_Image(), default_area());
-  for (int l = 0; l < kSigLines; ++l)
+  for (int l = 0; l < signalling::kSigLines; ++l)
     for (int b = 0; b < 16; ++b) {
       const int16_t expected = l >= 144 && l < 208 ? default_area()[l - 144][b] : 0;
       ASSERT_EQ(state.Sig_Image[l][b], expected) << "Sig_Image " << where(l, b);
@@ -184,7 +186,7 @@ TEST_F(DtmfCodecTest, AReadFillsBothPages) {
   EXPECT_EQ(form.dec.MSF_Decode[9][5], "90");
   EXPECT_EQ(form.dec.MSF_Decode[9][6], "6.Stun");
   EXPECT_EQ(form.dec.MSF_Decode[9][7], "D");
-  EXPECT_EQ(form.Dtmf_Dec_Opt[8], (RowFlags{0x0A, 0x11, 0x00, 0x1F, 0x05, 0x00}));
+  EXPECT_EQ(form.Dtmf_Dec_Opt[8], (signalling::RowFlags{0x0A, 0x11, 0x00, 0x1F, 0x05, 0x00}));
   EXPECT_EQ(form.dec.Combo_Dec_Res_Time.Text, "100");
   EXPECT_EQ(form.dec.Check_Dec_back.Value, 1);
   EXPECT_EQ(form.dec.Check_Dec_Bcl.Value, 1);

@@ -7,13 +7,14 @@
 #include "shared/five_tone.h"
 
 namespace torven::dtmf_test {
+
 namespace {
 
-const std::string kChars = dtmf_texts::kCharacters.text.chn;
-const std::string kEncLength = dtmf_texts::kEncodeLength.text.chn;
-const std::string kDecLength = dtmf_texts::kDecodeLength.text.chn;
+const std::string kChars = dtmf::texts::kCharacters.text.chn;
+const std::string kEncLength = dtmf::texts::kEncodeLength.text.chn;
+const std::string kDecLength = dtmf::texts::kDecodeLength.text.chn;
 
-std::vector<int> box_values(DecOptionPanel& p) {
+std::vector<int> box_values(signalling::DecOptionPanel& p) {
   std::vector<int> v;
   for (auto* col : p.columns())
     for (const CheckBox& b : *col) v.push_back(b.Value);
@@ -21,7 +22,7 @@ std::vector<int> box_values(DecOptionPanel& p) {
 }
 
 // Columns display, lamp, control, prompt, positions 1..5; three groups each.
-std::vector<int> boxes_of(const RowFlags& f) {
+std::vector<int> boxes_of(const signalling::RowFlags& f) {
   std::vector<int> v;
   for (int k = 0; k < 9; ++k)
     for (int g = 0; g < 3; ++g) {
@@ -66,14 +67,14 @@ TEST_F(DtmfPagesTest, TheDefaultsEndShowingTheCurrentEntrysOptions) {
 
   form.Load_Defaults();
   EXPECT_EQ(form.Dtmf_Cur_Code, 2);  // left alone
-  EXPECT_EQ(form.Dtmf_Dec_Opt[2], RowFlags{});
+  EXPECT_EQ(form.Dtmf_Dec_Opt[2], signalling::RowFlags{});
   EXPECT_EQ(box_values(form.dec.options), boxes_of({}));  // entry 3's options, not the old boxes
   EXPECT_TRUE(form.enc.Option_Enc_td.Value);              // left alone
   EXPECT_EQ(form.dec.Check_Dec_back.Value, 1);
   EXPECT_EQ(status_cleared, 1);
   // A later store of entry 3 keeps it empty.
   form.MSF_Decode_LeaveCell({3, 1});
-  EXPECT_EQ(form.Dtmf_Dec_Opt[2], RowFlags{});
+  EXPECT_EQ(form.Dtmf_Dec_Opt[2], signalling::RowFlags{});
 }
 
 TEST_F(DtmfPagesTest, PickingAnEntryNumberNamesItAndShowsItsOptions) {
@@ -94,9 +95,9 @@ TEST_F(DtmfPagesTest, PickingAnEntryNumberNamesItAndShowsItsOptions) {
 TEST_F(DtmfPagesTest, ShowingOptionsStoresNothing) {
   form.Dtmf_Dec_Opt[6] = {0x0F, 0x1F, 0x0F, 0x1F, 0x0F, 0x1F};
   form.Show_Dec_Options(6);  // entry 1 is still current
-  EXPECT_EQ(form.Dtmf_Dec_Opt[0], (RowFlags{0x0F, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(form.Dtmf_Dec_Opt[0], (signalling::RowFlags{0x0F, 0, 0, 0, 0, 0}));
   form.dec.options.Check_Zh4[2].set(0);  // a user's click stores into the current entry
-  EXPECT_EQ(form.Dtmf_Dec_Opt[0], (RowFlags{0x0F, 0x1F, 0x0F, 0x1F, 0x0F, 0x0F}));
+  EXPECT_EQ(form.Dtmf_Dec_Opt[0], (signalling::RowFlags{0x0F, 0x1F, 0x0F, 0x1F, 0x0F, 0x0F}));
 }
 
 TEST_F(DtmfPagesTest, AnEncodeCodeIsTypedCheckedAndCommitted) {

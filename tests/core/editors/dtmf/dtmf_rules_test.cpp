@@ -10,6 +10,8 @@
 #include "kit/frame_texts.h"
 
 namespace torven {
+
+using namespace torven::dtmf;
 namespace {
 
 using M = DtmfMessage;
@@ -132,22 +134,22 @@ int fields(const std::string& header) {
 }
 
 TEST(DtmfTexts, HeadersAndBlankTextsKeepTheirShape) {
-  using namespace dtmf_texts;
+  using namespace dtmf::texts;
   EXPECT_EQ(fields(kEncodeHeader.chn), 5);
   EXPECT_EQ(fields(kEncodeHeader.rus), 5);
   EXPECT_EQ(fields(kDecodeHeader.chn), 8);
   EXPECT_EQ(fields(kDecodeHeader.rus), 8);
   EXPECT_TRUE(kDecodeHeader.chn.ends_with("|^ 回 复 码  "));
   // The frame's and the exchange's texts this window shows.
-  const LinkTexts link = signalling_profile(kDtmfSig).texts;
+  const LinkTexts link = signalling::signalling_profile(signalling::kDtmfSig).texts;
   EXPECT_EQ(link_texts::kBusyBox.text.rus, std::string(38, ' ') + ".");
   EXPECT_EQ(link_texts::kStartLabel.rus, std::string(29, ' '));
   EXPECT_EQ(link.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
   EXPECT_EQ(link.read_progress.with(-1, 17), "正在读取 17 数据块");
   EXPECT_EQ(link.write_progress.with(0, 62), "Запись62  Data Block");
   EXPECT_EQ(link.write_progress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(sig_texts::kDecFrame.with(-1, 12), "12 信息码各组编码成功解码后执行操作");
-  EXPECT_EQ(sig_texts::kDecFrame.with(0, 12), "Запуск после кодир.12 Декодир. успешно");
+  EXPECT_EQ(signalling::texts::kDecFrame.with(-1, 12), "12 信息码各组编码成功解码后执行操作");
+  EXPECT_EQ(signalling::texts::kDecFrame.with(0, 12), "Запуск после кодир.12 Декодир. успешно");
   EXPECT_EQ(frame_texts::kWrite.chn, "写  入");
   EXPECT_EQ(frame_texts::kDefault.rus, "По умол");
 }

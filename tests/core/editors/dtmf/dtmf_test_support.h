@@ -27,8 +27,8 @@ inline Line hex(const char* text) {
 }
 
 // The default area as encoded right after the window's load.
-inline DtmfImage default_area() {
-  DtmfImage a{};
+inline dtmf::DtmfImage default_area() {
+  dtmf::DtmfImage a{};
   a[0] = hex("01 02 03 FF FF FF FF FF FF FF FF FF FF FF FF FF");
   for (int l = 1; l <= 15; ++l) a[l].fill(0xFF);
   a[16] = hex("05 06 07 FF FF 00 00 00 00 00 00 00 00 00 00 00");
@@ -43,7 +43,7 @@ inline DtmfImage default_area() {
 }
 
 // The area as a read stores it: block k in row k + 2, data bytes 5..68.
-inline RxTable rx_of(const DtmfImage& area) {
+inline RxTable rx_of(const dtmf::DtmfImage& area) {
   RxTable rx{};
   for (int k = 0; k < 16; ++k) {
     for (int h = 0; h < 5; ++h) rx[k + 2][h] = static_cast<int16_t>(0x40 + h);
@@ -53,18 +53,18 @@ inline RxTable rx_of(const DtmfImage& area) {
   return rx;
 }
 
-inline DtmfImage image_of(const Lines& lines) {
-  DtmfImage a{};
+inline dtmf::DtmfImage image_of(const Lines& lines) {
+  dtmf::DtmfImage a{};
   for (std::size_t l = 0; l < a.size() && l < lines.size(); ++l) a[l] = lines[l];
   return a;
 }
 
 // `area` with every byte the editor does not manage set to a random value.
-inline DtmfImage with_random_unmanaged(DtmfImage area, unsigned seed) {
+inline dtmf::DtmfImage with_random_unmanaged(dtmf::DtmfImage area, unsigned seed) {
   std::mt19937 rng(seed);
-  for (int l = 0; l < kDtmfLines; ++l)
+  for (int l = 0; l < dtmf::kDtmfLines; ++l)
     for (int b = 0; b < 16; ++b)
-      if (!is_managed(l, b)) area[l][b] = static_cast<uint8_t>(rng() & 0xFF);
+      if (!dtmf::is_managed(l, b)) area[l][b] = static_cast<uint8_t>(rng() & 0xFF);
   return area;
 }
 
@@ -83,8 +83,8 @@ class DtmfFormTest : public testing::Test {
     status_cleared = 0;
   }
 
-  DtmfImage encoded() { return image_of(form.Form_To_Image()); }
-  void read(const DtmfImage& area) { form.Show_Read_Blocks(rx_of(area)); }
+  dtmf::DtmfImage encoded() { return image_of(form.Form_To_Image()); }
+  void read(const dtmf::DtmfImage& area) { form.Show_Read_Blocks(rx_of(area)); }
   // The user types `text` one character at a time.
   static void type(TextBox& box, const std::string& text) {
     box.set("");
@@ -95,7 +95,7 @@ class DtmfFormTest : public testing::Test {
   std::vector<std::string> messages;  // Chinese texts of the boxes shown
   std::vector<std::string> focused;
   int status_cleared = 0;
-  DtmfForm form{
+  dtmf::DtmfForm form{
       state,
       {[this](const BoxText& b) { messages.push_back(b.text.chn); },
        [this](const std::string& c) { focused.push_back(c); }, [this] { ++status_cleared; }}};

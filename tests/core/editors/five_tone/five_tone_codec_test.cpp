@@ -10,7 +10,7 @@
 #include "shared/five_tone.h"
 #include "sim_engine_rig.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 namespace {
 
 using test::hex;
@@ -179,10 +179,10 @@ TEST(FiveToneCodec, PeriodsAndListPositions) {
   }
   EXPECT_EQ(period_text(25), "250");
   EXPECT_EQ(period_text(0), "0");
-  EXPECT_EQ(list_position(40, 101), 40);
-  EXPECT_EQ(list_position(150, 101), 100);
-  EXPECT_EQ(list_position(255, 80), 79);
-  EXPECT_EQ(list_position(21, 21), 20);
+  EXPECT_EQ(signalling::list_position(40, 101), 40);
+  EXPECT_EQ(signalling::list_position(150, 101), 100);
+  EXPECT_EQ(signalling::list_position(255, 80), 79);
+  EXPECT_EQ(signalling::list_position(21, 21), 20);
 }
 
 TEST(FiveToneCodec, ItemLists) {
@@ -209,15 +209,15 @@ TEST(FiveToneCodec, ItemLists) {
 }
 
 TEST(FiveToneCodec, CellCharactersCountCodePoints) {
-  EXPECT_EQ(text_chars("12345").size(), 5u);
-  EXPECT_EQ(text_chars("1长345").size(), 5u);
-  EXPECT_EQ(text_chars("").size(), 0u);
-  const auto chars = text_chars("Aд9");
+  EXPECT_EQ(signalling::text_chars("12345").size(), 5u);
+  EXPECT_EQ(signalling::text_chars("1长345").size(), 5u);
+  EXPECT_EQ(signalling::text_chars("").size(), 0u);
+  const auto chars = signalling::text_chars("Aд9");
   ASSERT_EQ(chars.size(), 3u);
   EXPECT_EQ(chars[1], "д");
   // A stray continuation byte at the start is a character of its own, never a crash.
-  EXPECT_EQ(text_chars("\x80"
-                       "1")
+  EXPECT_EQ(signalling::text_chars("\x80"
+                                   "1")
                 .size(),
             2u);
 }
@@ -225,7 +225,7 @@ TEST(FiveToneCodec, CellCharactersCountCodePoints) {
 // The link profile the five-tone window runs, on the simulated radio.
 struct FiveToneLink {
   torven::test::SimPlatform sim;
-  torven::test::SimEngineRig rig{sim, signalling_profile(kFiveToneSig)};
+  torven::test::SimEngineRig rig{sim, signalling::signalling_profile(signalling::kFiveToneSig)};
 };
 
 TEST(FiveToneExchange, ReadsLines64To143IntoRows2To21) {
@@ -344,4 +344,4 @@ TEST(FiveToneSigLines, TheFileLinesOfThisEditor) {
 }
 
 }  // namespace
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -12,7 +12,7 @@
 #include "shared/program_state.h"
 #include "shared/tables.h"
 
-namespace torven::five::test {
+namespace torven::five_tone::test {
 
 struct FormHarness {
   explicit FormHarness(int16_t lang_chn = 0, bool defaults = true) {
@@ -75,4 +75,4 @@ inline RxTable blocks_of(const Area& area) {
   return rx;
 }
 
-}  // namespace torven::five::test
+}  // namespace torven::five_tone::test

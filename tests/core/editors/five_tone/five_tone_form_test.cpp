@@ -10,7 +10,7 @@
 #include "five_tone_fixture.h"
 #include "shared/five_tone.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 namespace {
 
 using test::blocks_of;
@@ -97,9 +97,9 @@ TEST(FiveToneDefaults, OptionTableKeepsWhatTheDefaultsDoNotSet) {
   FormHarness h;
   for (auto& entry : h.kept.Five_Dec_Opt) entry.fill(0x55);
   h.form.Load_Defaults();
-  EXPECT_EQ(h.kept.Five_Dec_Opt[0], (RowFlags{3, 0x55, 0x55, 0x55, 0x55, 0x55}));
-  EXPECT_EQ(h.kept.Five_Dec_Opt[14], (RowFlags{12, 0x55, 0x55, 0x55, 0x55, 0x55}));
-  EXPECT_EQ(h.kept.Five_Dec_Opt[6], (RowFlags{0x55, 0x55, 0x55, 0x55, 0x55, 0x55}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[0], (signalling::RowFlags{3, 0x55, 0x55, 0x55, 0x55, 0x55}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[14], (signalling::RowFlags{12, 0x55, 0x55, 0x55, 0x55, 0x55}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[6], (signalling::RowFlags{0x55, 0x55, 0x55, 0x55, 0x55, 0x55}));
 }
 
 // ---- each field alone against its byte ----
@@ -190,10 +190,10 @@ TEST(FiveToneImage, EachFieldAloneAgainstItsBytes) {
   };
   std::vector<Toggle> all = cases;
   // The 27 option boxes, on code 5 (decode action line 132).
-  for (int g = 0; g < kRowFlagGroups; ++g) {
-    for (int k = 0; k < kRowFlagBoxes; ++k) {
-      const RowFlagBit bit = row_flag_bit(g, k);
-      all.push_back({std::string(kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")",
+  for (int g = 0; g < signalling::kRowFlagGroups; ++g) {
+    for (int k = 0; k < signalling::kRowFlagBoxes; ++k) {
+      const signalling::RowFlagBit bit = signalling::row_flag_bit(g, k);
+      all.push_back({std::string(signalling::kRowFlagBoxNames[k]) + "(" + std::to_string(g) + ")",
                      [g, k](auto& f, auto&) {
                        f.MSF_Decode_Click(5, 0);
                        f.decode.options.at(g, k).set(1);
@@ -659,7 +659,7 @@ TEST(FiveToneDecode, ARowWithoutStandard) {
   EXPECT_EQ(f.decode.Combo_Decode.box.count(), 15);
   f.MSF_Decode_LeaveCell();
   EXPECT_EQ(f.decode.MSF_Decode[3][2], "");
-  EXPECT_EQ(h.kept.Five_Dec_Opt[2], (RowFlags{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[2], (signalling::RowFlags{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(FiveToneDecode, AFunctionBesideAnEmptyFrameIsEmptied) {
@@ -730,11 +730,11 @@ TEST(FiveToneDecode, DoubleClickClearsTheCodeAndItsOptions) {
   EXPECT_EQ(f.decode.options.at(2, 8).Value, 1);
   f.MSF_Decode_DblClick(7, 0);
   for (int c = 1; c <= 8; ++c) EXPECT_EQ(f.decode.MSF_Decode[7][c], "") << c;
-  EXPECT_EQ(h.kept.Five_Dec_Opt[6], RowFlags{});
+  EXPECT_EQ(h.kept.Five_Dec_Opt[6], signalling::RowFlags{});
   for (const auto* column : f.decode.options.columns())
     for (const auto& box : *column) EXPECT_EQ(box.Value, 0) << box.name;
   EXPECT_EQ(f.Five_Cur_Code, 6);
-  const RowFlagsTable before = h.kept.Five_Dec_Opt;
+  const signalling::RowFlagsTable before = h.kept.Five_Dec_Opt;
   f.MSF_Decode_DblClick(0, 0);
   EXPECT_EQ(h.kept.Five_Dec_Opt, before);
 }
@@ -745,15 +745,15 @@ TEST(FiveToneDecode, ABoxClickStoresAllSixBytesOfTheCurrentCode) {
   h.kept.Five_Dec_Opt[4] = {0, 0, 0x80, 0, 0, 0};  // a bit no box shows
   f.MSF_Decode_Click(5, 0);
   f.option_box("Check_Zh2", 1)->set(1);
-  EXPECT_EQ(h.kept.Five_Dec_Opt[4], (RowFlags{0, 0, 0, 0x04, 0, 0}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[4], (signalling::RowFlags{0, 0, 0, 0x04, 0, 0}));
   EXPECT_EQ(h.image()[132][11], 0x04);
   f.option_box("Check_Led", 0)->set(2);  // grey counts as ticked
   EXPECT_EQ(h.kept.Five_Dec_Opt[4][0], 0x02);
   // Showing another code's options stores nothing.
   h.kept.Five_Dec_Opt[5] = {9, 9, 9, 9, 9, 9};
   f.MSF_Decode_Click(6, 0);
-  EXPECT_EQ(h.kept.Five_Dec_Opt[4], (RowFlags{2, 0, 0, 0x04, 0, 0}));
-  EXPECT_EQ(h.kept.Five_Dec_Opt[5], (RowFlags{9, 9, 9, 9, 9, 9}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[4], (signalling::RowFlags{2, 0, 0, 0x04, 0, 0}));
+  EXPECT_EQ(h.kept.Five_Dec_Opt[5], (signalling::RowFlags{9, 9, 9, 9, 9, 9}));
   EXPECT_EQ(f.option_box("Check_Zh9", 0), nullptr);
   EXPECT_EQ(f.option_box("Check_Disp", 3), nullptr);
 }
@@ -795,4 +795,4 @@ TEST(FiveToneForm, ControlsByName) {
 }
 
 }  // namespace
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -6,7 +6,7 @@
 #include "editors/signalling/signalling_profile.h"
 #include "editors/signalling/signalling_texts.h"
 
-namespace torven::five {
+namespace torven::five_tone {
 namespace {
 
 using M = FiveMessage;
@@ -105,14 +105,14 @@ TEST(FiveToneRules, MessagesAndCaptionInBothLanguages) {
 }
 
 }  // namespace
-}  // namespace torven::five
+}  // namespace torven::five_tone
 
-namespace torven::five {
+namespace torven::five_tone {
 namespace {
 
 // The texts built from blank runs and numbers, counted.
 TEST(FiveToneTexts, StatusLineTexts) {
-  const LinkTexts link = signalling_profile(kFiveToneSig).texts;
+  const LinkTexts link = signalling::signalling_profile(signalling::kFiveToneSig).texts;
   EXPECT_EQ(link.read_progress.with(-1, 3), "正在读取 3 数据块");
   EXPECT_EQ(link.read_progress.with(0, 21), std::string(8, ' ') + "21" + std::string(11, ' '));
   EXPECT_EQ(link.write_progress.with(-1, 0), "正在写入  0  数据块");
@@ -122,8 +122,8 @@ TEST(FiveToneTexts, StatusLineTexts) {
   EXPECT_EQ(link_texts::kBusyBox.text.pick(0), std::string(38, ' ') + ".");
   EXPECT_EQ(link_texts::kBusyBox.title.pick(0), "Подтв.операции");
   EXPECT_EQ(link_texts::kPortErrorA.title.pick(0), "Подтв.Операции");
-  EXPECT_EQ(sig_texts::kDecFrameAtLoad.pick(-1), " 1 信息码各组编码成功解码后执行操作  ");
+  EXPECT_EQ(signalling::texts::kDecFrameAtLoad.pick(-1), " 1 信息码各组编码成功解码后执行操作  ");
 }
 
 }  // namespace
-}  // namespace torven::five
+}  // namespace torven::five_tone

@@ -188,7 +188,7 @@ TEST_F(FmFileTest, MalformedFilesAreRefusedWithTheBadFileBoxInBothLanguages) {
     SCOPED_TRACE(c.what);
     FileFailure f;
     EXPECT_FALSE(kFmFile.parse(c.text, f));
-    EXPECT_EQ(f.box.text.chn, fm_texts::kFile.bad_file.text.chn);
+    EXPECT_EQ(f.box.text.chn, fm::texts::kFile.bad_file.text.chn);
     EXPECT_EQ(f.box.title.rus, "Подтв.операции");
     EXPECT_TRUE(f.text(-1).starts_with("信道参数文件错误，未调入 ！"));
     EXPECT_TRUE(f.text(0).starts_with("Ошибка файла параметров канала. Не загружено"));
@@ -197,9 +197,9 @@ TEST_F(FmFileTest, MalformedFilesAreRefusedWithTheBadFileBoxInBothLanguages) {
 
 TEST_F(FmFileTest, MissingAndUnwritableFilesGiveTheirBoxes) {
   EXPECT_FALSE(kFmFile.open(path("none.chann"), failure, 0));
-  EXPECT_EQ(failure.box.text.rus, fm_texts::kFile.open_failed.text.rus);
+  EXPECT_EQ(failure.box.text.rus, fm::texts::kFile.open_failed.text.rus);
   EXPECT_FALSE(kFmFile.save((dir_ / "no" / "x.chann").string(), ed.file_content(), failure, -1));
-  EXPECT_EQ(failure.box.text.chn, fm_texts::kFile.save_failed.text.chn);
+  EXPECT_EQ(failure.box.text.chn, fm::texts::kFile.save_failed.text.chn);
   EXPECT_FALSE(fs::exists(dir_ / "no"));
 }
 

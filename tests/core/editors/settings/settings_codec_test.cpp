@@ -7,6 +7,8 @@
 #include "shared/program_state.h"
 
 namespace torven {
+
+using namespace torven::settings;
 namespace {
 
 TEST(SettingsLayout, WriteLinesGoToTheirAddressesAndNeverToTheAlignmentBytes) {
@@ -60,7 +62,7 @@ TEST(SettingsLayout, ExchangeParameters) {
   EXPECT_EQ(p.texts.write_done_label.rus, std::string(37, ' '));
   EXPECT_EQ(p.texts.read_progress.with(0, 3), std::string(8, ' ') + "3" + std::string(11, ' '));
   EXPECT_EQ(p.texts.write_progress.with(-1, 0), "正在写入  0  数据块");
-  EXPECT_EQ(settings_texts::kFrameTexts.busy.text.rus, std::string(38, ' ') + ".");
+  EXPECT_EQ(settings::texts::kFrameTexts.busy.text.rus, std::string(38, ' ') + ".");
 }
 
 TEST(SettingsLayout, TonePairsBothWays) {

@@ -7,6 +7,8 @@
 #include <sstream>
 
 namespace torven {
+
+using namespace torven::settings;
 namespace {
 
 namespace fs = std::filesystem;

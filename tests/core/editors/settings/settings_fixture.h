@@ -22,13 +22,14 @@ struct FormHarness {
   ProgramState state;
   std::vector<std::string> messages;  // in the language of the moment
   std::vector<std::string> focus;
-  SettingsForm form{state,
-                    {[this](const BoxText& b) { messages.push_back(b.text.pick(state.Lang_Chn)); },
-                     [this](const std::string& c) { focus.push_back(c); }}};
+  settings::SettingsForm form{
+      state,
+      {[this](const BoxText& b) { messages.push_back(b.text.pick(state.Lang_Chn)); },
+       [this](const std::string& c) { focus.push_back(c); }}};
 };
 
-inline Stage filled_stage(uint8_t value) {
-  Stage s;
+inline settings::Stage filled_stage(uint8_t value) {
+  settings::Stage s;
   for (auto& row : s) row.fill(value);
   return s;
 }

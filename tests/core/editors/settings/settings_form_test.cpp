@@ -12,6 +12,8 @@
 #include "settings_fixture.h"
 
 namespace torven {
+
+using namespace torven::settings;
 namespace {
 
 using test::filled_stage;

@@ -10,6 +10,8 @@
 #include "sim_platform.h"
 
 namespace torven {
+
+using namespace torven::settings;
 namespace {
 
 using test::RecordingView;

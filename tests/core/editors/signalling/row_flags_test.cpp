@@ -5,6 +5,8 @@
 #include <string>
 
 namespace torven {
+
+using namespace torven::signalling;
 namespace {
 
 std::string box_name(int g, int k) {

@@ -11,6 +11,8 @@
 #include "editors/signalling/signalling_texts.h"
 
 namespace torven {
+
+using namespace torven::signalling;
 namespace {
 
 namespace fs = std::filesystem;
@@ -138,9 +140,9 @@ TEST_F(SigFileTest, MalformedFilesAreRefusedWithTheReason) {
     SCOPED_TRACE(c.name);
     EXPECT_FALSE(kSigFile.parse(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.kind);
-    EXPECT_EQ(failure.box.text.chn, sig_texts::kBadFile.text.chn);
-    EXPECT_NE(failure.text(-1), sig_texts::kBadFile.text.chn);  // says what was found
-    EXPECT_NE(failure.text(0), sig_texts::kBadFile.text.rus);
+    EXPECT_EQ(failure.box.text.chn, signalling::texts::kBadFile.text.chn);
+    EXPECT_NE(failure.text(-1), signalling::texts::kBadFile.text.chn);  // says what was found
+    EXPECT_NE(failure.text(0), signalling::texts::kBadFile.text.rus);
   }
 }
 
@@ -186,9 +188,9 @@ TEST_F(SigFileTest, AFileThatCannotBeTakenChangesNothing) {
     std::string path;
     const BoxText& box;
   };
-  const Case cases[] = {{"missing", path("none.sig"), sig_texts::kOpenFailed},
-                        {"a folder", path("folder.sig"), sig_texts::kOpenFailed},
-                        {"too few values", path("short.sig"), sig_texts::kBadFile}};
+  const Case cases[] = {{"missing", path("none.sig"), signalling::texts::kOpenFailed},
+                        {"a folder", path("folder.sig"), signalling::texts::kOpenFailed},
+                        {"too few values", path("short.sig"), signalling::texts::kBadFile}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SigImage sig = filled_image(9);
@@ -267,10 +269,10 @@ TEST_F(SigFileTest, ASaveOverAFileThatCannotBeReadLeavesItAndTheImageAlone) {
     std::string path;
     const BoxText& box;
   };
-  const Case cases[] = {
-      {"not a signalling file", path("bad.sig"), sig_texts::kExistingBad},
-      {"a folder", path("folder.sig"), sig_texts::kExistingUnreadable},
-      {"a folder that does not exist", (dir_ / "none" / "x.sig").string(), sig_texts::kSaveFailed}};
+  const Case cases[] = {{"not a signalling file", path("bad.sig"), signalling::texts::kExistingBad},
+                        {"a folder", path("folder.sig"), signalling::texts::kExistingUnreadable},
+                        {"a folder that does not exist", (dir_ / "none" / "x.sig").string(),
+                         signalling::texts::kSaveFailed}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SigImage sig = filled_image(4);

@@ -34,12 +34,12 @@ struct TwoToneHarness {
   std::vector<two_tone::Message> messages;
   std::vector<std::string> focus;
   // The message whose box the form told.
-  TwoToneForm form{state,
-                   {[this](const BoxText& b) {
-                      ASSERT_EQ(&b, &two_tone::message_box(two_tone::Message::ToneRange));
-                      messages.push_back(two_tone::Message::ToneRange);
-                    },
-                    [this](const std::string& c) { focus.push_back(c); }}};
+  two_tone::TwoToneForm form{state,
+                             {[this](const BoxText& b) {
+                                ASSERT_EQ(&b, &two_tone::message_box(two_tone::Message::ToneRange));
+                                messages.push_back(two_tone::Message::ToneRange);
+                              },
+                              [this](const std::string& c) { focus.push_back(c); }}};
 };
 
 // Receive rows 2..13 as a read of `lines` fills them (headers left 0).

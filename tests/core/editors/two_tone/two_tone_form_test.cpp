@@ -11,6 +11,7 @@
 #include "two_tone_fixture.h"
 
 namespace torven {
+
 namespace {
 
 using namespace two_tone;
@@ -156,7 +157,7 @@ TEST(TwoToneDefaults, ListsAndCaptionsInBothLanguages) {
     SCOPED_TRACE(lang);
     TwoToneHarness h(lang);
     const auto& f = h.form;
-    EXPECT_EQ(f.decode.Frame_Dec_xx, two_tone_texts::kFrameDecLoad.pick(lang));
+    EXPECT_EQ(f.decode.Frame_Dec_xx, two_tone::texts::kFrameDecLoad.pick(lang));
     for (const PickList* l : {&f.encode.Combo_Enc_ys1, &f.encode.Combo_Enc_ys2}) {
       ASSERT_EQ(l->count(), 101);
       EXPECT_EQ(l->items.back(), "1000");
