@@ -10,6 +10,7 @@
 #include "sim_platform.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 int main() {
   constexpr double kByteMs = test::SimPlatform::kByteTimeNs / 1e6;

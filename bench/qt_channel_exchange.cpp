@@ -5,6 +5,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 int main(int argc, char** argv) {
   ProgramState state;

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace torven;
+using namespace torven::channels;
 
 class IdleTimer final : public Timer {
  public:

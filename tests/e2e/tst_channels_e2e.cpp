@@ -11,6 +11,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 class tst_channels_e2e : public QObject {
   Q_OBJECT

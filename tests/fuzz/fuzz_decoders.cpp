@@ -33,6 +33,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 namespace {
 
@@ -250,7 +251,7 @@ void decode_channels(ProgramState& state, const RxTable& rx, uint8_t hi_base) {
                                          [&]() -> const RxTable& { return rx; });
   auto names = [&] {
     std::vector<std::string> out;
-    for (int r = 1; r <= channels; ++r) out.push_back(table.row(r)[chann_col::kName]);
+    for (int r = 1; r <= channels; ++r) out.push_back(table.row(r)[channels::col::kName]);
     return out;
   };
   auto read_back = [&](const Memory& m) {

@@ -47,6 +47,7 @@
 #include "virtual_clock.h"
 
 using namespace torven;
+using namespace torven::channels;
 using test::SentFrame;
 
 namespace {
@@ -109,8 +110,8 @@ void set_up(Window& w, Which which, int channels, bool write) {
       w.state.Chann_Total = static_cast<int16_t>(channels);
       w.table.set_rows(channels + 1);
       for (int r = 1; r <= channels; ++r) {
-        w.table.cell(r, chann_col::kRx) = std::to_string(400 + r % 70) + ".12500";
-        w.table.cell(r, chann_col::kName) = "N" + std::to_string(r);
+        w.table.cell(r, channels::col::kRx) = std::to_string(400 + r % 70) + ".12500";
+        w.table.cell(r, channels::col::kName) = "N" + std::to_string(r);
       }
       w.channels = std::make_unique<ChannelExchange>(w.state, w.table);
       w.channels->capture_count();

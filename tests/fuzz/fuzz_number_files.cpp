@@ -22,6 +22,7 @@
 #include "shared/number_file.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 namespace {
 
@@ -94,8 +95,8 @@ std::optional<NumberFile> round_trip(std::string_view text, const NumberFileLayo
   return file;
 }
 
-void channels(std::string_view text) {
-  const auto generic = round_trip(text, kChannFile.layout, chann_texts::kFile);
+void channel_file(std::string_view text) {
+  const auto generic = round_trip(text, kChannFile.layout, channels::texts::kFile);
   FileFailure failure;
   const auto file = kChannFile.parse(text, failure);
   FUZZ_CHECK(file.has_value() == generic.has_value());
@@ -181,7 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   switch (data[0] % 5) {
     case 0:
-      channels(text);
+      channel_file(text);
       break;
     case 1:
       settings_file(text);

@@ -37,6 +37,7 @@
 #include "shared/tables.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 namespace {
 
@@ -165,7 +166,7 @@ struct Messages {
 // ---- channels ----
 
 void typed_channels(ProgramState& state, bool from_sample, uint8_t where, const std::string& text) {
-  using namespace chann_col;
+  using namespace channels::col;
   const ToneLabels tones(state.Tone_Name);
   const int channels = state.Chann_Total;
   ChannelTable table(channels + 1);

@@ -22,6 +22,8 @@
 
 namespace torven::test {
 
+using namespace channels;
+
 const char* soak_fault_name(SoakFault fault) {
   switch (fault) {
     case SoakFault::None:

@@ -311,7 +311,7 @@ void MDImain::fm_chann_edit_Click() {
 }
 
 void MDImain::chann_edit_Click() {
-  open_editor(channel_descriptor().frame.name);
+  open_editor(channels::channel_descriptor().frame.name);
 }
 
 void MDImain::sys_edit_Click() {

@@ -30,9 +30,9 @@ EditorWindow* make(AppContext& ctx) {
 // Exit's order: the model dialog (5), the channel editor, the settings editor, the About
 // box (25), the alignment editor.
 constexpr std::array<EditorEntry, 7> kEditors{{
-    {&channel_descriptor, nullptr, &make<frm_chann>, 10, "channels"},
+    {&channels::channel_descriptor, nullptr, &make<frm_chann>, 10, "channels"},
     {&settings::settings_descriptor, nullptr, &make<frm_option>, 20, "settings"},
-    {&fm::fm_descriptor, &channel_descriptor, &make<frm_FM>, 0, "fm"},
+    {&fm::fm_descriptor, &channels::channel_descriptor, &make<frm_FM>, 0, "fm"},
     {&dtmf::dtmf_descriptor, nullptr, &make<frm_dtmf>, 0, "dtmf"},
     {&two_tone::two_tone_descriptor, nullptr, &make<frm_2tone>, 0, "two-tone"},
     {&five_tone::five_tone_descriptor, nullptr, &make<frm_5tone>, 0, "five-tone"},

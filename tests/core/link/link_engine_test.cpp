@@ -890,7 +890,7 @@ TEST_F(LinkEngineTest, AReplyArrivingDuringARefusedSecondOpeningIsKept) {
 
 LinkProfile channel_like(int n) {
   LinkProfile p;
-  p.plan = chann_pairs_plan;
+  p.plan = channels::chann_pairs_plan;
   p.read_blocks = [n] { return n / 4 + (n % 4 != 0 ? 1 : 0) + 1; };
   p.write_last = [n] { return n; };
   p.write_end = WriteEnd::LastIndex;

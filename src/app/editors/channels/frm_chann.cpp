@@ -16,7 +16,8 @@
 
 namespace torven {
 
-using namespace chann_col;
+using namespace channels;
+using namespace channels::col;
 
 frm_chann::frm_chann(AppContext& ctx, QWidget* parent)
     : EditorWindow(ctx, channel_descriptor(), parent), binding_(new FormBinding(this)) {
@@ -76,7 +77,7 @@ void frm_chann::place_controls() {
 }
 
 void frm_chann::Form_Load() {
-  MSF_Chann->setFormatString(q(chann_texts::kHeader.pick(ctx_.state.Lang_Chn)));
+  MSF_Chann->setFormatString(q(channels::texts::kHeader.pick(ctx_.state.Lang_Chn)));
   load_frame();
   MSF_Chann->resize(static_cast<int>(width() / 1.035), MSF_Chann->height());
 
@@ -137,7 +138,7 @@ void frm_chann::third_button_action() {
 
 void frm_chann::Save_File(const std::string& name) {
   const int lang = ctx_.state.Lang_Chn;
-  Label_tr_count->setText(q(chann_texts::kSaving.pick(lang)));
+  Label_tr_count->setText(q(channels::texts::kSaving.pick(lang)));
   const int n = ctx_.state.Chann_Total;
   const std::vector<ChannLine> lines = form_->file_lines(n);
   auto& mem = exchange_->Mem_Data();
@@ -146,7 +147,7 @@ void frm_chann::Save_File(const std::string& name) {
   if (n >= 1) Label_chann->setText(q(label_values(lines[static_cast<std::size_t>(n)].data())));
   FileFailure failure;
   const bool written = kChannFile.save(name, {n, mem}, failure, lang);
-  end_save(written, failure, chann_texts::kSavedLabel, chann_texts::kSaved);
+  end_save(written, failure, channels::texts::kSavedLabel, channels::texts::kSaved);
 }
 
 void frm_chann::Open_File(const std::string& name) {
@@ -161,7 +162,7 @@ void frm_chann::Open_File(const std::string& name) {
     mem[static_cast<std::size_t>(r)] = file->lines[static_cast<std::size_t>(r)];
   form_->show_file(*file);
   number_rows(n);
-  box(chann_texts::kOpened);
+  box(channels::texts::kOpened);
   reset_status();
 }
 

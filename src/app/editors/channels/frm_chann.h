@@ -25,8 +25,8 @@ class frm_chann : public EditorWindow {
   // Resizes and renumbers the grid to Chann_Total (deferred while an exchange runs).
   void Form_Activate() override;
 
-  ChannelForm& form() { return *form_; }
-  ChannelExchange& exchange() { return *exchange_; }
+  channels::ChannelForm& form() { return *form_; }
+  channels::ChannelExchange& exchange() { return *exchange_; }
   // A read's end: the rows from the receive tables, shown; no editor outlives it.
   void decode_read(ExchangeBase base);
 
@@ -47,7 +47,7 @@ class frm_chann : public EditorWindow {
   void exchange_finished(ExchangeEnd end) override;
 
  private:
-  Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
+  channels::Band band() const { return {ctx_.state.Band_Low, ctx_.state.Band_High}; }
   void number_rows(int channels);
   void place_controls();
   // The grid's events go to the form; its editors and current cell follow the form.
@@ -55,8 +55,8 @@ class frm_chann : public EditorWindow {
 
   GridEditing* editing_;
   FormBinding* binding_;
-  std::unique_ptr<ChannelForm> form_;
-  std::unique_ptr<ChannelExchange> exchange_;
+  std::unique_ptr<channels::ChannelForm> form_;
+  std::unique_ptr<channels::ChannelExchange> exchange_;
 };
 
 }  // namespace torven

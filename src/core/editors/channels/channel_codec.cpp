@@ -6,9 +6,9 @@
 #include "shared/numbers.h"
 #include "shared/radio_text.h"
 
-namespace torven {
+namespace torven::channels {
 
-using namespace chann_col;
+using namespace col;
 
 ToneLabels::ToneLabels(const std::array<std::string, 261>& names) : names_(names) {
   trimmed_.reserve(names.size());
@@ -60,7 +60,7 @@ std::array<uint8_t, 4> Bcd_Freq(std::string_view text) {
 
 bool CtDcs_Text(uint8_t first, uint8_t second, const ToneLabels& tones, std::string& cell) {
   if (first == 255) {
-    cell = chann_texts::kOff;
+    cell = texts::kOff;
     return true;
   }
   int row = 0;
@@ -89,7 +89,7 @@ void Clear_Row(ChannRow& row) {
 namespace {
 
 const char* on_off(bool on) {
-  return on ? chann_texts::kOn : chann_texts::kOff;
+  return on ? texts::kOn : texts::kOff;
 }
 
 template <std::size_t N>
@@ -101,7 +101,7 @@ int index_of(std::string_view text, const std::array<const char*, N>& words) {
 }
 
 bool is_on(const ChannRow& row, int col) {
-  return trim_blanks(row[col]) == chann_texts::kOn;
+  return trim_blanks(row[col]) == texts::kOn;
 }
 
 }  // namespace
@@ -124,17 +124,17 @@ void Show_Chann_Rec(ChannRow& row, const Chann_Rec& rec, const ToneLabels& tones
   }
   if (rec[12] < 15) row[kSigCode] = std::to_string(rec[12] + 1);
   const int kind = rec[13] & 7;
-  if (kind <= 5) row[kOptSig] = chann_texts::kOptSig[static_cast<std::size_t>(kind)];
+  if (kind <= 5) row[kOptSig] = texts::kOptSig[static_cast<std::size_t>(kind)];
   const int squelch = (rec[13] >> 4) & 3;
-  if (squelch <= 2) row[kSquelch] = chann_texts::kSquelch[static_cast<std::size_t>(squelch)];
-  row[kPower] = chann_texts::kPower[rec[14] & 1];
+  if (squelch <= 2) row[kSquelch] = texts::kSquelch[static_cast<std::size_t>(squelch)];
+  row[kPower] = texts::kPower[rec[14] & 1];
   row[kScrambler] = on_off(rec[14] & 16);
-  row[kPttId] = chann_texts::kPttId[rec[15] & 3];
+  row[kPttId] = texts::kPttId[rec[15] & 3];
   row[kScanAdd] = on_off(rec[15] & 4);
   row[kBusyLock] = on_off(rec[15] & 8);
   row[kEmphasis] = on_off(rec[15] & 16);
   row[kCompander] = on_off(rec[15] & 32);
-  row[kWidth] = chann_texts::kWidth[(rec[15] >> 6) & 1];
+  row[kWidth] = texts::kWidth[(rec[15] >> 6) & 1];
 }
 
 ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones) {
@@ -167,29 +167,28 @@ ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones) {
     if (digits && n >= 1 && n <= 15) line[12] = static_cast<uint8_t>(n - 1);
   }
 
-  const int kind = index_of(trim_blanks(row[kOptSig]), chann_texts::kOptSig);
+  const int kind = index_of(trim_blanks(row[kOptSig]), texts::kOptSig);
   const std::string_view squelch = trim_blanks(row[kSquelch]);
-  line[13] =
-      static_cast<uint8_t>((kind > 0 ? kind : 0) + (squelch == chann_texts::kSquelch[1]   ? 16
-                                                    : squelch == chann_texts::kSquelch[2] ? 32
-                                                                                          : 0));
-  line[14] = static_cast<uint8_t>((trim_blanks(row[kPower]) == chann_texts::kPower[1] ? 1 : 0) +
+  line[13] = static_cast<uint8_t>((kind > 0 ? kind : 0) + (squelch == texts::kSquelch[1]   ? 16
+                                                           : squelch == texts::kSquelch[2] ? 32
+                                                                                           : 0));
+  line[14] = static_cast<uint8_t>((trim_blanks(row[kPower]) == texts::kPower[1] ? 1 : 0) +
                                   (is_on(row, kScrambler) ? 16 : 0));
-  const int ptt = index_of(trim_blanks(row[kPttId]), chann_texts::kPttId);
+  const int ptt = index_of(trim_blanks(row[kPttId]), texts::kPttId);
   line[15] = static_cast<uint8_t>(
       (ptt > 0 ? ptt : 0) + (is_on(row, kScanAdd) ? 4 : 0) + (is_on(row, kBusyLock) ? 8 : 0) +
       (is_on(row, kEmphasis) ? 16 : 0) + (is_on(row, kCompander) ? 32 : 0) +
-      (trim_blanks(row[kWidth]) == chann_texts::kWidth[0] ? 0 : 64));
+      (trim_blanks(row[kWidth]) == texts::kWidth[0] ? 0 : 64));
   const auto codes = File_Name_Code(row[kName]);
   for (int i = 0; i < 6; ++i) line[16 + i] = codes[i];
   return line;
 }
 
-}  // namespace torven
+}  // namespace torven::channels
 
 // ---- the name record and the file line ----
 
-namespace torven {
+namespace torven::channels {
 
 namespace {
 
@@ -237,7 +236,7 @@ void Image_To_Row(ChannRow& row, const ChannLine& line, const ToneLabels& tones)
   for (std::size_t k = 0; k < rec.size(); ++k) rec[k] = line[k];
   Show_Chann_Rec(row, rec, tones);
   if (rec[0] == 255) return;  // an empty channel: its name codes are not read
-  row[chann_col::kName] = File_Name_Text(line.data() + 16);
+  row[col::kName] = File_Name_Text(line.data() + 16);
 }
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace torven {
+namespace torven::channels {
 
 inline constexpr int kChannCols = 17;  // column 0 the channel number, 1..16 the fields
 using ChannRow = std::array<std::string, kChannCols>;
@@ -18,7 +18,7 @@ using Chann_Rec = std::array<uint8_t, 16>;
 // A staged line: the record (0..15) and the six file name codes (16..21).
 using ChannLine = std::array<uint8_t, 22>;
 
-namespace chann_col {
+namespace col {
 inline constexpr int kRx = 1, kTx = 2, kRxTone = 3, kTxTone = 4, kPower = 5, kWidth = 6, kPttId = 7,
                      kOptSig = 8, kSquelch = 9, kBusyLock = 10, kCompander = 11, kEmphasis = 12,
                      kScanAdd = 13, kScrambler = 14, kSigCode = 15, kName = 16;
@@ -56,10 +56,6 @@ void Clear_Row(ChannRow& row);
 void Show_Chann_Rec(ChannRow& row, const Chann_Rec& rec, const ToneLabels& tones);
 // Encodes a row: the record and its six file name codes.
 ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones);
-
-}  // namespace torven
-
-namespace torven {
 
 // Grid rows as the channel code sees them: row 0 the header, rows 1.. the channels.
 class ChannelRows {
@@ -103,4 +99,4 @@ std::string Show_Chann_Name(const uint8_t* bytes6);
 // Shows a staged file line (record and name codes) in a row.
 void Image_To_Row(ChannRow& row, const ChannLine& line, const ToneLabels& tones);
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -2,10 +2,10 @@
 
 #include "editors/channels/channel_texts.h"
 
-namespace torven {
+namespace torven::channels {
 
 const EditorDescriptor& channel_descriptor() {
-  namespace t = chann_texts;
+  namespace t = texts;
   static const EditorDescriptor d{.frame = {.name = "frm_chann",
                                             .third_button = "Command_clear",
                                             .requests = RequestGroup::Chann,
@@ -26,4 +26,4 @@ const EditorDescriptor& channel_descriptor() {
   return d;
 }
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -3,8 +3,8 @@
 
 #include "kit/editor_descriptor.h"
 
-namespace torven {
+namespace torven::channels {
 
 const EditorDescriptor& channel_descriptor();
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -4,7 +4,7 @@
 
 #include "editors/channels/channel_texts.h"
 
-namespace torven {
+namespace torven::channels {
 
 namespace {
 
@@ -39,9 +39,9 @@ constinit const EditorFile<ChannFile> kChannFile{
                .max_records = kMaxChannels,
                .values_per_record = static_cast<int>(std::tuple_size_v<ChannLine>),
                .surplus_allowed = true},
-    .texts = &chann_texts::kFile,
+    .texts = &texts::kFile,
     .records = number_file,
     .opened = chann_file,
 };
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -8,7 +8,7 @@
 #include "editors/channels/channel_codec.h"
 #include "shared/number_file.h"
 
-namespace torven {
+namespace torven::channels {
 
 inline constexpr int kMaxChannels = 200;
 
@@ -21,4 +21,4 @@ struct ChannFile {
 // `lines` is written empty.
 extern const EditorFile<ChannFile> kChannFile;
 
-}  // namespace torven
+}  // namespace torven::channels

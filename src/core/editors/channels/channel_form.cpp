@@ -5,9 +5,9 @@
 #include "editors/channels/channel_codec.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::channels {
 
-using namespace chann_col;
+using namespace col;
 
 ChannelForm::ChannelForm(const std::array<std::string, ToneLabels::kRows>& tone_names,
                          FormSink sink)
@@ -150,4 +150,4 @@ void ChannelForm::Combo_edit_Enter(CellPos current, const Band& band) {
   move_to({current_.row, current_.col + 1}, band);
 }
 
-}  // namespace torven
+}  // namespace torven::channels

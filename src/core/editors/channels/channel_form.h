@@ -14,7 +14,7 @@
 #include "kit/form_sink.h"
 #include "kit/pick_only.h"
 
-namespace torven {
+namespace torven::channels {
 
 class ChannelForm {
  public:
@@ -72,4 +72,4 @@ class ChannelForm {
   PickOnlyRule pick_;  // typing into the list gives back what it showed
 };
 
-}  // namespace torven
+}  // namespace torven::channels

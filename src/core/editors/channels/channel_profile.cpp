@@ -8,7 +8,7 @@
 #include "link/protocol.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::channels {
 
 int chann_block_pairs(int channels) {
   return static_cast<int>(std::floor(channels / 4.0 + 0.9)) + 1;
@@ -87,7 +87,7 @@ void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int chann
       uint8_t name[6];
       std::ranges::transform(reply_record(reply, j).first<6>(), name, byte_of);
       ChannRow row = rows.row(static_cast<int>(c + j));
-      row[chann_col::kName] = Show_Chann_Name(name);
+      row[col::kName] = Show_Chann_Name(name);
       rows.set_row(static_cast<int>(c + j), row);
     }
   }
@@ -121,7 +121,7 @@ void ChannelExchange::MSF_Chann_LostFocus(int row) {
 Line ChannelExchange::encode_name(int row) {
   Line out;
   out.fill(255);
-  if (rows_.has_row(row)) out = Get_Chann_Name(rows_.row(row)[chann_col::kName]);
+  if (rows_.has_row(row)) out = Get_Chann_Name(rows_.row(row)[col::kName]);
   if (row >= 0 && row < static_cast<int>(mem_.size())) {
     auto& line = mem_[static_cast<std::size_t>(row)];
     for (std::size_t i = 0; i < out.size(); ++i) line[i] = out[i];
@@ -157,4 +157,4 @@ LinkProfile ChannelExchange::profile(std::function<const RxTable&()> rx,
   return p;
 }
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -11,7 +11,7 @@
 #include "link/link_profile.h"
 #include "shared/program_state.h"
 
-namespace torven {
+namespace torven::channels {
 
 // B = Int(N / 4 + 0.9) + 1 block pairs for N channels.
 int chann_block_pairs(int channels);
@@ -65,4 +65,4 @@ class ChannelExchange {
   std::string label_;
 };
 
-}  // namespace torven
+}  // namespace torven::channels

@@ -8,22 +8,22 @@
 #include "shared/cell_text.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::channels {
 
-using namespace chann_col;
+using namespace col;
 
 const BoxText& entry_message_box(EntryMessage message) {
   switch (message) {
     case EntryMessage::RxRange:
-      return chann_texts::kRxRange;
+      return texts::kRxRange;
     case EntryMessage::TxWithoutRx:
-      return chann_texts::kTxWithoutRx;
+      return texts::kTxWithoutRx;
     case EntryMessage::TxRange:
-      return chann_texts::kTxRange;
+      return texts::kTxRange;
     case EntryMessage::NameLength:
       break;
   }
-  return chann_texts::kNameLength;
+  return texts::kNameLength;
 }
 
 namespace {
@@ -40,7 +40,7 @@ CellEditor editor_for(const ChannRow& row, int col) {
 }
 
 std::vector<std::string> list_items(int col, std::span<const std::string> tone_names) {
-  namespace t = chann_texts;
+  namespace t = texts;
   const std::pair<int, std::span<const char* const>> words[] = {{kPower, t::kPower},
                                                                 {kWidth, t::kWidth},
                                                                 {kPttId, t::kPttId},
@@ -60,7 +60,7 @@ std::vector<std::string> list_items(int col, std::span<const std::string> tone_n
 }
 
 void Set_Row_Default(ChannRow& row) {
-  namespace t = chann_texts;
+  namespace t = texts;
   row[kRxTone] = t::kOff;
   row[kTxTone] = t::kOff;
   row[kPower] = t::kPower[1];
@@ -111,7 +111,7 @@ std::optional<EntryMessage> commit_tx(ChannRow& row, std::string_view t, const B
   }
   if (!blank(t)) {
     row[kTx] = reset_value(band.low).text;
-    row[kTxTone] = chann_texts::kOff;
+    row[kTxTone] = texts::kOff;
     return EntryMessage::TxRange;
   }
   row[kTx].clear();
@@ -224,4 +224,4 @@ EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string
   return out;
 }
 
-}  // namespace torven
+}  // namespace torven::channels

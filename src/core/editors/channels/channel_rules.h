@@ -14,7 +14,7 @@
 #include "kit/grid_edit_session.h"
 #include "shared/lang_text.h"
 
-namespace torven {
+namespace torven::channels {
 
 struct Band {
   double low = 0;
@@ -66,4 +66,4 @@ struct EnterResult : CommitResult {
 EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
                        const Band& band, int last_row);
 
-}  // namespace torven
+}  // namespace torven::channels

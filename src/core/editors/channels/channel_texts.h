@@ -11,7 +11,7 @@
 #include "shared/lang_text.h"
 #include "shared/number_file.h"
 
-namespace torven::chann_texts {
+namespace torven::channels::texts {
 
 // The cell words: the same in both languages, and what the codec reads back.
 inline constexpr const char* kOff = "Вык";
@@ -61,4 +61,4 @@ using channel_grid_texts::kSaving;
 // A file that cannot be opened or is not a channel file, and one that cannot be written.
 inline const FileTexts kFile{kOpenFailed, kOpenFailed, kSaveFailed};
 
-}  // namespace torven::chann_texts
+}  // namespace torven::channels::texts

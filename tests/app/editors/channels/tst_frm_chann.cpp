@@ -18,6 +18,7 @@
 #include "user_input.h"
 
 using namespace torven;
+using namespace torven::channels;
 
 namespace {
 

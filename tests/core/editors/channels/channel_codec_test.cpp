@@ -6,7 +6,7 @@
 #include "shared/file_name_code.h"
 #include "shared/numbers.h"
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 using test::default_row;
@@ -201,11 +201,11 @@ TEST(ToneLabels, TrimmedLabelsEncodeAndRowZeroDiffersFromOff) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels
 
 // ---- the name record and the file line ----
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 using test::default_row;
@@ -293,4 +293,4 @@ TEST(ChannelName, AnEmptyRowWithANameSendsTheNameButFilesNoCodes) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels

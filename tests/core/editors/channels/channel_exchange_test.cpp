@@ -14,7 +14,7 @@
 #include "shared/numbers.h"
 #include "sim_platform.h"
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 using test::default_row;
@@ -26,8 +26,8 @@ ChannRow radio_row(int r) {
   ChannRow row = default_row("145.12500", r % 3 ? "150.00000" : "");
   row[3] = tones().label(r % 60);
   if (row[2].empty()) row[4].clear();  // a channel without TX shows no TX tone
-  row[7] = chann_texts::kPttId[r % 4];
-  row[8] = chann_texts::kOptSig[r % 6];
+  row[7] = channels::texts::kPttId[r % 4];
+  row[8] = channels::texts::kOptSig[r % 6];
   row[15] = std::to_string(r % 15 + 1);
   row[16] = "N" + std::to_string(r);
   return row;
@@ -272,9 +272,9 @@ TEST(ShowReadBlocks, PlacesByEchoAndSkipsRowsBeyondTheCount) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 TEST(ChannelExchangeRows, AnEmptyRowShowsItsOwnBytesInTheLabelNotTheLastRecords) {
@@ -313,4 +313,4 @@ TEST(ChannelExchangeRows, RowsTheGridDoesNotHaveAreNeverTouched) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels

@@ -9,7 +9,7 @@
 #include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_texts.h"
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 namespace fs = std::filesystem;
@@ -113,7 +113,7 @@ TEST(ChannelFile, MalformedFilesAreRefusedWithAReason) {
     FileFailure failure;
     EXPECT_FALSE(kChannFile.parse(c.text, failure));
     EXPECT_EQ(failure.error.kind, c.kind);
-    EXPECT_EQ(failure.box.text.rus, chann_texts::kOpenFailed.text.rus);
+    EXPECT_EQ(failure.box.text.rus, channels::texts::kOpenFailed.text.rus);
     for (const int lang : {0, -1}) {
       // The box's text, then what was found.
       EXPECT_EQ(failure.text(lang),
@@ -176,14 +176,14 @@ TEST_F(ChannelFileOnDisk, SaveAndOpenGiveBackEveryChannel) {
 TEST_F(ChannelFileOnDisk, FailuresCarryTheSystemsReason) {
   FileFailure failure;
   EXPECT_FALSE(kChannFile.open((dir_ / "missing.chann").string(), failure, -1));
-  EXPECT_EQ(failure.box.text.chn, chann_texts::kOpenFailed.text.chn);
-  EXPECT_EQ(failure.text(-1), chann_texts::kOpenFailed.text.chn + "\n文件不存在");
+  EXPECT_EQ(failure.box.text.chn, channels::texts::kOpenFailed.text.chn);
+  EXPECT_EQ(failure.text(-1), channels::texts::kOpenFailed.text.chn + "\n文件不存在");
 
   const auto lines = lines_of({default_row("145.12500", "145.12500")});
   EXPECT_FALSE(kChannFile.save(dir_.string(), {1, lines}, failure, 0));  // a folder
-  EXPECT_EQ(failure.box.text.rus, chann_texts::kSaveFailed.text.rus);
-  EXPECT_EQ(failure.text(0), chann_texts::kSaveFailed.text.rus + "\nэто папка, а не файл");
+  EXPECT_EQ(failure.box.text.rus, channels::texts::kSaveFailed.text.rus);
+  EXPECT_EQ(failure.text(0), channels::texts::kSaveFailed.text.rus + "\nэто папка, а не файл");
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels

@@ -5,7 +5,7 @@
 #include "channel_test_support.h"
 #include "editors/channels/channel_form.h"
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 using test::default_row;
@@ -89,4 +89,4 @@ TEST_F(ChannelFormTest, FreshDataClosesBothEditorsWithoutCommitting) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels

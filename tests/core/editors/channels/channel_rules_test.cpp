@@ -10,7 +10,7 @@
 #include "editors/channels/channel_codec.h"
 #include "editors/channels/channel_form.h"
 
-namespace torven {
+namespace torven::channels {
 namespace {
 
 using test::default_row;
@@ -262,4 +262,4 @@ TEST(EntryRules, ResetValues) {
 }
 
 }  // namespace
-}  // namespace torven
+}  // namespace torven::channels

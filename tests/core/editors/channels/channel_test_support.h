@@ -18,14 +18,14 @@ inline ProgramState& tone_state() {
   return *s;
 }
 
-inline const ToneLabels& tones() {
-  static const ToneLabels labels(tone_state().Tone_Name);
+inline const channels::ToneLabels& tones() {
+  static const channels::ToneLabels labels(tone_state().Tone_Name);
   return labels;
 }
 
 // A row at `rx`/`tx` with the defaults of a new channel.
-inline ChannRow default_row(const std::string& rx, const std::string& tx) {
-  ChannRow row;
+inline channels::ChannRow default_row(const std::string& rx, const std::string& tx) {
+  channels::ChannRow row;
   row[1] = rx;
   row[2] = tx;
   const char* defaults[] = {"Вык", "Вык", "Выс", "Шир.", "Вык", "ZKPN", "QT",

@@ -10,6 +10,8 @@
 #include "editors/fm/fm_texts.h"
 
 namespace torven::fm {
+
+using namespace channels;
 namespace {
 
 namespace fs = std::filesystem;
