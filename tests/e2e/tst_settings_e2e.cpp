@@ -6,7 +6,6 @@
 
 #include "e2e_rig.h"
 #include "editors/settings/frm_option.h"
-#include "shared/settings_offsets.h"
 #include "shared/tables.h"
 
 using namespace torven;
@@ -36,7 +35,7 @@ class tst_settings_e2e : public QObject {
     const std::vector<uint8_t> after = rig.close_and_save();
 
     QCOMPARE(after.size(), size_t(0x4000));
-    QCOMPARE(int(after[0x3E00 + Ofs_tot]), 33);
+    QCOMPARE(int(after[0x3E00 + settings::Ofs_tot]), 33);
     for (int a = 0x3E40; a < 0x3E60; ++a) QCOMPARE(after[a], before[a]);  // alignment bytes
     for (int a = 0x3E90; a < 0x3ED0; ++a) QCOMPARE(after[a], before[a]);
     for (int a = 0x3ED0; a < 0x3EE0; ++a) QCOMPARE(int(after[a]), 0);

@@ -1,6 +1,6 @@
 // Number and text helpers every editor uses: the leading-number value of a typed text,
-// rounding with halves to even, blank trimming and values as a label shows them. Locale-free and
-// exception-free.
+// rounding with halves to even, a wide value as one byte, blank trimming and values as a label
+// shows them. Locale-free and exception-free.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +20,15 @@ double leading_number(std::string_view text);
 // Nearest integer, halves to the even neighbour (400.5 -> 400, 401.5 -> 402).
 // Not finite values come back unchanged.
 double round_half_even(double v);
+
+// A wide value (a number from a file or a table, a reply's byte kept in an int16_t cell) as
+// one byte: clamped_byte takes the nearest of 0..255, masked_byte its low eight bits.
+constexpr uint8_t clamped_byte(int v) {
+  return static_cast<uint8_t>(v < 0 ? 0 : (v > 255 ? 255 : v));
+}
+constexpr uint8_t masked_byte(int v) {
+  return static_cast<uint8_t>(v & 0xFF);
+}
 
 // `text` without its leading and trailing blanks (the space character only).
 std::string_view trim_blanks(std::string_view text);

@@ -39,7 +39,7 @@ struct ProgramState {
   int16_t Chann_Total = 200;
   double Tone_Clk_K = 0.000434028;
 
-  // Constant tables, filled at start-up (tables.h) or by the five-tone editor (five_tone.h).
+  // Constant tables, filled at start-up (tables.h) or by the five-tone editor (five_tone_codec.h).
   std::array<std::string, 261> Tone_Name{};
   std::array<std::string, 11> Model_Name{};
   Table<int16_t, 11, 2> Model_Band{};

@@ -77,5 +77,21 @@ TEST(TextHelpers, TrimBlankAndSignedText) {
   EXPECT_EQ(signed_text(LLONG_MIN), "-9223372036854775808");
 }
 
+TEST(WideValueAsByte, ClampedTakesTheNearestByteMaskedItsLowEightBits) {
+  struct Case {
+    int value;
+    uint8_t clamped, masked;
+  };
+  const Case cases[] = {
+      {0, 0, 0},    {255, 255, 255}, {256, 255, 0},     {300, 255, 44},
+      {-1, 0, 255}, {-256, 0, 0},    {32767, 255, 255}, {-32768, 0, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(clamped_byte(c.value), c.clamped) << c.value;
+    EXPECT_EQ(masked_byte(c.value), c.masked) << c.value;
+  }
+  static_assert(clamped_byte(int16_t{-5}) == 0 && masked_byte(int16_t{0x1FF}) == 0xFF);
+}
+
 }  // namespace
 }  // namespace torven

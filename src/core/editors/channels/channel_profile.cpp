@@ -27,7 +27,7 @@ bool placeable(const ChannelRows& rows, long row, int channels) {
 }
 
 uint8_t byte_of(int16_t v) {
-  return static_cast<uint8_t>(v & 0xFF);
+  return masked_byte(v);
 }
 
 constexpr uint16_t kNameArea = 0x1000;  // the names' lines follow the records' 4 KiB

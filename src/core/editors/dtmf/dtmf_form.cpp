@@ -4,10 +4,10 @@
 #include <initializer_list>
 
 #include "editors/dtmf/dtmf_texts.h"
+#include "editors/signalling/signalling_cells.h"
 #include "editors/signalling/signalling_file.h"
 #include "editors/signalling/signalling_texts.h"
 #include "link/protocol.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 
 namespace torven::dtmf {
@@ -186,7 +186,7 @@ void DtmfForm::Load_Defaults() {
   enc.MSF_Encode[1][1] = "123";
   enc.MSF_Encode[1][4] = "567";
   dec.MSF_Decode[1][1] = "123";
-  dec.MSF_Decode[1][2] = Func_Name(state_, 1);
+  dec.MSF_Decode[1][2] = signalling::Func_Name(state_, 1);
   dec.MSF_Decode[1][7] = "567";
   Dtmf_Dec_Opt[0][0] = 15;  // entry 1, group 1: display, lamp, control output, prompt tone
   sink_.clear_status();
@@ -254,7 +254,8 @@ void DtmfForm::show_decode_entry(int n) {
     const CodeGroup group = group_at(groups, 5 * g);
     const bool empty = group[0] == kNoDigit;
     dec.MSF_Decode[n][1 + 2 * g] = empty ? std::string() : Codes_To_Text(group);
-    dec.MSF_Decode[n][2 + 2 * g] = empty ? std::string() : Func_Name(state_, reply[kFunction + g]);
+    dec.MSF_Decode[n][2 + 2 * g] =
+        empty ? std::string() : signalling::Func_Name(state_, reply[kFunction + g]);
   }
   dec.MSF_Decode[n][7] = group_cell(group_at(reply, 0));
   std::copy_n(reply.begin() + kRowFlags, Dtmf_Dec_Opt[n - 1].size(), Dtmf_Dec_Opt[n - 1].begin());
@@ -379,7 +380,7 @@ void DtmfForm::Edit_Decode_Cell(CellPos mouse, CellPos current) {
   if (valid_entry_row(mouse.row)) name_entry(mouse.row);
   if (mouse.col == 2 && editable(current, {2})) {
     std::vector<std::string> items;
-    for (int f = 0; f <= kMaxFunction; ++f) items.push_back(Func_Name(state_, f));
+    for (int f = 0; f <= kMaxFunction; ++f) items.push_back(signalling::Func_Name(state_, f));
     // Opens on the cell's function; leaving without a pick keeps it.
     dec.Combo_Decode.open_list(current, std::move(items), dec.MSF_Decode[current.row][current.col],
                                &pick);

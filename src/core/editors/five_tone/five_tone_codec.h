@@ -17,8 +17,9 @@
 // (kFiveToneSig, the area the window's link profile is made from).
 // Lines 79, 95, 127 and every byte no control sets go back as last read or opened.
 //
-// Here too the cell converters of its pages, both ways: tone digits (0-9, A-F) and codes of
-// five digits, function cells, tone periods, list positions, and the pages' item lists.
+// Here too the fifteen standards (their names and the tone tables lines 0..63 are built
+// from) and the cell converters of the pages, both ways: tone digits (0-9, A-F) and codes
+// of five digits, function cells, tone periods, list positions, and the pages' item lists.
 #pragma once
 
 #include <array>
@@ -99,6 +100,17 @@ Lines staged_from_sig(const SigImage& sig);
 ReadLines read_lines_from_sig(const SigImage& sig);
 // Lines 0..143 of the image from an encoded area.
 void put_sig_lines(const Area& area, SigImage& sig);
+
+// ---- the standards ----
+inline constexpr int kStdCount = 15;  // standards 0..14; row 15 stays empty
+inline constexpr int16_t kNoStd = 255;
+
+// Std_Tone_Name, Std_Freq_L/H and Std_Cnt_L/H for standards 0..14, digits 0..15.
+void Init_Std_Tables(ProgramState& s);
+// Trims the caller's text in place; the standard whose name equals it exactly, else 255.
+int16_t Std_Index(std::string& name);
+// Name of standard 0..14, empty for any other value.
+std::string Std_Name(int n);
 
 // ---- cells ----
 // One character "0".."9" or "A".."F" (upper case only).

@@ -4,7 +4,6 @@
 
 #include "editors/five_tone/five_tone_codec.h"
 #include "kit/pick_only.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 
 namespace torven::five_tone {
@@ -135,7 +134,8 @@ void FiveToneForm::Load_Defaults() {
   auto& dec = decode.MSF_Decode;
   for (int r = 1; r <= 15; ++r) dec[r][0] = std::to_string(r);
   Fill_Dec_Time_Lists();
-  const std::string f0 = Func_Name(state_, 0), f1 = Func_Name(state_, 1), f2 = Func_Name(state_, 2);
+  const std::string f0 = signalling::Func_Name(state_, 0), f1 = signalling::Func_Name(state_, 1),
+                    f2 = signalling::Func_Name(state_, 2);
   for (int r = 2; r <= 14; ++r)
     for (int c = 1; c <= 8; ++c) dec[r][c].clear();
   dec[1] = {"1", "CCIR1", "12345", f1, "34567", f2, "56789", f0, "01234"};
@@ -266,7 +266,7 @@ void FiveToneForm::Show_Lines(const ReadLines& lines) {
     cells[1] = Std_Name(l[kCodeStd]);
     const Line& a = page(4, r - 1);
     cells[8] = Codes_To_Text(a, 0);
-    for (int f = 0; f < 3; ++f) cells[3 + 2 * f] = Func_Name(state_, a[kFuncByte[f]]);
+    for (int f = 0; f < 3; ++f) cells[3 + 2 * f] = signalling::Func_Name(state_, a[kFuncByte[f]]);
     std::copy(a.begin() + kFlagsByte, a.begin() + kFlagsByte + signalling::kRowFlagBytes,
               kept_.Five_Dec_Opt[r - 1].begin());
   }
@@ -420,7 +420,7 @@ void FiveToneForm::Edit_Decode_Cell(int row, int col) {
       if (col == 1) {
         items = std_names();
       } else {
-        for (int f = 0; f <= 8; ++f) items.push_back(Func_Name(state_, f));
+        for (int f = 0; f <= 8; ++f) items.push_back(signalling::Func_Name(state_, f));
       }
       decode.Text_Decode.clear();
       open_list(decode.Combo_Decode, row, col, std::move(items), cells[col], "Combo_Decode");

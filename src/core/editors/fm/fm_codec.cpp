@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shared/cell_text.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 #include "shared/radio_text.h"
 
@@ -107,6 +106,14 @@ std::optional<std::string> band_box_text(std::span<const int16_t, 3> bytes) {
   std::string joined;
   for (const int16_t b : bytes) joined += std::to_string(b);
   return Fmt_Freq5(joined, 0);
+}
+
+std::string Fmt_Freq5(const std::string& text, int16_t /*mode*/) {
+  const double v = leading_number(text);
+  // Rounded from v itself: going through v / 100 * 100 first would turn 401.5 into
+  // 401.49999999999994 and round it down.
+  const double w = std::clamp(round_half_even(v), -32768.0, 32767.0);
+  return std::to_string(static_cast<int>(w)) + ".00000";
 }
 
 }  // namespace torven::fm

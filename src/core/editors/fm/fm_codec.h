@@ -69,6 +69,10 @@ FM_Channel_Record encode_record(const FmRow& row);
 // hold a value that is no digit.
 FmRow decode_record(std::span<const int16_t, 16> bytes);
 
+// Mode 0: the leading number of `text` rounded to a whole number (halves to even) and
+// followed by ".00000". The whole number is clamped to -32768..32767.
+std::string Fmt_Freq5(const std::string& text, int16_t mode);
+
 enum class BandBox { A_Low, A_High, B_Low, B_High };  // Text_pvfo1_A .. Text_pvfo2_B
 inline constexpr std::array<BandBox, 4> kBandBoxes{BandBox::A_Low, BandBox::A_High, BandBox::B_Low,
                                                    BandBox::B_High};

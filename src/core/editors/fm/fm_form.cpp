@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/fm_profile.h"
 #include "editors/fm/fm_rules.h"
 #include "editors/fm/fm_texts.h"
 #include "link/protocol.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 
 namespace torven::fm {

@@ -2,9 +2,9 @@
 
 #include <charconv>
 
+#include "editors/fm/fm_codec.h"
 #include "editors/fm/fm_texts.h"
 #include "shared/cell_text.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 
 namespace torven::fm {

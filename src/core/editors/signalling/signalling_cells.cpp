@@ -29,4 +29,8 @@ int list_position(int byte, int count) {
   return std::clamp(byte, 0, std::max(count - 1, 0));
 }
 
+std::string Func_Name(const ProgramState& s, int n) {
+  return n >= 0 && n < static_cast<int>(s.Txt_Func.size()) ? s.Txt_Func[n] : "";
+}
+
 }  // namespace torven::signalling

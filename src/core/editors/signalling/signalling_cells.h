@@ -1,10 +1,13 @@
 // Cell and list helpers the three signalling editors share: the characters of a cell text,
-// the time lists (item p shows first + step * p ms) and the list position a read selects.
+// the time lists (item p shows first + step * p ms), the list position a read selects and
+// the names of the decode functions.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "shared/program_state.h"
 
 namespace torven::signalling {
 
@@ -26,5 +29,8 @@ std::vector<std::string> scale_items(const ListScale& scale);
 
 // A position from the radio shown within a list of `count` items: beyond it, the last item.
 int list_position(int byte, int count);
+
+// Txt_Func_0 .. Txt_Func_8 for 0..8 in the current language, empty otherwise.
+std::string Func_Name(const ProgramState& s, int n);
 
 }  // namespace torven::signalling

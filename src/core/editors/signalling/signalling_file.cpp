@@ -3,15 +3,12 @@
 #include <algorithm>
 
 #include "editors/signalling/signalling_texts.h"
+#include "shared/numbers.h"
 #include "shared/text_file.h"
 
 namespace torven::signalling {
 
 namespace {
-
-uint8_t byte_of(int16_t v) {
-  return static_cast<uint8_t>(std::clamp<int>(v, 0, 255));
-}
 
 NumberFile to_number_file(const SigImage& image) {
   NumberFile file;
@@ -19,7 +16,7 @@ NumberFile to_number_file(const SigImage& image) {
   file.records.reserve(kSigLines);
   for (const auto& line : image) {
     std::vector<uint8_t> record(kSigLineValues);
-    std::transform(line.begin(), line.end(), record.begin(), byte_of);
+    std::transform(line.begin(), line.end(), record.begin(), clamped_byte);
     file.records.push_back(std::move(record));
   }
   return file;
@@ -52,7 +49,7 @@ Lines sig_lines(const SigImage& image, const SigArea& area) {
   Lines lines(static_cast<std::size_t>(area.line_count));
   for (int r = 0; r < area.line_count; ++r)
     std::transform(image[area.first_line + r].begin(), image[area.first_line + r].end(),
-                   lines[r].begin(), byte_of);
+                   lines[r].begin(), clamped_byte);
   return lines;
 }
 

@@ -5,7 +5,6 @@
 #include "editors/signalling/signalling_cells.h"
 #include "editors/signalling/signalling_file.h"
 #include "editors/two_tone/two_tone_texts.h"
-#include "shared/five_tone.h"
 #include "shared/numbers.h"
 
 namespace torven::two_tone {

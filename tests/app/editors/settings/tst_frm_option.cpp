@@ -49,9 +49,9 @@ class tst_frm_option : public QObject {
   void readShowsTheRadioAndWriteSendsTheControls() {
     Rig r(0);
     auto& image = r.sim.radio().image();
-    image[0x3E00 + Ofs_tot] = 7;   // 120 s
-    image[0x3E00 + Ofs_130] = 1;   // keypad lock
-    image[0x3E00 + Ofs_131] = 64;  // channels
+    image[0x3E00 + settings::Ofs_tot] = 7;   // 120 s
+    image[0x3E00 + settings::Ofs_130] = 1;   // keypad lock
+    image[0x3E00 + settings::Ofs_131] = 64;  // channels
     for (int i = 0; i < 5; ++i) image[0x3E60 + i] = static_cast<uint8_t>(i + 1);
     r.find<QPushButton>("Command_read")->click();
     QVERIFY(r.find<QProgressBar>("ProgressBar1")->isVisible());
@@ -68,9 +68,9 @@ class tst_frm_option : public QObject {
     r.find<QCheckBox>("Check_Beep")->click();
     r.find<QPushButton>("Command_Write")->click();
     r.run_exchange();
-    QCOMPARE(int(image[0x3E00 + Ofs_tot]), 39);
-    QCOMPARE(int(image[0x3E00 + Ofs_Beep]), 0);
-    QCOMPARE(int(image[0x3E00 + Ofs_131]), 64);
+    QCOMPARE(int(image[0x3E00 + settings::Ofs_tot]), 39);
+    QCOMPARE(int(image[0x3E00 + settings::Ofs_Beep]), 0);
+    QCOMPARE(int(image[0x3E00 + settings::Ofs_131]), 64);
     QCOMPARE(r.last_box(), std::string("Запись доп. параметров в транссивер завершена"));
     QCOMPARE(r.find<QLabel>("Label_tr_count")->text(), QString(37, ' '));
   }

@@ -7,7 +7,6 @@
 
 #include "dtmf_test_support.h"
 #include "editors/dtmf/dtmf_form.h"
-#include "shared/five_tone.h"
 
 namespace torven::dtmf_test {
 

@@ -4,7 +4,6 @@
 #include "dtmf_test_support.h"
 #include "editors/dtmf/dtmf_form.h"
 #include "editors/dtmf/dtmf_texts.h"
-#include "shared/five_tone.h"
 
 namespace torven::dtmf_test {
 

@@ -7,8 +7,8 @@
 #include <random>
 
 #include "editors/five_tone/five_tone_codec.h"
+#include "editors/signalling/signalling_cells.h"
 #include "five_tone_fixture.h"
-#include "shared/five_tone.h"
 
 namespace torven::five_tone {
 namespace {
@@ -164,10 +164,10 @@ TEST(FiveToneImage, EachFieldAloneAgainstItsBytes) {
        [](auto& f, auto&) { f.decode.MSF_Decode[15][6] = "67891"; },
        {{{126, 14}, 1}}},
       {"function 1 of code 1",
-       [](auto& f, auto& s) { f.decode.MSF_Decode[1][3] = Func_Name(s, 7); },
+       [](auto& f, auto& s) { f.decode.MSF_Decode[1][3] = signalling::Func_Name(s, 7); },
        {{{128, 5}, 7}}},
       {"function 2 of code 15",
-       [](auto& f, auto& s) { f.decode.MSF_Decode[15][5] = Func_Name(s, 8); },
+       [](auto& f, auto& s) { f.decode.MSF_Decode[15][5] = signalling::Func_Name(s, 8); },
        {{{142, 6}, 8}}},
       {"function 3 emptied",
        [](auto& f, auto&) { f.decode.MSF_Decode[1][7].clear(); },
@@ -239,7 +239,7 @@ TEST(FiveToneRead, ImageToBlocksAndBackIsTheSameArea) {
   a.form.encode.MSF_Encode[6] = {"6", "ABCDE", "     ", "1 3 5", "99999", "NATEL"};
   a.form.encode.Combo_Enc_ys[2].select(55);
   a.form.decode.MSF_Decode[9] = {"9", "EIA", "F0F0F", "", "", "", "", "", "00000"};
-  a.form.decode.MSF_Decode[9][3] = Func_Name(a.state, 6);
+  a.form.decode.MSF_Decode[9][3] = signalling::Func_Name(a.state, 6);
   a.form.decode.Check_Dec_back.set(1);
   a.form.decode.Check_Dec_Bcl.set(1);
   a.form.decode.Combo_Dec_Back_Time.select(13);
@@ -256,7 +256,7 @@ TEST(FiveToneRead, ImageToBlocksAndBackIsTheSameArea) {
   for (int l = 0; l < kAreaLines; ++l) EXPECT_EQ(hex(again[l]), hex(written[l])) << "line " << l;
   EXPECT_EQ(b.form.encode.MSF_Encode[6][2], "     ");
   EXPECT_EQ(b.form.encode.MSF_Encode[6][3], "1 3 5");
-  EXPECT_EQ(b.form.decode.MSF_Decode[9][3], Func_Name(b.state, 6));
+  EXPECT_EQ(b.form.decode.MSF_Decode[9][3], signalling::Func_Name(b.state, 6));
   EXPECT_TRUE(b.form.decode.Check_Dec_Bcl.Enabled);
 }
 

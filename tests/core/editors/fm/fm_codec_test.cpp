@@ -204,5 +204,16 @@ TEST(FmRecord, ReceivedBandDigitsGiveTheBoxTextOrNothing) {
   EXPECT_EQ(text(4, 10, 0), std::nullopt);
 }
 
+TEST(FmtFreq5, WholeNumberHalvesToEvenFiveZeros) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"136", "136.00000"},   {"", "0.00000"},          {"-5", "-5.00000"},
+      {"136.5", "136.00000"}, {"137.5", "138.00000"},   {"145.4", "145.00000"},
+      {"145.6", "146.00000"}, {"087", "87.00000"},      {"400.4", "400.00000"},
+      {"401.5", "402.00000"}, {" 4 7 0", "470.00000"},  {"abc", "0.00000"},
+      {"-0.4", "0.00000"},    {"99999", "32767.00000"}, {"-1e300", "-32768.00000"},
+  };
+  for (const auto& [text, out] : cases) EXPECT_EQ(Fmt_Freq5(text, 0), out) << text;
+}
+
 }  // namespace
 }  // namespace torven::fm
