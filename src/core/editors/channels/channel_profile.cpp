@@ -26,10 +26,6 @@ bool placeable(const ChannelRows& rows, long row, int channels) {
   return row >= 1 && row <= channels && row < rows.Rows();
 }
 
-uint8_t byte_of(int16_t v) {
-  return masked_byte(v);
-}
-
 constexpr uint16_t kNameArea = 0x1000;  // the names' lines follow the records' 4 KiB
 
 }  // namespace
@@ -68,7 +64,7 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
     for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       Chann_Rec rec;
-      std::ranges::transform(reply_record(reply, j), rec.begin(), byte_of);
+      std::ranges::transform(reply_record(reply, j), rec.begin(), masked_byte);
       ChannRow row = rows.row(static_cast<int>(c + j));
       Show_Chann_Rec(row, rec, tones);
       rows.set_row(static_cast<int>(c + j), row);
@@ -85,7 +81,7 @@ void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int chann
     for (int j = 0; j < kReplyRecords; ++j) {
       if (!placeable(rows, c + j, channels)) continue;
       uint8_t name[6];
-      std::ranges::transform(reply_record(reply, j).first<6>(), name, byte_of);
+      std::ranges::transform(reply_record(reply, j).first<6>(), name, masked_byte);
       ChannRow row = rows.row(static_cast<int>(c + j));
       row[col::kName] = Show_Chann_Name(name);
       rows.set_row(static_cast<int>(c + j), row);
