@@ -56,6 +56,19 @@ std::string range_box(const ProgramState& state) {
       .text.pick(state.Lang_Chn);
 }
 
+// Opens the registry's window `name` on the simulated radio and reads it: `w` the window,
+// `before` the radio's image as read.
+template <typename W>
+void open_and_read(test::E2eRig& rig, const char* name, int timeout_ms, W*& w,
+                   std::vector<uint8_t>& before) {
+  w = rig.open<W>(name);
+  QVERIFY(w);
+  QVERIFY(rig.read(timeout_ms));
+  QCOMPARE(rig.only_box(), kReadDone);
+  before = rig.image();
+  QCOMPARE(before.size(), size_t(0x4000));
+}
+
 // The working folder, where the file dialogs open, for one test.
 class WorkingFolder {
  public:
@@ -81,12 +94,10 @@ class tst_open_editor_e2e : public QObject {
   void fmWriteTakesTheOpenTextBox_data() { test::E2eRig::peer_speed_rows(); }
   void fmWriteTakesTheOpenTextBox() {
     test::E2eRig rig;
-    auto* w = rig.open<frm_FM>("frm_FM");
-    QVERIFY(w);
-    QVERIFY(rig.read(30000));
-    QCOMPARE(rig.only_box(), kReadDone);
-    const std::vector<uint8_t> before = rig.image();
-    QCOMPARE(before.size(), size_t(0x4000));
+    frm_FM* w = nullptr;
+    std::vector<uint8_t> before;
+    open_and_read(rig, "frm_FM", 30000, w, before);
+    QVERIFY(!QTest::currentTestFailed());
     const QString shown = w->MSF_Chann->TextMatrix(kRow, fm::col::kFreq);
 
     type_frequency(w, "99.9");
@@ -119,12 +130,10 @@ class tst_open_editor_e2e : public QObject {
   // cell takes the rule's value, and nothing goes to the radio.
   void fmWriteRefusedByTheOpenTextBoxSendsNothing() {
     test::E2eRig rig;
-    auto* w = rig.open<frm_FM>("frm_FM");
-    QVERIFY(w);
-    QVERIFY(rig.read(30000));
-    QCOMPARE(rig.only_box(), kReadDone);
-    const std::vector<uint8_t> before = rig.image();
-    QCOMPARE(before.size(), size_t(0x4000));
+    frm_FM* w = nullptr;
+    std::vector<uint8_t> before;
+    open_and_read(rig, "frm_FM", 30000, w, before);
+    QVERIFY(!QTest::currentTestFailed());
     // Had the write gone out, the rule's value would show in the image.
     QVERIFY(fm_row_of(before, kRow).freq != "87.00000");
     const Lines staged = w->engine().tx_lines();
@@ -149,12 +158,10 @@ class tst_open_editor_e2e : public QObject {
   void dtmfWriteTakesTheOpenPickList() {
     test::E2eRig rig;
     Load_Texts(rig.state);
-    auto* w = rig.open<frm_dtmf>("frm_dtmf");
-    QVERIFY(w);
-    QVERIFY(rig.read(15000));
-    QCOMPARE(rig.only_box(), kReadDone);
-    const std::vector<uint8_t> before = rig.image();
-    QCOMPARE(before.size(), size_t(0x4000));
+    frm_dtmf* w = nullptr;
+    std::vector<uint8_t> before;
+    open_and_read(rig, "frm_dtmf", 15000, w, before);
+    QVERIFY(!QTest::currentTestFailed());
 
     auto* tabs = w->findChild<QTabBar*>("TabStrip1");
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
