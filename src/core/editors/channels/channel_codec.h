@@ -57,25 +57,15 @@ void Show_Chann_Rec(ChannRow& row, const Chann_Rec& rec, const ToneLabels& tones
 // Encodes a row: the record and its six file name codes.
 ChannLine Row_To_Image(const ChannRow& row, const ToneLabels& tones);
 
-// Grid rows as the channel code sees them: row 0 the header, rows 1.. the channels.
-class ChannelRows {
- public:
-  virtual ~ChannelRows() = default;
-  virtual int Rows() const = 0;  // the header row included
-  virtual ChannRow row(int r) const = 0;
-  virtual void set_row(int r, const ChannRow& cells) = 0;
-  bool has_row(int r) const { return r >= 1 && r < Rows(); }
-};
-
-// Rows held in memory: the headless model of the grid (tests, benchmarks, file decoding).
-class ChannelTable final : public ChannelRows {
+// The channel grid's rows as plain texts, row 0 the header, rows 1.. the channels: what the
+// channel form holds and the grid shows.
+class ChannelTable {
  public:
   explicit ChannelTable(int rows = 1) : rows_(static_cast<std::size_t>(rows)) {}
-  int Rows() const override { return static_cast<int>(rows_.size()); }
-  ChannRow row(int r) const override { return rows_.at(static_cast<std::size_t>(r)); }
-  void set_row(int r, const ChannRow& cells) override {
-    rows_.at(static_cast<std::size_t>(r)) = cells;
-  }
+  int Rows() const { return static_cast<int>(rows_.size()); }
+  bool has_row(int r) const { return r >= 1 && r < Rows(); }
+  ChannRow row(int r) const { return rows_.at(static_cast<std::size_t>(r)); }
+  void set_row(int r, const ChannRow& cells) { rows_.at(static_cast<std::size_t>(r)) = cells; }
   void set_rows(int rows) { rows_.resize(static_cast<std::size_t>(rows)); }
   std::string& cell(int r, int c) {
     return rows_.at(static_cast<std::size_t>(r)).at(static_cast<std::size_t>(c));

@@ -22,7 +22,7 @@ long first_row(int high, int low) {
   return std::lrint(16.0 * high + low / 16.0 + 1.0);
 }
 
-bool placeable(const ChannelRows& rows, long row, int channels) {
+bool placeable(const ChannelTable& rows, long row, int channels) {
   return row >= 1 && row <= channels && row < rows.Rows();
 }
 
@@ -56,7 +56,7 @@ Plan chann_pairs_plan(const LinkProfile& profile, Direction direction, int last,
   return plan;
 }
 
-void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int channels,
+void Show_Read_Blocks(ChannelTable& rows, const RxTable& rx, int blocks, int channels,
                       uint8_t hi_base, uint8_t lo_base, const ToneLabels& tones) {
   for (int k = 1; k <= blocks && k < static_cast<int>(rx.size()); ++k) {
     const auto& reply = rx[static_cast<std::size_t>(k)];
@@ -72,7 +72,7 @@ void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int chan
   }
 }
 
-void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels) {
+void Show_Read_Name(ChannelTable& rows, const RxTable& rx2, int blocks, int channels) {
   for (int i = 2; i <= blocks + 1 && i < static_cast<int>(rx2.size()); ++i) {
     const auto& reply = rx2[static_cast<std::size_t>(i)];
     const int a = reply[kReplyAddrHigh] - high_byte(kNameArea);
@@ -89,7 +89,7 @@ void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int chann
   }
 }
 
-ChannelExchange::ChannelExchange(ProgramState& state, ChannelRows& rows)
+ChannelExchange::ChannelExchange(ProgramState& state, ChannelTable& rows)
     : state_(state), rows_(rows), count_(state.Chann_Total), mem_(201) {
   for (auto& line : mem_) line.fill(0);
 }

@@ -18,11 +18,11 @@ int chann_block_pairs(int channels);
 
 // Show_Read_Blocks: channel blocks in rx rows 1..B, each placed by its echoed address;
 // rows above `channels` or missing from `rows` are skipped.
-void Show_Read_Blocks(ChannelRows& rows, const RxTable& rx, int blocks, int channels,
+void Show_Read_Blocks(ChannelTable& rows, const RxTable& rx, int blocks, int channels,
                       uint8_t hi_base, uint8_t lo_base, const ToneLabels& tones);
 // Show_Read_Name: name blocks in rx2 rows 2..B + 1; the walk stops at the first echo
 // outside the name area.
-void Show_Read_Name(ChannelRows& rows, const RxTable& rx2, int blocks, int channels);
+void Show_Read_Name(ChannelTable& rows, const RxTable& rx2, int blocks, int channels);
 
 // The channel editor's data phase: record block k (rows 1..), then its name block in the
 // name area (rx2 rows 2..), alternating; a write sends record r, then name r (parts 0, 1).
@@ -32,7 +32,7 @@ Plan chann_pairs_plan(const LinkProfile& profile, Direction direction, int last,
 // staged lines (Mem_Data rows of this window) and Label_chann.
 class ChannelExchange {
  public:
-  ChannelExchange(ProgramState& state, ChannelRows& rows);
+  ChannelExchange(ProgramState& state, ChannelTable& rows);
 
   // The profile for this window's LinkEngine. `rx` gives the engine's receive tables
   // (channel blocks, name blocks) to the decoder after a read.
@@ -59,7 +59,7 @@ class ChannelExchange {
   void set_label(std::string text);
 
   ProgramState& state_;
-  ChannelRows& rows_;
+  ChannelTable& rows_;
   int count_ = 0;
   std::vector<ChannLine> mem_;  // rows 0..200
   std::string label_;

@@ -127,7 +127,7 @@ void empty_row(ChannRow& row) {
 
 }  // namespace
 
-CommitResult leave_cell(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
+CommitResult leave_cell(GridEditSession& ed, const ChannelTable& rows, std::string_view text,
                         std::string_view combo, const Band& band) {
   CommitResult out;
   const auto cell = ed.take(rows.Rows(), kChannCols);
@@ -168,7 +168,7 @@ CommitResult leave_cell(GridEditSession& ed, const ChannelRows& rows, std::strin
   return out;
 }
 
-EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
+EnterResult text_enter(GridEditSession& ed, const ChannelTable& rows, std::string_view text,
                        const Band& band, int last_row) {
   EnterResult out;
   if (ed.open != CellEditor::Text || !rows.has_row(ed.Edit_Row)) {

@@ -52,7 +52,7 @@ struct CommitResult {
 // MSF_Chann_LeaveCell: commits the open editor's text (`text` of Text_Edit, `combo` of
 // Combo_edit) into the cell it was opened on, and closes it. With no editor open, or its
 // row gone, nothing is committed.
-CommitResult leave_cell(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
+CommitResult leave_cell(GridEditSession& ed, const ChannelTable& rows, std::string_view text,
                         std::string_view combo, const Band& band);
 
 struct EnterResult : CommitResult {
@@ -63,7 +63,7 @@ struct EnterResult : CommitResult {
 };
 
 // Enter in the text editor: commits into the cell it was opened on.
-EnterResult text_enter(GridEditSession& ed, const ChannelRows& rows, std::string_view text,
+EnterResult text_enter(GridEditSession& ed, const ChannelTable& rows, std::string_view text,
                        const Band& band, int last_row);
 
 }  // namespace torven::channels
